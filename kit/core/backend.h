@@ -1,0 +1,31 @@
+// The seam between the kit and the platform it runs on (SDL window or headless run).
+// Only kit code includes this header.
+#pragma once
+
+#include <cstdint>
+
+namespace kit::backend {
+
+struct Backend {
+    const char* name;
+    // Opens the display and the audio device; returns kit::Status as int (0 when done).
+    int (*open)();
+    void (*close)();
+    // Called once per retrace, after the pass's work: show the screen as it is now
+    // (text page shown, or layer 0 with the DAC palette).
+    void (*present)();
+    // Waits until the next pass deadline (1/70 s), then feeds the input that arrived.
+    void (*endPass)();
+    // Seconds since midnight.
+    double (*timeOfDay)();
+};
+
+// The backend chosen at start-up; set before kit::init.
+void select(const Backend* backend);
+const Backend* selected();
+
+// Hooks the scenario runner uses: called at every retrace after present, before endPass.
+using PassHook = void (*)();
+void setPassHook(PassHook hook);
+
+} // namespace kit::backend

@@ -1,0 +1,204 @@
+// The game kit: everything the two editors ask of the platform.
+// Program code includes this header only; it never sees SDL or the backends.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace kit {
+
+// ---- Status and set-up -------------------------------------------------------------------
+
+// Every kit call that can fail records its status; errorText() gives the last one as text.
+enum class Status : int {
+    Ok = 0,
+    NoEmmDriver,          // "No EMM driver detected"
+    NotEnoughEms,         // "Not enough free EMS memory"
+    NotEnoughMemory,      // "Not enough memory"
+    UnableToOpenFile,     // "Unable to open file"
+    BadFileFormat,        // "Unknown or bad file format"
+    SoundTooLarge,        // "Sound exceed 64k size limit"
+    FileReadError,        // "General file reading error"
+    FileWriteError,       // "General file writing error"
+    BlasterNotSet,        // "BLASTER variable not set"
+    DspResetFailed,       // "Failed to reset sound card DSP"
+    DmaNotSupported,      // "DMA channel not supported"
+    OldSoundCard,         // "Old sound card not supported"
+    NoAudioDevice,        // "No audio output device could be opened"
+    NoDisplay,            // "No display could be opened"
+    BadLayer,             // "Invalid layer"
+    BadSoundSlot,         // "Invalid sound slot"
+};
+
+const char* statusText(Status status);
+Status lastStatus();
+const char* errorText(); // text of lastStatus(); "Operation successful" when nothing failed
+void setStatus(Status status);
+
+// Layers 1..layers are cleared 64000-byte pages; `soundSlots` slots hold silence (128).
+// Returns 0 or the failing Status as an int.
+int init(int layers, int soundSlots, int extraMemory);
+void close(); // back to text mode; releases layers, sounds and the audio device
+bool isOpen();
+
+// ---- Layers ----------------------------------------------------------------------------
+
+constexpr int ScreenWidth = 320;
+constexpr int ScreenHeight = 200;
+constexpr int LayerSize = ScreenWidth * ScreenHeight;
+constexpr int Screen = 0;           // layer 0: what the display shows in graphics mode
+constexpr int BaseLayer = 0x8000;   // base layers are 0x8000 + k, k = 0..9
+
+int allocBaseLayer(int id); // returns 0 when done
+int layerCount();
+uint8_t* mapLayer(int layer); // the layer's 64000 bytes (byte x + 320y); nullptr if invalid
+void copyLayer(int source, int destination);
+void clearLayer(int layer);
+
+// One pass of a program: waits for the start of the next vertical retrace (1/70 s).
+void waitRetrace(int count = 1);
+// Passes completed since init (the number of retraces waited for).
+uint64_t passCount();
+
+// ---- Drawing (layer first, then coordinates, colour last) -----------------------------
+
+void setClipBox(int x1, int y1, int x2, int y2); // default: the whole screen
+void setByte(int layer, int x, int y, int colour); // clipped
+int getByte(int layer, int x, int y);               // 0 outside the layer
+void line(int layer, int x1, int y1, int x2, int y2, int colour); // clipped
+void box(int layer, int x1, int y1, int x2, int y2, int colour);       // not clipped
+void filledBox(int layer, int x1, int y1, int x2, int y2, int colour); // not clipped
+void ellipse(int layer, int cx, int cy, int rx, int ry, int colour);
+void floodFill(int layer, int x, int y, int colour); // 4-connected
+void scrollLayer(int layer, int dx, int dy);          // moves all bytes by dx + 320 dy
+void scrollArea(int layer, int x1, int y1, int x2, int y2, int direction); // 0 up 1 down 2 left 3 right
+
+// ---- Blocks ----------------------------------------------------------------------------
+// Block buffer: word width * 8, word height, then the rows of pixels.
+
+int blockSize(int width, int height); // bytes a block buffer needs
+void getBlock(int layer, int x1, int y1, int x2, int y2, uint8_t* buffer);
+void setTransparent(); // put skips colour 0 (default)
+void setSolid();       // put draws colour 0
+void put(int layer, int x, int y, const uint8_t* buffer);     // clipped
+void fastPut(int layer, int x, int y, const uint8_t* buffer); // opaque, no clipping
+void scaledPut(int layer, int x, int y, const uint8_t* buffer, int width, int height);
+void copyArea(int source, int x1, int y1, int x2, int y2, int destination, int x, int y);
+
+// Blend maps: map[foreground][background] -> result, for foregrounds first..last.
+void createBlendMap(int map, int first, int last);
+void setBlendEntry(int map, int foreground, int background, int result);
+void blendedPut(int layer, int x, int y, const uint8_t* buffer, int map);
+
+// ---- Kit font (SMALL.FNT form) ---------------------------------------------------------
+
+constexpr int CentreX = -32768;
+int loadFont(std::string_view file); // 0 when done
+void print(int layer, std::string_view text, int x, int y, int colour);
+int textWidth(std::string_view text);
+
+// ---- Palette (VGA DAC), components 0..63 -----------------------------------------------
+
+void setPalette(const uint8_t* rgb, int first, int count);
+void getPalette(uint8_t* rgb, int first, int count);
+
+// ---- Video mode and text pages ---------------------------------------------------------
+
+enum class VideoMode { Text, Graphics };
+void setVideoMode(VideoMode mode); // init leaves text mode; level editor switches to graphics
+VideoMode videoMode();
+
+constexpr int TextColumns = 80;
+constexpr int TextRows = 25;
+constexpr int TextPages = 3;
+struct Cell {
+    uint8_t character;
+    uint8_t attribute; // foreground | background << 4, blinking off
+};
+Cell* textPage(int page); // TextColumns * TextRows cells, row-major
+void showTextPage(int page);
+int shownTextPage();
+void setTextCursor(int row, int column, bool visible); // 1-based
+
+// ---- Keyboard --------------------------------------------------------------------------
+
+// One key from the buffer without waiting: "" none, one character, or "\0" + scan code.
+std::string readKey();
+bool keyWaiting();
+// BIOS keyboard flag bytes: 0x0417 (bit 0 right shift, 1 left shift, 2 ctrl, 3 alt,
+// 7 insert lock), 0x0418 (bit 0 left ctrl, 1 left alt), 0x0496 (bit 2 right ctrl, 3 right alt).
+uint8_t biosFlags417();
+uint8_t biosFlags418();
+uint8_t biosFlags496();
+void setInsertLock(bool on);
+// Last byte the keyboard controller delivered (PC set 1; a release is code + 128).
+uint8_t lastScanCode();
+
+// ---- Mouse -----------------------------------------------------------------------------
+
+bool mouseDetected();
+int mouseX(); // 0..319
+int mouseY(); // 0..199
+bool mouseLeft();
+bool mouseRight();
+
+// ---- Time ------------------------------------------------------------------------------
+
+// Seconds since midnight; the headless backend derives it from the pass count.
+double timeOfDay();
+
+// ---- Sound -----------------------------------------------------------------------------
+
+constexpr int MixRate = 22050;
+constexpr int Voices = 32;
+constexpr int SamplesPerPass = MixRate / 70; // 315
+
+// port/irq/dma of -1 come from the BLASTER variable (letters A, I, D). Returns 0 when done.
+int installSound(bool volumeTable, int voices, int rate, int port, int irq, int dma);
+bool soundInstalled();
+struct SoundSettings {
+    int port = 0;
+    int irq = 0;
+    int dma = 0;
+};
+SoundSettings installedSoundSettings();
+int loadWav(int slot, std::string_view file);                  // 0 when done
+int loadRaw(int slot, std::string_view file, long offset, long length); // 0 when done
+void playSound(int slot, int voice, int frequency, int loop);  // voice 1..32, slot 1..N
+bool voicePlaying(int voice);
+void stopVoice(int voice);
+void setVoiceVolume(int voice, int volume); // 0..63
+void setVoiceFrequency(int voice, int frequency);
+
+// ---- Disk (DOS names resolved case-insensitively) ---------------------------------------
+
+constexpr int AttrReadOnly = 1;
+constexpr int AttrHidden = 2;
+constexpr int AttrSystem = 4;
+constexpr int AttrDirectory = 16;
+constexpr int AttrArchive = 32;
+// First match of mask ("*.CAS", "*.*") with the attributes; an empty mask gives the next
+// match of the last search; "" when there is none.
+std::string findFile(std::string_view mask, int attributes);
+char currentDrive();      // 'C'
+int driveCount();
+int selectDrive(int drive); // 1 = A; 0 when done
+std::string currentPath();  // without drive, e.g. "\MUSIC"
+int changeDirectory(std::string_view path); // 0 when done
+// Host path of a DOS path ("MAPS\A0.MAP"), components matched case-insensitively; a missing
+// last component keeps its name as given.
+std::string hostPath(std::string_view dosPath);
+bool fileExists(std::string_view dosPath);
+
+// ---- Images ----------------------------------------------------------------------------
+
+// Draws the picture at (x, y) of the layer; palette gets 768 bytes (0..63) when the file has
+// one. Returns 0 when done.
+int loadImage(int layer, int x, int y, std::string_view file, uint8_t* palette, int* width,
+              int* height);
+// Copies the layer to the screen and writes the 64007-byte screen dump. Writes to a temporary
+// file first, so a failed write leaves the old file as it was. Returns 0 when done.
+int dumpLayer(int layer, std::string_view file);
+
+} // namespace kit

@@ -1,0 +1,32 @@
+// Settings of the port itself: backend choice, window, audio buffer, scenario script.
+// The programs' main() hands its arguments here first and gets back the rest.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace kit::port {
+
+struct Options {
+    bool headless = false;
+    std::string script;       // scenario script to run (either backend)
+    int scale = 0;            // window scale; 0 = the largest integer scale that fits
+    bool fullscreen = false;
+    int audioBuffer = 256;    // audio device buffer in samples
+    bool help = false;        // --help was given
+    std::vector<std::string> rest; // the program's own arguments, in order
+};
+
+// Reads the settings file (under the user's preference folder) and then the port options
+// of the command line; unknown arguments go to `rest`. Returns false with `error` set when an
+// option is malformed.
+bool parse(int argc, char** argv, Options& options, std::string& error);
+
+// The lines --help prints for the port options (each ends with a newline).
+std::string helpText();
+
+// Selects the backend and installs the scenario runner if a script was given.
+// Returns false with `error` set when the script cannot be read.
+bool apply(const Options& options, std::string& error);
+
+} // namespace kit::port

@@ -1,0 +1,59 @@
+// The whole state of the running music editor, handed to every procedure of the editor.
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "music/play/playback.h"
+#include "music/shell/input.h"
+#include "music/store/track_store.h"
+
+namespace music {
+
+constexpr int DialogStateCount = 33; // 0 = main screen, 1..32 dialogs and messages
+
+enum PendingActionKind { NoAction = 0, MakeCxeAction = 1, NewAction = 2, ExitAction = 3, OpenAction = 4 };
+
+// Text pages: page 2 static background, page 1 work page, page 0 shown page.
+constexpr int ShownPage = 0;
+constexpr int WorkPage = 1;
+constexpr int BackgroundPage = 2;
+
+// The dialog state block shared by all dialogs (only one is open at a time).
+struct DialogBlock {
+    std::array<std::string, 32> dialogTexts{};
+    std::array<int16_t, 32> dialogWords{}; // word 0 is the focus
+    bool closeRequested = false;
+};
+
+struct ShellState {
+    int dialogState = 0;
+    int pendingAction = NoAction;
+    std::string helpLine;
+    std::string startupDirectory; // drive + ":\" + directory + "\"
+    int framesPerSecond = 73;
+    double nextFpsUpdate = 0;
+    int passesThisSecond = 0;
+    bool leaveLoop = false;
+    bool playerMode = false;
+};
+
+struct Editor;
+
+// Each dialog state names a handler (reads input, acts; runs first) and a painter (draws).
+struct DialogRoutines {
+    void (*handler)(Editor&) = nullptr;
+    void (*painter)(Editor&) = nullptr;
+};
+
+struct Editor {
+    TrackStore store;
+    Playback playback;
+    PitchTableType pitchTable{};
+    InputState input;
+    ShellState shell;
+    DialogBlock dialog;
+    std::array<DialogRoutines, DialogStateCount> dialogs{};
+};
+
+} // namespace music

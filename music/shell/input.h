@@ -1,0 +1,31 @@
+// Per-pass input of the music editor, rebuilt by the input poll at the start of each pass.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace music {
+
+// Key and button states: 0 up, 1 went down this pass, 2 held, -1 went up this pass.
+struct InputState {
+    std::string key; // "", one character, or "\0" + scan code
+    int ctrl = 0;
+    int alt = 0;
+    int shift = 0;
+    int space = 0;
+    int mouseButton = 0;
+    int mouseColumn = 1; // 1..80
+    int mouseRow = 1;    // 1..25
+    bool doubleClick = false;
+    int doubleClickCountdown = 0;
+    bool repeatPulse = false;
+    int repeatCounter = 0;
+    bool insertLock = false;
+    uint8_t lastScanCode = 0;
+    bool scrollDrag = false; // set by the track view's scroll bar, cleared by the poll
+};
+
+// Extended keys as read from the key buffer.
+inline std::string extendedKey(uint8_t scanCode) { return std::string(1, '\0') + char(scanCode); }
+
+} // namespace music

@@ -1,0 +1,106 @@
+// The open project of the music editor: 17 tracks of 8-byte events plus project values.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace music {
+
+constexpr int TrackCount = 17; // 0 = MasterTrack, 1..16 note tracks
+constexpr int MasterTrack = 0;
+constexpr int MaxEvents = 8000;
+constexpr int EventSize = 8;
+constexpr int TrackPageSize = MaxEvents * EventSize; // 64000
+constexpr int MaxMeasureBreaks = 256;
+constexpr int SampleSlots = 16;
+constexpr int MaxTime = 0xFFFFFF;
+
+// Kinds on tracks 1..16.
+enum NoteKind : uint8_t { PlayNote = 1, ChannelVolume = 2, StopChannel = 3, PitchBend = 4 };
+// Kinds on the master track.
+enum MasterKind : uint8_t {
+    StopMusic = 1,
+    StopVoices = 2,
+    RepeatMusic = 3,
+    IncLoopVal = 4,
+    DecLoopVal = 5,
+    MovLoopVal = 6,
+    AddLoopVal = 7,
+    SubLoopVal = 8,
+    SetAllVolume = 9,
+    GotoMeasure = 10,
+    IfLessGoto = 11,
+    IfGreaterGoto = 12,
+    IfEqualGoto = 13,
+    MeasureBreak = 14,
+};
+
+// One event as held in a track page, the CAS file and the clipboard.
+struct TrackEvent {
+    uint32_t time = 0; // 24 bits
+    uint8_t kind = 0;
+    uint8_t a = 0, b = 0, c = 0, d = 0;
+};
+
+using TrackPage = std::array<uint8_t, TrackPageSize>;
+
+struct Track {
+    TrackPage page{};
+    int eventCount = 0;
+};
+
+struct UndoSnapshot {
+    TrackPage page{};
+    int eventCount = 0;
+    int trackPlusOne = 0; // 0 = no snapshot
+};
+
+struct Clipboard {
+    TrackPage page{};
+    int clipCount = 0;
+    int clipSource = 0;
+};
+
+struct TrackStore {
+    std::array<Track, TrackCount> tracks{};
+    // MeasureIndex[m][t]: index in track t of the first event at or after measure break m.
+    std::array<std::array<uint16_t, TrackCount>, MaxMeasureBreaks> measureIndex{};
+    int measureCount = 0;
+    int tickSignature = 256; // 1..256
+    std::array<std::string, SampleSlots> sampleNames{};
+    std::string description = "(UNTITLED)";
+    std::string projectName = "(UNTITLED)";
+    bool modified = false;
+    int currentTrack = 1;
+    Clipboard clipboard;
+    UndoSnapshot undo;
+};
+
+// Field access on record i of track t.
+uint32_t eventTime(const TrackStore& store, int track, int index);
+void setEventTime(TrackStore& store, int track, int index, uint32_t time); // keeps low 24 bits
+uint8_t eventByte(const TrackStore& store, int track, int index, int byte); // byte 3..7
+void setEventByte(TrackStore& store, int track, int index, int byte, uint8_t value);
+TrackEvent readEvent(const TrackStore& store, int track, int index);
+void writeEvent(TrackStore& store, int track, int index, const TrackEvent& event);
+void readEventBytes(const uint8_t* record, TrackEvent& event);
+void writeEventBytes(uint8_t* record, const TrackEvent& event);
+
+// Inserts before the first event at or after `time`. Returns false when the track is full;
+// the caller then replaces the key of the pass by Enter.
+bool InsertEvent(TrackStore& store, int track, uint32_t time, uint8_t kind, uint8_t a, uint8_t b,
+                 uint8_t c, uint8_t d);
+// Sorts the track by time with the editor's quicksort, numbers the master track's measure
+// breaks and rebuilds MeasureIndex.
+void NormalizeTrack(TrackStore& store, int track);
+
+// Time text: "MMMMM:TTT" padded with "0" to 9 characters.
+std::string timeToText(uint32_t time, int tickSignature);
+uint32_t textToTime(const std::string& text, int tickSignature);
+
+// Playback rates of notes 0..30 in Hz.
+using PitchTableType = std::array<int, 31>;
+PitchTableType buildPitchTable();
+
+} // namespace music
