@@ -28,4 +28,14 @@ const Backend* selected();
 using PassHook = void (*)();
 void setPassHook(PassHook hook);
 
+// Parts of the kit that live in their own libraries (sound, text pages, input) hook into
+// init, close and the retrace here; kit::port registers them before kit::init.
+struct Subsystem {
+    const char* name;
+    int (*init)(int layers, int soundSlots); // returns kit::Status as int
+    void (*close)();
+    void (*endPass)(); // once per retrace, after the backend has presented the screen
+};
+void addSubsystem(const Subsystem* subsystem);
+
 } // namespace kit::backend
