@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 
+#include "music/edit/track_view_state.h"
 #include "music/play/playback.h"
 #include "music/shell/input.h"
 #include "music/store/track_store.h"
@@ -53,6 +54,7 @@ struct Editor {
     InputState input;
     ShellState shell;
     DialogBlock dialog;
+    TrackViewState trackView;
     std::array<DialogRoutines, DialogStateCount> dialogs{};
 };
 

@@ -1,0 +1,22 @@
+// Shell actions that menus and dialogs start: the save question and the pending actions.
+#pragma once
+
+#include <string>
+
+namespace music {
+
+struct Editor;
+
+void startNew(Editor& editor);      // New: PendingAction 2, save question when modified
+void startOpen(Editor& editor);     // Open: state 8, or the save question with PendingAction 4
+void startMakeCxe(Editor& editor);  // Make CXE File: PendingAction 1, Save As first if untitled
+void startExit(Editor& editor);     // Exit: PendingAction 3, save question when modified
+void saveCurrent(Editor& editor);   // Save: under ProjectName, or state 9 when untitled
+void runDosShell(Editor& editor);   // DOS Shell menu item
+void newProject(Editor& editor);    // New project: stop, clear the store, placeholders, state 0
+void openMessage(Editor& editor, int state); // message states 1, 2, 3, 13
+// The fatal-error path: closes the kit, prints the message (or the kit's text when empty)
+// and ends the program with exit code 1.
+[[noreturn]] void fatalError(Editor& editor, const std::string& message);
+
+} // namespace music
