@@ -25,3 +25,14 @@ function(velora_library name)
     add_test(NAME ${name} COMMAND ${name}_test WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
   endif()
 endfunction()
+
+# Every *.scn file in `dir` becomes a CTest test that drives `program` headless with it.
+function(velora_scenarios program dir)
+  file(GLOB scripts CONFIGURE_DEPENDS ${dir}/*.scn)
+  foreach(script ${scripts})
+    get_filename_component(name ${script} NAME_WE)
+    add_test(NAME scenario_${program}_${name}
+             COMMAND ${PROJECT_SOURCE_DIR}/tests/run-scenario.sh $<TARGET_FILE:${program}>
+                     ${PROJECT_BINARY_DIR}/tools/velora-mkdata ${script})
+  endforeach()
+endfunction()

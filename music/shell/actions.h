@@ -14,6 +14,15 @@ void startExit(Editor& editor);     // Exit: PendingAction 3, save question when
 void saveCurrent(Editor& editor);   // Save: under ProjectName, or state 9 when untitled
 void runDosShell(Editor& editor);   // DOS Shell menu item
 void newProject(Editor& editor);    // New project: stop, clear the store, placeholders, state 0
+// Make CXE File's pending action: compiles to the CXE name of ProjectName; false (with a
+// message state open) when the compile failed.
+bool compileProjectToCxe(Editor& editor);
+// Open: New project, then the CAS file (state 1 or 2 when it cannot be read).
+void openProjectFile(Editor& editor, const std::string& name);
+// Save under a name; false (state 2 open, Modified kept) when nothing could be written.
+bool saveProjectFile(Editor& editor, const std::string& name);
+// Player mode of the command line and the play-and-test answer after Make CXE File.
+void playCxeFromCommandLine(Editor& editor, const std::string& name);
 void openMessage(Editor& editor, int state); // message states 1, 2, 3, 13
 // The fatal-error path: closes the kit, prints the message (or the kit's text when empty)
 // and ends the program with exit code 1.

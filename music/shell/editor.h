@@ -7,6 +7,7 @@
 #include "music/edit/track_view_state.h"
 #include "music/play/playback.h"
 #include "music/shell/input.h"
+#include "music/shell/pass_hooks.h"
 #include "music/store/track_store.h"
 
 namespace music {
@@ -56,6 +57,7 @@ struct Editor {
     DialogBlock dialog;
     TrackViewState trackView;
     std::array<DialogRoutines, DialogStateCount> dialogs{};
+    MainScreenRoutines mainScreen;
 };
 
 } // namespace music

@@ -15,6 +15,7 @@ constexpr int TrackPageSize = MaxEvents * EventSize; // 64000
 constexpr int MaxMeasureBreaks = 256;
 constexpr int SampleSlots = 16;
 constexpr int MaxTime = 0xFFFFFF;
+constexpr char UntitledName[] = "(UNTITLED)"; // ProjectName and Description of a new project
 
 // Kinds on tracks 1..16.
 enum NoteKind : uint8_t { PlayNote = 1, ChannelVolume = 2, StopChannel = 3, PitchBend = 4 };
@@ -66,6 +67,8 @@ struct TrackStore {
     std::array<Track, TrackCount> tracks{};
     // MeasureIndex[m][t]: index in track t of the first event at or after measure break m.
     std::array<std::array<uint16_t, TrackCount>, MaxMeasureBreaks> measureIndex{};
+    // Measure breaks found when the table was last built. Only the first MaxMeasureBreaks of
+    // them have rows; a paste can bring in more, so this may exceed MaxMeasureBreaks.
     int measureCount = 0;
     int tickSignature = 256; // 1..256
     std::array<std::string, SampleSlots> sampleNames{};
@@ -87,19 +90,32 @@ void writeEvent(TrackStore& store, int track, int index, const TrackEvent& event
 void readEventBytes(const uint8_t* record, TrackEvent& event);
 void writeEventBytes(uint8_t* record, const TrackEvent& event);
 
-// Inserts before the first event at or after `time`. Returns false when the track is full;
-// the caller then replaces the key of the pass by Enter.
+// Inserts before the first event at or after `time` (appends when there is none), so it
+// precedes events of the same time. Takes no undo snapshot and does not normalize.
+// Returns false and leaves the track unchanged when it already holds MaxEvents; the caller
+// then replaces the key of the current pass by Enter ("\r"), which is what ends a running
+// recording.
 bool InsertEvent(TrackStore& store, int track, uint32_t time, uint8_t kind, uint8_t a, uint8_t b,
                  uint8_t c, uint8_t d);
 // Sorts the track by time with the editor's quicksort, numbers the master track's measure
-// breaks and rebuilds MeasureIndex.
+// breaks and rebuilds MeasureIndex. Records of equal time change places in the fixed order of
+// that quicksort (5, 5 as A, B becomes B, A); playback and compilation depend on that order.
+// Master breaks past the 256th get ordinals modulo 256 and no MeasureIndex row.
 void NormalizeTrack(TrackStore& store, int track);
 
-// Time text: "MMMMM:TTT" padded with "0" to 9 characters.
+// The store's part of New project: empties the 17 pages and counts, MeasureIndex,
+// measureCount and the sample names, sets ProjectName and Description to "(UNTITLED)" and
+// clears Modified. TickSignature, the current track, the clipboard and the undo snapshot keep
+// their values. Stopping playback, the placeholder samples and the views are the caller's.
+void clearProject(TrackStore& store);
+
+// Time text: measure, ":", tick in 3 digits, left-padded with "0" to 9 characters.
 std::string timeToText(uint32_t time, int tickSignature);
+// Reads "measure:tick" back; the result is clamped to 0..MaxTime (see time_text.cpp for how
+// fractions, blanks and text that is not a number are read).
 uint32_t textToTime(const std::string& text, int tickSignature);
 
-// Playback rates of notes 0..30 in Hz.
+// Playback rates of notes 0..30 in Hz (entry 0 = 5513, 12 = 11025, 24 = 22050, 30 = 31183).
 using PitchTableType = std::array<int, 31>;
 PitchTableType buildPitchTable();
 

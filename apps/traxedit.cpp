@@ -1,0 +1,33 @@
+// traxedit: the music editor. The port options come first; the rest is the editor's own.
+#include <cstdio>
+#include <string>
+
+#include "kit/port/port.h"
+#include "music/shell/traxedit.h"
+
+namespace {
+
+constexpr const char* Usage = "usage: traxedit [port options] [CAS or CXE file]\n"
+                              "  The file is looked up in the MUSIC folder of the current "
+                              "directory.\n"
+                              "  A CXE file is played with the stand-alone player.\n\n";
+
+} // namespace
+
+int main(int argc, char** argv) {
+    kit::port::Options options;
+    std::string error;
+    if (!kit::port::parse(argc, argv, options, error)) {
+        std::fprintf(stderr, "traxedit: %s\n", error.c_str());
+        return 2;
+    }
+    if (options.help) {
+        std::printf("%s%s", Usage, kit::port::helpText().c_str());
+        return 0;
+    }
+    if (!kit::port::apply(options, error)) {
+        std::fprintf(stderr, "traxedit: %s\n", error.c_str());
+        return 2;
+    }
+    return music::run(options.rest);
+}

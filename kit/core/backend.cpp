@@ -1,0 +1,47 @@
+#include "kit/core/registry.h"
+
+#include <algorithm>
+#include <chrono>
+#include <ctime>
+
+namespace kit::backend {
+
+namespace {
+
+int openNothing() { return 0; }
+void doNothing() {}
+
+double localTimeOfDay() {
+    const auto now = std::chrono::system_clock::now();
+    const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
+    std::tm local{};
+    localtime_r(&seconds, &local);
+    const auto sinceSecond =
+        now - std::chrono::time_point_cast<std::chrono::seconds>(now);
+    return local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec +
+           std::chrono::duration<double>(sinceSecond).count();
+}
+
+// Used when no backend was selected (unit tests, tools): no display, no pacing.
+const Backend nullBackend{"null", openNothing, doNothing, doNothing, doNothing, localTimeOfDay};
+
+const Backend* chosen = nullptr;
+PassHook hook = nullptr;
+std::vector<const Subsystem*> registered;
+
+} // namespace
+
+void select(const Backend* backend) { chosen = backend; }
+const Backend* selected() { return chosen; }
+const Backend& active() { return chosen ? *chosen : nullBackend; }
+
+void setPassHook(PassHook passHook) { hook = passHook; }
+PassHook passHook() { return hook; }
+
+void addSubsystem(const Subsystem* subsystem) {
+    if (subsystem && std::find(registered.begin(), registered.end(), subsystem) == registered.end())
+        registered.push_back(subsystem);
+}
+const std::vector<const Subsystem*>& subsystems() { return registered; }
+
+} // namespace kit::backend

@@ -1,0 +1,50 @@
+#include "music/shell/actions.h"
+
+#include "music/shell/editor.h"
+
+namespace music {
+
+namespace {
+
+constexpr int SaveQuestion = 4;
+constexpr int OpenDialog = 8;
+constexpr int SaveAsDialog = 9;
+
+bool untitled(const Editor& editor) { return editor.store.projectName == "(UNTITLED)"; }
+
+} // namespace
+
+void openMessage(Editor& editor, int state) { editor.shell.dialogState = state; }
+
+void startNew(Editor& editor) {
+    editor.shell.pendingAction = NewAction;
+    if (editor.store.modified) editor.shell.dialogState = SaveQuestion;
+}
+
+void startOpen(Editor& editor) {
+    if (editor.store.modified) {
+        editor.shell.pendingAction = OpenAction;
+        editor.shell.dialogState = SaveQuestion;
+    } else {
+        editor.shell.dialogState = OpenDialog;
+    }
+}
+
+void startMakeCxe(Editor& editor) {
+    editor.shell.pendingAction = MakeCxeAction;
+    if (untitled(editor)) editor.shell.dialogState = SaveAsDialog;
+}
+
+void startExit(Editor& editor) {
+    editor.shell.pendingAction = ExitAction;
+    if (editor.store.modified) editor.shell.dialogState = SaveQuestion;
+}
+
+void saveCurrent(Editor& editor) {
+    if (untitled(editor))
+        editor.shell.dialogState = SaveAsDialog;
+    else
+        saveProjectFile(editor, editor.store.projectName);
+}
+
+} // namespace music

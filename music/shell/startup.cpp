@@ -1,0 +1,104 @@
+#include <cstdio>
+#include <fstream>
+
+#include "kit/kit.h"
+#include "music/shell/actions.h"
+#include "music/shell/editor.h"
+#include "music/shell/exit.h"
+#include "music/shell/main_loop.h"
+#include "music/shell/registry.h"
+#include "music/shell/screen.h"
+#include "music/shell/traxedit.h"
+#include "music/store/sound_settings.h"
+
+namespace music {
+
+const char* const UsageText = "Command line options:\r"
+                              " TRAXEDIT [CXE File]\r"
+                              " TRAXEDIT [CAS File]\r"
+                              " Note: This will switch to the sub directory 'MUSIC\\' before "
+                              "loading files";
+
+namespace {
+
+constexpr int MusicLayers = 23;
+constexpr int MusicSoundSlots = 17;
+constexpr char CxeMagic[] = "VLMusic\xFE";
+constexpr char CasMagic[] = "VLTrack\xFE";
+
+std::string startupDirectory() {
+    std::string path = kit::currentPath();
+    if (path.empty() || path.front() != '\\') path.insert(path.begin(), '\\');
+    if (path.back() != '\\') path.push_back('\\');
+    return std::string(1, kit::currentDrive()) + ":" + path;
+}
+
+void installSound(Editor& editor) {
+    const SoundSettingsResult settings = ReadSoundSettings("SOUND.INI");
+    if (!settings.ok) fatalError(editor, settings.error);
+    if (kit::installSound(true, kit::Voices, kit::MixRate, settings.port, settings.irq,
+                          settings.dma) != 0)
+        fatalError(editor, "");
+}
+
+std::string joined(const std::vector<std::string>& arguments) {
+    std::string text;
+    for (const std::string& argument : arguments) {
+        if (!text.empty()) text += ' ';
+        text += argument;
+    }
+    return text;
+}
+
+std::string firstBytes(const std::string& name, size_t count) {
+    std::ifstream file(kit::hostPath(name), std::ios::binary);
+    std::string bytes(count, '\0');
+    file.read(bytes.data(), std::streamsize(count));
+    bytes.resize(size_t(file.gcount()));
+    return bytes;
+}
+
+void startFromCommandLine(Editor& editor, const std::string& name) {
+    if (kit::changeDirectory("MUSIC") != 0) fatalError(editor, "");
+    // The name is taken literally: wildcards must not pick some other file.
+    const bool literal = name.find_first_of("*?") == std::string::npos;
+    if (!literal || kit::findFile(name, 0).empty()) fatalError(editor, UsageText);
+    const std::string magic = firstBytes(name, 8);
+    if (magic == std::string(CxeMagic, 8)) {
+        kit::showTextPage(ShownPage);
+        playCxeFromCommandLine(editor, name);
+        fatalError(editor, "");
+    }
+    if (magic == std::string(CasMagic, 8)) openProjectFile(editor, name);
+}
+
+} // namespace
+
+int run(const std::vector<std::string>& arguments) {
+    Editor* editorStorage = new Editor(); // large: lives for the whole run
+    Editor& editor = *editorStorage;
+    if (kit::init(MusicLayers, MusicSoundSlots, 0) != 0) fatalError(editor, "");
+    editor.shell.startupDirectory = startupDirectory();
+    installSound(editor);
+    editor.store.projectName = "(UNTITLED)";
+    editor.store.description = "(UNTITLED)";
+    editor.store.tickSignature = 256;
+    editor.store.currentTrack = 1;
+    editor.pitchTable = buildPitchTable();
+    kit::setInsertLock(false);
+    registerEditorParts(editor);
+
+    const std::string commandLine = joined(arguments);
+    if (!commandLine.empty()) startFromCommandLine(editor, commandLine);
+
+    drawTitleAnimation(editor);
+    drawBackgroundPage(editor);
+    editor.shell.framesPerSecond = 73;
+    editor.shell.nextFpsUpdate = kit::timeOfDay() + 1;
+
+    while (runPass(editor)) {
+    }
+    normalExit(editor);
+}
+
+} // namespace music

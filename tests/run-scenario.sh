@@ -1,0 +1,56 @@
+#!/usr/bin/env bash
+# Runs one scenario script against a program, headless, in a fresh workspace.
+#   run-scenario.sh PROGRAM MKDATA SCRIPT
+# Directives in the script's comment lines (all optional):
+#   #! args: A B ...          the program's arguments
+#   #! exit: N                expected exit code (default 0)
+#   #! stdout: TEXT           TEXT must appear in the program's standard output
+#   #! file NAME: TEXT        write TEXT (with \n escapes) to NAME in the workspace first
+#   #! remove NAME            delete NAME from the workspace first
+#   #! env NAME=VALUE         set an environment variable; #! unset NAME removes one
+#   #! bare                   start from an empty workspace instead of the starter data
+set -u
+program=$1 mkdata=$2 script=$3
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+directive() { sed -n "s/^#! $1 *//p" "$script"; }
+
+if ! grep -q '^#! bare' "$script"; then
+    if [ -x "$mkdata" ]; then
+        "$mkdata" "$work" >/dev/null || { echo "starter data failed"; exit 1; }
+    else
+        printf '1\n220\n5\n1\n' >"$work/SOUND.INI"
+        head -c 321 /dev/zero | tr '\0' '\200' >"$work/BLANK"
+        mkdir -p "$work/MUSIC"
+    fi
+fi
+while IFS= read -r line; do
+    name=${line%%:*}; text=${line#*: }
+    mkdir -p "$work/$(dirname "$name")"
+    printf '%b' "$text" >"$work/$name"
+done < <(directive file)
+while IFS= read -r name; do rm -rf "${work:?}/$name"; done < <(directive remove)
+while IFS= read -r assignment; do export "${assignment?}"; done < <(directive env)
+while IFS= read -r name; do unset "$name"; done < <(directive unset)
+
+expected_exit=$(directive exit | head -n 1)
+expected_exit=${expected_exit:-0}
+read -r -a arguments <<<"$(directive args | head -n 1)"
+
+cp "$script" "$work/scenario.scn"
+output=$(cd "$work" && SDL_AUDIODRIVER=dummy timeout 300 "$program" --headless \
+    --script scenario.scn "${arguments[@]}" 2>&1)
+status=$?
+failed=0
+if [ "$status" -ne "$expected_exit" ]; then
+    echo "exit code $status, expected $expected_exit"; failed=1
+fi
+while IFS= read -r text; do
+    [ -z "$text" ] && continue
+    grep -qF -- "$text" <<<"$output" || { echo "output lacks: $text"; failed=1; }
+done < <(directive stdout)
+if [ "$failed" -ne 0 ]; then
+    echo "--- output of $(basename "$script") ---"; echo "$output"
+fi
+exit "$failed"
