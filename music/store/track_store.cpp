@@ -1,6 +1,5 @@
 #include "music/store/track_store.h"
 
-#include <algorithm>
 #include <cstring>
 
 namespace music {

@@ -82,7 +82,7 @@ struct TrackStore {
 
 // Field access on record i of track t.
 uint32_t eventTime(const TrackStore& store, int track, int index);
-void setEventTime(TrackStore& store, int track, int index, uint32_t time); // keeps low 24 bits
+void setEventTime(TrackStore& store, int track, int index, uint32_t time);  // keeps low 24 bits
 uint8_t eventByte(const TrackStore& store, int track, int index, int byte); // byte 3..7
 void setEventByte(TrackStore& store, int track, int index, int byte, uint8_t value);
 TrackEvent readEvent(const TrackStore& store, int track, int index);
