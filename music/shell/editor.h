@@ -7,6 +7,7 @@
 #include "music/edit/track_view_state.h"
 #include "music/play/playback.h"
 #include "music/shell/input.h"
+#include "music/shell/menu_state.h"
 #include "music/shell/pass_hooks.h"
 #include "music/store/track_store.h"
 
@@ -26,6 +27,9 @@ struct DialogBlock {
     std::array<std::string, 32> dialogTexts{};
     std::array<int16_t, 32> dialogWords{}; // word 0 is the focus
     bool closeRequested = false;
+    // +1 per pass (wraps at 256), counted by the status drawing; blinking field cursors,
+    // pulsing frames and the screen's animations read it.
+    uint8_t frameCounter = 0;
 };
 
 struct ShellState {
@@ -56,6 +60,7 @@ struct Editor {
     ShellState shell;
     DialogBlock dialog;
     TrackViewState trackView;
+    MenuState menu;
     std::array<DialogRoutines, DialogStateCount> dialogs{};
     MainScreenRoutines mainScreen;
 };
