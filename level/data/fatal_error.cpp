@@ -1,0 +1,37 @@
+#include "level/data/fatal_error.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "kit/kit.h"
+
+namespace level {
+
+namespace {
+FatalHandler currentHandler = nullptr;
+}
+
+void setFatalHandler(FatalHandler handler) {
+    currentHandler = handler;
+}
+
+void defaultFatalHandler(std::string_view message) {
+    kit::close();
+    std::printf("%.*s\n", static_cast<int>(message.size()), message.data());
+    std::fflush(stdout);
+    std::exit(1);
+}
+
+bool fatalError(std::string_view message) {
+    // The kit's text has to be taken before the handler closes the kit.
+    const std::string text = message.empty() ? std::string(kit::errorText()) : std::string(message);
+    if (currentHandler) {
+        currentHandler(text);
+    } else {
+        defaultFatalHandler(text);
+    }
+    return false;
+}
+
+} // namespace level

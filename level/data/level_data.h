@@ -1,0 +1,116 @@
+// Everything the level editor keeps in memory between passes: the editor state, the current
+// level, the palettes, the demo variables, the interface images, work buffers and the derived
+// tables. One LevelData lives for the whole run (it is large: keep it static or on the heap).
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "level/data/editor_state.h"
+#include "level/data/level_settings.h"
+#include "level/data/palette.h"
+#include "level/data/tile_map.h"
+
+namespace level {
+
+// Kit layers of the level editor.
+constexpr int InterfacePageLayer = 1; // pages A..D in layers 1..4; the title page uses layer 1
+constexpr int InterfacePages = 4;
+constexpr int SaveDataLayer = 5;
+constexpr int MapPlaneLayer = 6; // planes 0..4 of the current world in layers 6..10
+constexpr int MapPlanes = 5;
+constexpr int BackgroundLayer = 11;
+constexpr int TileSetLayer = 12;
+constexpr int MusicLayer = 14; // layers 14..16 hold the music file's bytes
+constexpr int MusicLayers = 3;
+constexpr int BackgroundUndoLayer = 17;
+constexpr int TileSetUndoLayer = 18;
+constexpr int EditorLayers = 18;
+
+constexpr int interfacePageLayer(char page) {
+    return InterfacePageLayer + (page - 'A');
+}
+
+// Kit block buffers: two header words (width x 8, height), then the pixels row by row.
+constexpr int blockBytes(int width, int height) {
+    return 4 + width * height;
+}
+template <int Width, int Height> using Block = std::array<uint8_t, blockBytes(Width, Height)>;
+using SpriteBlock = Block<16, 16>; // also holds a 32 x 8 image
+using IconBlock = Block<8, 8>;
+using ScreenBlock = Block<320, 200>;
+
+constexpr int ButtonSpriteCount = 48;
+constexpr int SmallIconCount = 19; // images 1..18; 0 stands for nothing
+constexpr int ArrowIconCount = 8;  // left, up, right, down, each normal then pressed
+
+constexpr int LevelTextLength = 36; // characters of codes 32..255
+
+constexpr int Demos = 4;
+constexpr int DemoValues = 18;
+using DemoVariables = std::array<std::array<int16_t, DemoValues>, Demos>;
+
+// Worlds 0..3 have a 16 x 16 overview of SmallIcons numbers drawn behind the mode-0 map.
+constexpr int OverviewWorlds = 4;
+constexpr int OverviewSide = 16;
+using WorldOverview = std::array<std::array<uint8_t, OverviewSide>, OverviewSide>; // [y][x]
+
+constexpr int PitchTableEntries = 31;
+constexpr int AngleEntries = 360;
+
+struct LevelData;
+
+// Steps that belong to later stages of the editor, called from the loads of this folder.
+struct LevelHooks {
+    // After every tile-set load: cut and optimise the tile images from layer 12.
+    void (*renderTileSet)(LevelData& data) = nullptr;
+    // Last step of start-up: load the level's music. Returns false after a fatal error.
+    bool (*loadMusic)(LevelData& data) = nullptr;
+    // Save everything: start the notice "Level design and graphics are saved".
+    void (*startSaveNotice)(LevelData& data) = nullptr;
+};
+
+struct LevelData {
+    EditorState editorState{};
+
+    // The current level.
+    LevelSettings settings{};
+    std::string text; // LevelText, at most LevelTextLength characters
+    TileMap tileMap{};
+    ObjectMap objectMap{};
+
+    Palette basePalette{}; // colours as designed
+    Palette workPalette{}; // colours as shown; sent to the display every pass
+
+    DemoVariables demoVariables{};
+    std::array<WorldOverview, OverviewWorlds> worldOverviews{};
+
+    // Interface images, cut once at start-up.
+    SpriteBlock pointerSprite{};
+    std::array<SpriteBlock, ButtonSpriteCount> buttonSprites{};
+    std::array<IconBlock, SmallIconCount> smallIcons{};
+    std::array<IconBlock, ArrowIconCount> arrowIcons{};
+
+    // Work buffers of the picture editor and the modes.
+    ScreenBlock zoomBuffer{};
+    ScreenBlock pictureClipboard{};
+    std::array<uint8_t, 3> colourClipboard{}; // R, G, B
+    std::array<uint8_t, 4 + 1024> scratchBlock{};
+    IconBlock smallScratchBlock{};
+
+    // Derived tables.
+    std::array<int16_t, 8 * 256> blendTable{}; // entry k * 256 + d; 0 means keep colour d
+    std::array<int, PitchTableEntries> pitchTable{};
+    std::array<int32_t, AngleEntries> cosTable{};
+    std::array<int32_t, AngleEntries> sinTable{};
+
+    LevelHooks hooks;
+};
+
+// Copies the base palette to the working palette (all 256 colours).
+inline void copyBaseToWork(LevelData& data) {
+    data.workPalette = data.basePalette;
+}
+
+} // namespace level

@@ -1,0 +1,76 @@
+#include "level/data/level_loading.h"
+
+#include "kit/kit.h"
+#include "level/data/fatal_error.h"
+#include "level/data/interface_images.h"
+#include "level/data/level_files.h"
+#include "level/data/map_planes.h"
+#include "level/data/save_data_page.h"
+#include "level/data/settings_file.h"
+#include "level/data/world.h"
+
+namespace level {
+
+bool loadEditorFont() {
+    if (kit::loadFont(FontFile) != 0) return fatalError("");
+    return true;
+}
+
+bool loadWorld(LevelData& data, char letter) {
+    data.editorState[CurrentWorld] = static_cast<int16_t>(worldIndex(letter));
+    for (int plane = 0; plane < MapPlanes; ++plane) {
+        if (!loadPicture(MapPlaneLayer + plane, mapFile(letter, plane))) return false;
+    }
+    return true;
+}
+
+void loadLevel(LevelData& data, int sectorX, int sectorY) {
+    readSectorRecord(sectorX, sectorY, data.settings, data.text);
+    readLevelCells(data.settings, data.tileMap, data.objectMap);
+    for (int word : {ScrollX, ScrollY, PreviewX, PreviewY}) data.editorState[word] = 0;
+}
+
+bool loadBackground(LevelData& data) {
+    if (!loadPicture(BackgroundLayer, backgroundFile(data.settings))) return false;
+    readPaletteRows(BackgroundLayer, data.basePalette, BackgroundFirstColour, PictureColours);
+    copyBaseToWork(data);
+    return true;
+}
+
+bool loadTileSet(LevelData& data) {
+    if (!loadPicture(TileSetLayer, tileSetFile(data.settings))) return false;
+    readPaletteRows(TileSetLayer, data.basePalette, TileSetFirstColour, PictureColours);
+    copyBaseToWork(data);
+    if (data.hooks.renderTileSet) data.hooks.renderTileSet(data);
+    return true;
+}
+
+bool loadDemoVariables(LevelData& data) {
+    if (!loadPicture(SaveDataLayer, SaveDataFile)) return false;
+    readDemoVariables(data.demoVariables);
+    return true;
+}
+
+bool loadStartupData(LevelData& data) {
+    if (!loadEditorFont() || !readSettingsFile(data.editorState) || !loadInterfacePages()) {
+        return false;
+    }
+    takePointerSprite(data);
+    if (!loadPicture(SaveDataLayer, SaveDataFile)) return false;
+    takeInterfaceColours(data.basePalette);
+    copyBaseToWork(data);
+    takeInterfaceImages(data);
+    readWorldOverviews(data.worldOverviews);
+
+    // The settings reader has checked that the world and its sector are in range.
+    const int world = data.editorState[CurrentWorld];
+    if (!loadWorld(data, worldLetter(world))) return false;
+    loadLevel(data, data.editorState[selectedSectorX(world)],
+              data.editorState[selectedSectorY(world)]);
+    if (!loadBackground(data) || !loadDemoVariables(data)) return false;
+    kit::clearLayer(kit::Screen);
+    if (!loadTileSet(data)) return false;
+    return !data.hooks.loadMusic || data.hooks.loadMusic(data);
+}
+
+} // namespace level

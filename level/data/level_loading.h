@@ -1,0 +1,32 @@
+// Loading the level editor's data: start-up, worlds, levels, pictures and demo variables.
+// Every function that reads a file returns false after a fatal error (see fatal_error.h).
+#pragma once
+
+#include "level/data/level_data.h"
+
+namespace level {
+
+// SMALL.FNT through the kit's font loader; a failure is fatal with the kit's own text.
+bool loadEditorFont();
+
+// The start-up reads, in order: font, settings file, pages A..D, pointer, save-data page,
+// interface colours (then base copied to work), interface images and world overviews, the
+// maps of the current world, the level at its selected sector, the background, the
+// save-data page again with the demo variables, a cleared screen, the tile set (which calls
+// hooks.renderTileSet) and last hooks.loadMusic.
+bool loadStartupData(LevelData& data);
+
+// Sets the current world and loads its planes 0..4 into layers 6..10.
+bool loadWorld(LevelData& data, char letter);
+// Takes the level whose record sector (x, y) holds: settings, text, and the cells it covers.
+// Resets ScrollX, ScrollY, PreviewX and PreviewY to 0.
+void loadLevel(LevelData& data, int sectorX, int sectorY);
+// The current level's background into layer 11, colours 64..127, base copied to work.
+bool loadBackground(LevelData& data);
+// The current level's tile set into layer 12, colours 128..191, base copied to work, then
+// hooks.renderTileSet (the tile images are cut from layer 12 there).
+bool loadTileSet(LevelData& data);
+// The save-data page into layer 5, then the demo variables from it.
+bool loadDemoVariables(LevelData& data);
+
+} // namespace level

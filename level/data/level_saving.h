@@ -1,0 +1,21 @@
+// Saving everything (F10 and mode 0): the current level into the world maps, the two
+// pictures with their palettes, and the save-data page with the demo variables.
+#pragma once
+
+#include "level/data/level_data.h"
+
+namespace level {
+
+// The file part of the save: the level's record into every sector it covers, its cells
+// into planes 0..4, each plane dumped to its MAP file, colours 64..127 into rows 197..199
+// of layer 11 and the BIT file, colours 128..191 into layer 12 and the TIL file, the demo
+// variables into layer 5 and SAVEDATA.SAV. Each file is replaced whole or not at all; the
+// first failed write is fatal ("Unable to write file: " + name) and later files are not
+// touched. Returns false after a fatal error.
+bool writeLevelFiles(LevelData& data);
+
+// The whole save as the editor does it: the working palette blacked out,
+// hooks.startSaveNotice, the files, and the base palette copied back to the working one.
+bool saveEverything(LevelData& data);
+
+} // namespace level
