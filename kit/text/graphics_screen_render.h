@@ -1,0 +1,21 @@
+// Turns the graphics screen (layer 0 and the DAC palette) into pixels; the window and the
+// PNG dumps both show it this way.
+#pragma once
+
+#include <cstdint>
+
+namespace kit::text {
+
+// 6-bit DAC component (0..63) to 8 bits.
+constexpr uint32_t dacTo8Bit(uint8_t component) {
+    return (component & 0x3F) * 255u / 63u;
+}
+
+// Renders 320x200 palette indices through a 768-byte palette (components 0..63) into
+// 0x00RRGGBB pixels.
+void renderIndexedPixels(const uint8_t* indices, const uint8_t* palette768, uint32_t* rgb);
+
+// Layer 0 with the current palette.
+void renderGraphicsScreen(uint32_t* rgb320x200);
+
+} // namespace kit::text
