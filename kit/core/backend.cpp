@@ -1,4 +1,5 @@
 #include "kit/core/registry.h"
+#include "kit/kit.h"
 
 #include <algorithm>
 #include <chrono>
@@ -8,7 +9,9 @@ namespace kit::backend {
 
 namespace {
 
-int openNothing() { return 0; }
+int openNothing() {
+    return 0;
+}
 void doNothing() {}
 
 double localTimeOfDay() {
@@ -16,8 +19,7 @@ double localTimeOfDay() {
     const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
     std::tm local{};
     localtime_r(&seconds, &local);
-    const auto sinceSecond =
-        now - std::chrono::time_point_cast<std::chrono::seconds>(now);
+    const auto sinceSecond = now - std::chrono::time_point_cast<std::chrono::seconds>(now);
     return local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec +
            std::chrono::duration<double>(sinceSecond).count();
 }
@@ -31,17 +33,38 @@ std::vector<const Subsystem*> registered;
 
 } // namespace
 
-void select(const Backend* backend) { chosen = backend; }
-const Backend* selected() { return chosen; }
-const Backend& active() { return chosen ? *chosen : nullBackend; }
+void select(const Backend* backend) {
+    chosen = backend;
+}
+const Backend* selected() {
+    return chosen;
+}
+const Backend& active() {
+    return chosen ? *chosen : nullBackend;
+}
 
-void setPassHook(PassHook passHook) { hook = passHook; }
-PassHook passHook() { return hook; }
+void setPassHook(PassHook newHook) {
+    hook = newHook;
+}
+PassHook passHook() {
+    return hook;
+}
 
 void addSubsystem(const Subsystem* subsystem) {
     if (subsystem && std::find(registered.begin(), registered.end(), subsystem) == registered.end())
         registered.push_back(subsystem);
 }
-const std::vector<const Subsystem*>& subsystems() { return registered; }
+const std::vector<const Subsystem*>& subsystems() {
+    return registered;
+}
 
 } // namespace kit::backend
+
+namespace kit {
+
+double timeOfDay() {
+    const backend::Backend& backend = backend::active();
+    return backend.timeOfDay ? backend.timeOfDay() : backend::localTimeOfDay();
+}
+
+} // namespace kit

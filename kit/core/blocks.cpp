@@ -1,0 +1,113 @@
+#include "kit/core/block.h"
+#include "kit/kit.h"
+
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+namespace kit {
+
+namespace {
+
+int limitedWidth(int width) {
+    return std::clamp(width, 0, block::MaxWidth);
+}
+int limitedHeight(int height) {
+    return std::clamp(height, 0, block::MaxHeight);
+}
+
+// Writes one pixel as put does in the current mode.
+void putPixel(uint8_t& target, uint8_t pixel) {
+    if (pixel != 0 || !draw::transparentPut()) target = pixel;
+}
+
+} // namespace
+
+int blockSize(int width, int height) {
+    return 4 + limitedWidth(width) * limitedHeight(height);
+}
+
+// Pixels of the rectangle that lie outside the layer are taken as 0.
+void getBlock(int layer, int x1, int y1, int x2, int y2, uint8_t* buffer) {
+    const uint8_t* memory = mapLayer(layer);
+    if (!memory || !buffer) return;
+    if (x1 > x2) std::swap(x1, x2);
+    if (y1 > y2) std::swap(y1, y2);
+    const int width = limitedWidth(static_cast<int>(
+        std::min(x2 - static_cast<long long>(x1) + 1, static_cast<long long>(block::MaxWidth))));
+    const int height = limitedHeight(static_cast<int>(
+        std::min(y2 - static_cast<long long>(y1) + 1, static_cast<long long>(block::MaxHeight))));
+    block::writeHeader(buffer, width, height);
+    uint8_t* out = buffer + 4;
+    for (int row = 0; row < height; ++row)
+        for (int column = 0; column < width; ++column)
+            *out++ = static_cast<uint8_t>(getByte(layer, x1 + column, y1 + row));
+}
+
+void put(int layer, int x, int y, const uint8_t* buffer) {
+    uint8_t* memory = mapLayer(layer);
+    if (memory && buffer) block::drawClipped(memory, x, y, buffer, putPixel);
+}
+
+// Opaque and unclipped like the original: row r goes to bytes (x + 320 (y + r)) onward, so a
+// block over the left or right edge wraps into the neighbouring row. Bytes that would land
+// outside the layer are dropped.
+void fastPut(int layer, int x, int y, const uint8_t* buffer) {
+    uint8_t* memory = mapLayer(layer);
+    if (!memory || !buffer) return;
+    const int width = block::width(buffer), height = block::height(buffer);
+    for (int row = 0; row < height; ++row) {
+        const long long start = x + (static_cast<long long>(y) + row) * ScreenWidth;
+        const long long first = std::max(start, 0LL);
+        const long long last = std::min(start + width, static_cast<long long>(LayerSize));
+        if (first < last)
+            std::memcpy(memory + first, block::pixels(buffer) + row * width + (first - start),
+                        last - first);
+    }
+}
+
+// Nearest-pixel scaling to width x height, clipped, in the current put mode.
+void scaledPut(int layer, int x, int y, const uint8_t* buffer, int width, int height) {
+    uint8_t* memory = mapLayer(layer);
+    if (!memory || !buffer || width <= 0 || height <= 0) return;
+    const int sourceWidth = block::width(buffer), sourceHeight = block::height(buffer);
+    if (sourceWidth == 0 || sourceHeight == 0) return;
+    const draw::ClipBox& clip = draw::clipBox();
+    const long long left = std::max<long long>(x, clip.x1);
+    const long long right = std::min<long long>(static_cast<long long>(x) + width - 1, clip.x2);
+    const long long top = std::max<long long>(y, clip.y1);
+    const long long bottom = std::min<long long>(static_cast<long long>(y) + height - 1, clip.y2);
+    for (long long row = top; row <= bottom; ++row) {
+        const long long sourceRow = (row - y) * sourceHeight / height;
+        const uint8_t* source = block::pixels(buffer) + sourceRow * sourceWidth;
+        for (long long column = left; column <= right; ++column)
+            putPixel(memory[column + row * ScreenWidth],
+                     source[(column - x) * sourceWidth / width]);
+    }
+}
+
+// Copies the rectangle as put would draw it taken as a block: clipped to the clip box, colour
+// 0 skipped in transparent mode. Source pixels outside the layer are not copied.
+void copyArea(int source, int x1, int y1, int x2, int y2, int destination, int x, int y) {
+    const uint8_t* from = mapLayer(source);
+    uint8_t* to = mapLayer(destination);
+    if (!from || !to) return;
+    if (x1 > x2) std::swap(x1, x2);
+    if (y1 > y2) std::swap(y1, y2);
+    // Limited to the layer first; the destination corner follows the cut.
+    const int left = std::max(x1, 0), top = std::max(y1, 0);
+    const int right = std::min(x2, ScreenWidth - 1), bottom = std::min(y2, ScreenHeight - 1);
+    if (left > right || top > bottom) return;
+    const int width = right - left + 1, height = bottom - top + 1;
+    // Taken whole before drawing, so overlapping areas of one layer copy correctly.
+    std::vector<uint8_t> taken(blockSize(width, height));
+    getBlock(source, left, top, right, bottom, taken.data());
+    // Far outside the screen a corner only needs to stay far outside.
+    const auto corner = [](long long value) {
+        return static_cast<int>(std::clamp(value, -(1LL << 20), 1LL << 20));
+    };
+    put(destination, corner(static_cast<long long>(x) + left - x1),
+        corner(static_cast<long long>(y) + top - y1), taken.data());
+}
+
+} // namespace kit

@@ -1,0 +1,106 @@
+#include "kit/core/dos_path.h"
+#include "kit/kit.h"
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <system_error>
+#include <unistd.h>
+
+namespace kit {
+
+namespace {
+
+// The one drive: C, the host's root. Drives A and B are listed (as DOS always had them) but
+// cannot be selected.
+constexpr int DriveC = 3;
+
+char upper(char c) {
+    return static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+}
+
+// The entry of `folder` that is `name` ignoring case: an exact match first, otherwise the
+// first in byte order (so the choice is the same on every run); the name as given if none.
+std::string entryName(const std::string& folder, std::string_view name) {
+    std::error_code error;
+    std::string best;
+    for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end;
+         entry.increment(error)) {
+        const std::string candidate = entry->path().filename().string();
+        if (candidate == name) return candidate;
+        if (dos::sameName(candidate, name) && (best.empty() || candidate < best)) best = candidate;
+    }
+    return best.empty() ? std::string(name) : best;
+}
+
+int finish(Status status) {
+    setStatus(status);
+    return static_cast<int>(status);
+}
+
+} // namespace
+
+bool dos::sameName(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
+                                              [](char x, char y) { return upper(x) == upper(y); });
+}
+
+// "C:" may lead; another drive letter names nothing and gives "". Both '\' and '/' separate.
+// ".." leaves the folder (at the root it stays there, as on DOS).
+std::string hostPath(std::string_view dosPath) {
+    if (dosPath.size() >= 2 && dosPath[1] == ':') {
+        if (upper(dosPath[0]) != 'C') return "";
+        dosPath.remove_prefix(2);
+    }
+    const bool absolute = !dosPath.empty() && dos::separator(dosPath.front());
+    std::string path = absolute ? "/" : "";
+    while (!dosPath.empty()) {
+        const auto end = std::find_if(dosPath.begin(), dosPath.end(), dos::separator);
+        const std::string_view component(dosPath.data(), end - dosPath.begin());
+        dosPath.remove_prefix(std::min(component.size() + 1, dosPath.size()));
+        if (component.empty() || component == ".") continue;
+        if (component == ".." && absolute) {
+            if (path.size() > 1) path.erase(std::max<size_t>(path.rfind('/'), 1));
+            continue;
+        }
+        const std::string name =
+            component == ".." ? std::string("..") : entryName(path.empty() ? "." : path, component);
+        if (!path.empty() && path.back() != '/') path += '/';
+        path += name;
+    }
+    return path.empty() ? "." : path;
+}
+
+bool fileExists(std::string_view dosPath) {
+    const std::string path = hostPath(dosPath);
+    std::error_code error;
+    return !path.empty() && std::filesystem::exists(path, error);
+}
+
+char currentDrive() {
+    return 'C';
+}
+
+int driveCount() {
+    return DriveC;
+}
+
+int selectDrive(int drive) {
+    return finish(drive == DriveC ? Status::Ok : Status::UnableToOpenFile);
+}
+
+std::string currentPath() {
+    std::error_code error;
+    std::string path = std::filesystem::current_path(error).string();
+    if (error || path.empty()) return "\\";
+    std::replace(path.begin(), path.end(), '/', '\\');
+    return path;
+}
+
+int changeDirectory(std::string_view path) {
+    const std::string folder = hostPath(path);
+    const bool done = !path.empty() && !folder.empty() && ::chdir(folder.c_str()) == 0;
+    return finish(done ? Status::Ok : Status::UnableToOpenFile);
+}
+
+} // namespace kit
