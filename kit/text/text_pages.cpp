@@ -25,10 +25,8 @@ int initText(int, int) {
     return 0;
 }
 
-void closeText() {} // the pages stay: the programs draw their closing screens after close
-void endTextPass() {}
-
-const kit::backend::Subsystem subsystem = {"text", initText, closeText, endTextPass};
+// Close keeps the pages: the programs draw their goodbye screens after closing the kit.
+const kit::backend::Subsystem subsystem = {"text", initText, nullptr, nullptr};
 
 } // namespace
 
