@@ -10,11 +10,15 @@ constexpr int SaveQuestion = 4;
 constexpr int OpenDialog = 8;
 constexpr int SaveAsDialog = 9;
 
-bool untitled(const Editor& editor) { return editor.store.projectName == "(UNTITLED)"; }
+bool untitled(const Editor& editor) {
+    return editor.store.projectName == "(UNTITLED)";
+}
 
 } // namespace
 
-void openMessage(Editor& editor, int state) { editor.shell.dialogState = state; }
+void openMessage(Editor& editor, int state) {
+    editor.shell.dialogState = state;
+}
 
 void startNew(Editor& editor) {
     editor.shell.pendingAction = NewAction;

@@ -7,13 +7,13 @@ namespace music {
 
 struct Editor;
 
-void startNew(Editor& editor);      // New: PendingAction 2, save question when modified
-void startOpen(Editor& editor);     // Open: state 8, or the save question with PendingAction 4
-void startMakeCxe(Editor& editor);  // Make CXE File: PendingAction 1, Save As first if untitled
-void startExit(Editor& editor);     // Exit: PendingAction 3, save question when modified
-void saveCurrent(Editor& editor);   // Save: under ProjectName, or state 9 when untitled
-void runDosShell(Editor& editor);   // DOS Shell menu item
-void newProject(Editor& editor);    // New project: stop, clear the store, placeholders, state 0
+void startNew(Editor& editor);     // New: PendingAction 2, save question when modified
+void startOpen(Editor& editor);    // Open: state 8, or the save question with PendingAction 4
+void startMakeCxe(Editor& editor); // Make CXE File: PendingAction 1, Save As first if untitled
+void startExit(Editor& editor);    // Exit: PendingAction 3, save question when modified
+void saveCurrent(Editor& editor);  // Save: under ProjectName, or state 9 when untitled
+void runDosShell(Editor& editor);  // DOS Shell menu item
+void newProject(Editor& editor);   // New project: stop, clear the store, placeholders, state 0
 // Make CXE File's pending action: compiles to the CXE name of ProjectName; false (with a
 // message state open) when the compile failed.
 bool compileProjectToCxe(Editor& editor);

@@ -62,8 +62,8 @@ constexpr uint8_t attr(int foreground, int background) {
 
 void drawBand(kit::Cell* page, int frame) {
     const int q = int(std::nearbyint(51 - 50 * std::sin(0.0349066 * frame)));
-    const std::string_view full = "\xDB\xB2\xB1\xB0";  // full, dark, medium, light shade
-    const std::string_view rising = " \xB0\xB1\xB2"; // blank, light, medium, dark
+    const std::string_view full = "\xDB\xB2\xB1\xB0"; // full, dark, medium, light shade
+    const std::string_view rising = " \xB0\xB1\xB2";  // blank, light, medium, dark
     putText(page, 1, q, full, attr(4, 6));
     putText(page, 1, q + 4, rising, attr(14, 6));
     const uint8_t colours[] = {attr(14, 2), attr(2, 3), attr(3, 1), attr(1, 5), attr(5, 0)};
@@ -86,8 +86,7 @@ void goodbyeAnimation() {
 }
 
 void returnToStartDirectory(const Editor& editor) {
-    if (!editor.shell.startupDirectory.empty())
-        kit::changeDirectory(editor.shell.startupDirectory);
+    if (!editor.shell.startupDirectory.empty()) kit::changeDirectory(editor.shell.startupDirectory);
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "music/shell/main_loop.h"
 
+#include <algorithm>
+
 #include "kit/kit.h"
 #include "music/dialogs/reset_dialog.h"
 #include "music/shell/actions.h"
@@ -50,11 +52,20 @@ void runPendingAction(Editor& editor) {
     const int action = editor.shell.pendingAction;
     editor.shell.pendingAction = NoAction;
     switch (action) {
-    case MakeCxeAction: makeCxe(editor); break;
-    case NewAction: newProject(editor); break;
-    case ExitAction: editor.shell.leaveLoop = true; break;
-    case OpenAction: editor.shell.dialogState = 8; break;
-    default: break;
+    case MakeCxeAction:
+        makeCxe(editor);
+        break;
+    case NewAction:
+        newProject(editor);
+        break;
+    case ExitAction:
+        editor.shell.leaveLoop = true;
+        break;
+    case OpenAction:
+        editor.shell.dialogState = 8;
+        break;
+    default:
+        break;
     }
 }
 

@@ -1,0 +1,50 @@
+// The shell's side of New, Open, Save and Make CXE File: the store does the file work, the
+// shell turns its outcome into a message state or the fatal path.
+#include "kit/kit.h"
+#include "music/dialogs/reset_dialog.h"
+#include "music/play/sequencer.h"
+#include "music/shell/actions.h"
+#include "music/shell/editor.h"
+#include "music/store/cas_file.h"
+#include "music/store/cxe_compiler.h"
+#include "music/store/sample_slots.h"
+
+namespace music {
+
+namespace {
+
+// Done: true; a message outcome opens its state; Fatal ends the program.
+bool settle(Editor& editor, const StoreResult& result) {
+    if (result.outcome == StoreOutcome::Fatal) fatalError(editor, result.fatalText);
+    if (result.done()) return true;
+    openMessage(editor, messageStateFor(result.outcome));
+    return false;
+}
+
+} // namespace
+
+void newProject(Editor& editor) {
+    StopPlayback(editor.playback);
+    clearProject(editor.store);
+    editor.trackView = TrackViewState{};
+    settle(editor, LoadPlaceholders(editor.shell.startupDirectory));
+    ResetDialog(editor);
+    editor.shell.dialogState = 0;
+}
+
+void openProjectFile(Editor& editor, const std::string& name) {
+    newProject(editor);
+    settle(editor, OpenProject(editor.store, name));
+}
+
+bool saveProjectFile(Editor& editor, const std::string& name) {
+    return settle(editor, SaveProject(editor.store, name));
+}
+
+bool compileProjectToCxe(Editor& editor) {
+    StopPlayback(editor.playback);
+    const std::string projectName = editor.store.projectName;
+    return settle(editor, CompileCxe(editor.store, projectName, cxeNameFor(projectName)));
+}
+
+} // namespace music
