@@ -1,0 +1,65 @@
+// The CXE bytecode interpreter: one instruction, or one pass, at a time. The stand-alone
+// player, the WAV renderer and the level editor's music step share it; the voice and slot
+// mapping and the store pages are parameters, so each caller keeps its own kit resources.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "music/play/sound_calls.h"
+#include "music/store/track_store.h"
+
+namespace music {
+
+constexpr uint32_t CxePageBytes = 64000;
+constexpr int CxePages = 3;
+constexpr uint32_t CxeStoreBytes = CxePageBytes * CxePages; // 192000
+// A pass of bytecode that never waits (a jump to itself) ends after this many instructions,
+// far more than any compiled music runs between two waits.
+constexpr int CxeInstructionsPerPass = 65536;
+constexpr int MeterColumns = 17; // 0 = master, 1..16 voices
+constexpr int MeterLit = 32;
+
+// Where music voice n and sound n (1..16) go in the kit.
+struct CxeMapping {
+    int firstVoice = 1;
+    int firstSlot = 1;
+};
+
+// Byte p of the bytecode lies in pages[p / 64000] at p % 64000.
+struct CxeStore {
+    std::array<const uint8_t*, CxePages> pages{};
+};
+
+struct CxeInstruction {
+    uint8_t opcode = 0;
+    int operandCount = 0;
+    std::array<uint8_t, 4> operands{};
+};
+
+struct CxeMachine {
+    CxeStore store;
+    CxeMapping mapping;
+    SoundCalls sound;
+    PitchTableType pitchTable{};
+    uint32_t pointer = 0;
+    uint32_t countDown = 0;
+    uint8_t loopVal = 0;
+    CxeInstruction last;
+    std::array<int, MeterColumns> meter{};
+};
+
+enum class CxeStep { Continue, Wait, End };
+
+// Operand bytes that follow an opcode.
+int cxeOperandCount(uint8_t opcode);
+// The byte at `offset`; bytes past the store read as 0, the end of the music.
+uint8_t cxeByte(const CxeStore& store, uint32_t offset);
+
+// Fetches and carries out the instruction at the pointer.
+CxeStep CxeExecuteInstruction(CxeMachine& machine);
+// One pass: counts a wait down, or runs instructions until one waits or ends the music.
+// Returns Wait or End.
+CxeStep CxeRunPass(CxeMachine& machine);
+
+} // namespace music

@@ -1,0 +1,84 @@
+#include "music/play/cxe_player.h"
+
+#include <algorithm>
+
+#include "music/play/cxe_display.h"
+#include "music/play/cxe_file.h"
+#include "music/play/playback.h"
+#include "music/play/sequencer.h"
+#include "music/shell/actions.h"
+#include "music/shell/editor.h"
+#include "music/store/sample_slots.h"
+
+namespace music {
+
+namespace {
+
+constexpr int InvalidFileState = 2;
+constexpr int PlayerVoices = 17;
+
+CxePagesOut bytecodeLayers() {
+    CxePagesOut pages{};
+    for (int page = 0; page < CxePages; ++page) pages[size_t(page)] = kit::mapLayer(CxeFirstLayer + page);
+    return pages;
+}
+
+void showWorkPage() {
+    std::copy_n(kit::textPage(WorkPage), kit::TextColumns * kit::TextRows, kit::textPage(ShownPage));
+}
+
+} // namespace
+
+void runCxePlayer(CxeMachine& machine, const std::string& fileName, const Editor& editor,
+                  const PlayerHooks& hooks) {
+    for (;;) {
+        drawCxeDisplay(machine, fileName, editor.store.sampleNames);
+        hooks.waitRetrace(1);
+        showWorkPage();
+        if (!hooks.readKey().empty()) break;
+        if (CxeRunPass(machine) == CxeStep::End) break;
+    }
+    for (int voice = 1; voice <= PlayerVoices; ++voice) {
+        machine.sound.stopVoice(voice);
+        machine.sound.setVoiceVolume(voice, FullVolume);
+    }
+}
+
+void PlayCxe(Editor& editor, const std::string& fileName, FatalPath fatal,
+             const PlayerHooks& hooks) {
+    StopPlayback(editor.playback);
+    const CxePagesOut pages = bytecodeLayers();
+    if (std::find(pages.begin(), pages.end(), nullptr) != pages.end()) {
+        kit::setStatus(kit::Status::BadLayer);
+        fatal(editor, "");
+        return;
+    }
+    if (!kit::fileExists(fileName)) {
+        fatal(editor, FileNotFoundText);
+        return;
+    }
+    CxeSampleNames names;
+    const CxeRead read = readCxeFile(kit::hostPath(fileName), names, pages);
+    if (read == CxeRead::Unreadable) {
+        fatal(editor, FileNotFoundText);
+        return;
+    }
+    if (read == CxeRead::Invalid) {
+        openMessage(editor, InvalidFileState);
+        return;
+    }
+    for (int slot = 0; slot < SampleSlots; ++slot)
+        if (!names[size_t(slot)].empty()) editor.store.sampleNames[size_t(slot)] = names[size_t(slot)];
+    if (const StoreResult loaded = LoadProjectSamples(editor.store); !loaded.done()) {
+        fatal(editor, loaded.fatalText);
+        return;
+    }
+
+    CxeMachine machine;
+    for (int page = 0; page < CxePages; ++page) machine.store.pages[size_t(page)] = pages[size_t(page)];
+    machine.sound = editor.playback.sound;
+    machine.pitchTable = editor.pitchTable;
+    runCxePlayer(machine, fileName, editor, hooks);
+}
+
+} // namespace music

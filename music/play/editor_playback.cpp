@@ -1,0 +1,13 @@
+#include "music/play/editor_playback.h"
+
+#include "music/play/sequencer.h"
+#include "music/shell/editor.h"
+
+namespace music {
+
+void sequencerTick(Editor& editor) {
+    SequencerTick(editor.playback, editor.store, editor.pitchTable,
+                  editor.shell.dialogState == RecordingInProgressState);
+}
+
+} // namespace music
