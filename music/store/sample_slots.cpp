@@ -1,0 +1,47 @@
+#include "music/store/sample_slots.h"
+
+#include "kit/kit.h"
+
+namespace music {
+
+bool isSafeSampleName(std::string_view name) {
+    return name.find_first_of("\\/:") == std::string_view::npos &&
+           name.find("..") == std::string_view::npos;
+}
+
+bool loadPlaceholder(std::string_view startupDirectory, int slot) {
+    const std::string path = std::string(startupDirectory) + PlaceholderFile;
+    return kit::loadRaw(slot, path, PlaceholderOffset, PlaceholderLength) == 0;
+}
+
+StoreResult LoadPlaceholders(std::string_view startupDirectory) {
+    for (int slot = 1; slot <= SampleSlots; ++slot)
+        if (!loadPlaceholder(startupDirectory, slot))
+            return {StoreOutcome::Fatal, BlankFileMissingText};
+    return {};
+}
+
+bool LoadSampleForTrack(TrackStore& store, int track, const std::string& name) {
+    if (track < 1 || track > SampleSlots) return false;
+    // A name the project file cannot hold would save a project that cannot be opened again.
+    if (!isSafeSampleName(name) || name.size() > size_t(MaxSampleNameLength)) return false;
+    if (kit::loadWav(track, name) != 0) return false;
+    store.sampleNames[size_t(track - 1)] = name;
+    store.modified = true;
+    return true;
+}
+
+StoreResult LoadProjectSamples(const TrackStore& store) {
+    for (int slot = 0; slot < SampleSlots; ++slot) {
+        const std::string& name = store.sampleNames[size_t(slot)];
+        if (name.empty()) continue;
+        if (!isSafeSampleName(name)) {
+            kit::setStatus(kit::Status::UnableToOpenFile);
+            return {StoreOutcome::Fatal, kit::errorText()};
+        }
+        if (kit::loadWav(slot + 1, name) != 0) return {StoreOutcome::Fatal, kit::errorText()};
+    }
+    return {};
+}
+
+} // namespace music

@@ -1,0 +1,40 @@
+// Filling the 16 sound slots of a project: WAV files by name, or the silent placeholder.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "music/store/store_result.h"
+#include "music/store/track_store.h"
+
+namespace music {
+
+constexpr char BlankFileMissingText[] = "Blank file missing";
+constexpr char PlaceholderFile[] = "BLANK";
+constexpr long PlaceholderOffset = 1; // the placeholder sound is bytes 1..320 of BLANK
+constexpr long PlaceholderLength = 320;
+constexpr int MaxSampleNameLength = 12; // the width of a name in CAS and CXE files
+
+// Sample names read from CAS and CXE files are file names in the current directory only:
+// a name with a path separator ("\" or "/"), a drive (":") or ".." is refused, so a file
+// cannot make the editor read outside its folder.
+bool isSafeSampleName(std::string_view name);
+
+// Loads the placeholder from BLANK in the start-up directory (DOS form, ending in "\") into
+// slot `slot` (1..16). False when it cannot be loaded.
+bool loadPlaceholder(std::string_view startupDirectory, int slot);
+// Placeholders into slots 1..16; Fatal with BlankFileMissingText when one cannot be loaded.
+StoreResult LoadPlaceholders(std::string_view startupDirectory);
+
+// The file dialog's "Load WAV File for Track #": loads the WAV into sound slot `track`
+// (1..16). On success sets SampleNames[track - 1] and Modified. Returns false, with slot and
+// name unchanged, when the file cannot be loaded or its name could not be stored in a project
+// file (not a plain file name, or longer than 12 characters); the caller then opens message
+// state 1.
+bool LoadSampleForTrack(TrackStore& store, int track, const std::string& name);
+
+// Loads every named sample i into slot i + 1. The first failure stops with Fatal and the
+// kit's text; a refused name fails as a missing file ("Unable to open file").
+StoreResult LoadProjectSamples(const TrackStore& store);
+
+} // namespace music

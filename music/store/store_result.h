@@ -1,0 +1,36 @@
+// What a file operation of the store tells the shell: done, a message state, or the fatal path.
+#pragma once
+
+#include <string>
+
+namespace music {
+
+enum class StoreOutcome {
+    Done,
+    FileNotFound, // message state 1: "File not found or bad format"
+    InvalidFile,  // message state 2: "Invalid File"
+    CxeTooLarge,  // message state 3: "CAS to CXE conversion exceeds 187.5k"
+    Fatal,        // the program ends with fatalText
+};
+
+struct StoreResult {
+    StoreOutcome outcome = StoreOutcome::Done;
+    std::string fatalText; // set for Fatal: the text the fatal path prints
+    bool done() const { return outcome == StoreOutcome::Done; }
+};
+
+// The message state the shell opens for an outcome; 0 for Done and Fatal.
+inline int messageStateFor(StoreOutcome outcome) {
+    switch (outcome) {
+    case StoreOutcome::FileNotFound:
+        return 1;
+    case StoreOutcome::InvalidFile:
+        return 2;
+    case StoreOutcome::CxeTooLarge:
+        return 3;
+    default:
+        return 0;
+    }
+}
+
+} // namespace music
