@@ -1,0 +1,85 @@
+#include "kit/core/test_support.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+using kit::Status;
+using Font = kit::testing::InTempFolder;
+
+// 'A' is a 3-pixel-wide bar on rows 0 and 2 with width 4; 'B' a single pixel, width 2.
+std::vector<uint8_t> fontFile(uint8_t height) {
+    std::vector<uint8_t> bytes(2305, 0);
+    bytes['A' * 8 + 0] = 0xE0;
+    bytes['A' * 8 + 2] = 0xE0;
+    bytes['B' * 8 + 0] = 0x80;
+    bytes['A' * 8 + 7] = 0xFF; // only reachable with a height of 8
+    bytes[2048 + 'A'] = 4;
+    bytes[2048 + 'B'] = 2;
+    bytes[2304] = height;
+    return bytes;
+}
+
+int count(int layer, int colour) {
+    const uint8_t* memory = kit::mapLayer(layer);
+    return static_cast<int>(std::count(memory, memory + kit::LayerSize, colour));
+}
+
+TEST_F(Font, PrintsGlyphsAdvancingByTheirWidth) {
+    write("SMALL.FNT", fontFile(3));
+    ASSERT_EQ(kit::loadFont("small.fnt"), 0);
+    EXPECT_EQ(kit::textWidth("AB"), 6);
+    EXPECT_EQ(kit::textWidth(""), 0);
+    kit::print(1, "AB", 10, 20, 7);
+    for (int x = 10; x < 13; ++x) {
+        EXPECT_EQ(kit::getByte(1, x, 20), 7);
+        EXPECT_EQ(kit::getByte(1, x, 22), 7);
+    }
+    EXPECT_EQ(kit::getByte(1, 14, 20), 7); // 'B' starts at 10 + 4
+    EXPECT_EQ(count(1, 7), 7);
+}
+
+TEST_F(Font, CentreXCentresOnTheScreen) {
+    write("SMALL.FNT", fontFile(3));
+    ASSERT_EQ(kit::loadFont("SMALL.FNT"), 0);
+    kit::print(1, "AAAAA", kit::CentreX, 0, 7); // 20 wide: starts at 150
+    EXPECT_EQ(kit::getByte(1, 149, 0), 0);
+    EXPECT_EQ(kit::getByte(1, 150, 0), 7);
+    EXPECT_EQ(kit::getByte(1, 168, 0), 7); // the last glyph starts at 166
+    EXPECT_EQ(kit::getByte(1, 169, 0), 0);
+}
+
+TEST_F(Font, HeightLimitsTheRowsDrawnAndNeverPassesEight) {
+    write("SMALL.FNT", fontFile(2));
+    ASSERT_EQ(kit::loadFont("SMALL.FNT"), 0);
+    kit::print(1, "A", 0, 0, 7);
+    EXPECT_EQ(count(1, 7), 3);
+    write("SMALL.FNT", fontFile(200));
+    ASSERT_EQ(kit::loadFont("SMALL.FNT"), 0);
+    kit::print(2, "A", 0, 0, 7);
+    EXPECT_EQ(count(2, 7), 3 + 3 + 8);
+    EXPECT_EQ(kit::getByte(2, 0, 8), 0);
+}
+
+TEST_F(Font, PrintIsClippedAtTheEdges) {
+    write("SMALL.FNT", fontFile(8));
+    ASSERT_EQ(kit::loadFont("SMALL.FNT"), 0);
+    kit::print(1, "A", 317, 195, 7);
+    kit::print(1, "A", -5, -5, 7);
+    EXPECT_EQ(kit::getByte(1, 319, 195), 7);
+    EXPECT_EQ(kit::getByte(1, 0, 2), 7); // row 7 of the glyph at -5: columns 0..2 visible
+    EXPECT_EQ(kit::getByte(1, 0, 199), 0);
+}
+
+TEST_F(Font, FailuresGiveTheKitsTexts) {
+    EXPECT_EQ(kit::loadFont("SMALL.FNT"), static_cast<int>(Status::UnableToOpenFile));
+    EXPECT_STREQ(kit::errorText(), "Unable to open file");
+    auto shortFile = fontFile(8);
+    shortFile.pop_back();
+    write("SMALL.FNT", shortFile);
+    EXPECT_EQ(kit::loadFont("SMALL.FNT"), static_cast<int>(Status::FileReadError));
+    EXPECT_STREQ(kit::errorText(), "General file reading error");
+}
+
+} // namespace
