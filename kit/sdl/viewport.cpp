@@ -1,0 +1,47 @@
+#include "kit/sdl/viewport.h"
+
+#include <algorithm>
+
+#include "kit/kit.h"
+
+namespace kit::sdl {
+
+Size displaySize(Size frame) {
+    return {frame.width, frame.width * 3 / 4};
+}
+
+int largestScale(Size display, Size room) {
+    int scale = std::min(room.width / display.width, room.height / display.height);
+    return std::max(scale, 1);
+}
+
+Rect placeFrame(Size display, Size window) {
+    int scale = std::min(window.width / display.width, window.height / display.height);
+    Size shown{display.width * scale, display.height * scale};
+    if (scale < 1) {
+        // Cross-multiplied so the box keeps the display's aspect without rounding drift.
+        if (static_cast<long>(window.width) * display.height <=
+            static_cast<long>(window.height) * display.width) {
+            shown = {window.width, static_cast<int>(static_cast<long>(window.width) *
+                                                    display.height / display.width)};
+        } else {
+            shown = {
+                static_cast<int>(static_cast<long>(window.height) * display.width / display.height),
+                window.height};
+        }
+    }
+    return {(window.width - shown.width) / 2, (window.height - shown.height) / 2, shown.width,
+            shown.height};
+}
+
+KitPoint kitMousePoint(Rect frame, int x, int y) {
+    if (frame.width <= 0 || frame.height <= 0) return {0, 0};
+    auto scaled = [](int offset, int size, int range) {
+        long cell = static_cast<long>(offset) * range / size;
+        return static_cast<int>(std::clamp<long>(cell, 0, range - 1));
+    };
+    return {scaled(x - frame.x, frame.width, ScreenWidth),
+            scaled(y - frame.y, frame.height, ScreenHeight)};
+}
+
+} // namespace kit::sdl
