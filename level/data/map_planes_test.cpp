@@ -1,0 +1,219 @@
+#include "level/data/map_planes.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "level/data/level_loading.h"
+#include "level/data/test_world.h"
+
+namespace level {
+namespace {
+
+using test::noise;
+using test::Pixels;
+
+class WorldMapPlanes : public test::GameFolder {
+  protected:
+    void SetUp() override {
+        test::GameFolder::SetUp();
+        for (int n = 0; n < MapPlanes; ++n) {
+            planes[n] = noise(10 + n);
+            std::copy(planes[n].begin(), planes[n].end(), layer(n));
+        }
+    }
+    static uint8_t* layer(int plane) { return kit::mapLayer(MapPlaneLayer + plane); }
+    static int layerPixel(int plane, int x, int y) { return layer(plane)[y * 320 + x]; }
+    // Writes a record into sector (sx, sy) of the layers, byte k of plane n = bytes[n][k].
+    static void putRecord(int sx, int sy, const std::array<std::array<int, 36>, 3>& bytes) {
+        for (int n = 0; n < 3; ++n) {
+            for (int k = 0; k < 36; ++k) {
+                layer(n)[(160 + 2 * sy + k / 18) * 320 + 18 * sx + k % 18] =
+                    static_cast<uint8_t>(bytes[n][k]);
+            }
+        }
+    }
+    static std::array<std::array<int, 36>, 3> levelRecord(int x, int y, int across, int down) {
+        std::array<std::array<int, 36>, 3> bytes{};
+        bytes[0][LevelSectorX] = x;
+        bytes[0][LevelSectorY] = y;
+        bytes[0][SectorsAcross] = across;
+        bytes[0][SectorsDown] = down;
+        return bytes;
+    }
+
+    std::array<Pixels, MapPlanes> planes;
+    std::unique_ptr<LevelData> data = std::make_unique<LevelData>();
+};
+
+TEST_F(WorldMapPlanes, RecordBytesAreSettingsWordsAndText) {
+    auto bytes = levelRecord(3, 7, 2, 1);
+    bytes[0][35] = 200;
+    bytes[1][0] = 11;  // word 36
+    bytes[1][35] = 99; // word 71
+    const std::string text = "Over the hills";
+    for (size_t i = 0; i < text.size(); ++i) bytes[2][i] = text[i];
+    putRecord(3, 7, bytes);
+
+    loadLevel(*data, 3, 7);
+    EXPECT_EQ(data->settings[LevelSectorX], 3);
+    EXPECT_EQ(data->settings[LevelSectorY], 7);
+    EXPECT_EQ(data->settings[35], 200);
+    EXPECT_EQ(data->settings[36], 11);
+    EXPECT_EQ(data->settings[71], 99);
+    EXPECT_EQ(data->text, text);
+}
+
+TEST_F(WorldMapPlanes, TextCharactersBelow32AreDropped) {
+    auto bytes = levelRecord(0, 0, 1, 1);
+    const int characters[] = {'A', 5, 'B', 0, 'C', 31, 32, 255};
+    std::copy(std::begin(characters), std::end(characters), bytes[2].begin());
+    putRecord(0, 0, bytes);
+    loadLevel(*data, 0, 0);
+    EXPECT_EQ(data->text, std::string("ABC \xFF"));
+}
+
+TEST_F(WorldMapPlanes, LoadingALevelResetsScrollAndPreview) {
+    putRecord(1, 1, levelRecord(1, 1, 1, 1));
+    for (int word : {ScrollX, ScrollY, PreviewX, PreviewY, GridShown}) {
+        data->editorState[word] = 33;
+    }
+    loadLevel(*data, 1, 1);
+    EXPECT_EQ(data->editorState[ScrollX], 0);
+    EXPECT_EQ(data->editorState[ScrollY], 0);
+    EXPECT_EQ(data->editorState[PreviewX], 0);
+    EXPECT_EQ(data->editorState[PreviewY], 0);
+    EXPECT_EQ(data->editorState[GridShown], 33);
+}
+
+TEST_F(WorldMapPlanes, SettingsAbove255ComeBackAsTheirLowByte) {
+    struct Case {
+        int word;
+        int value;
+        int readBack;
+    };
+    const Case cases[] = {
+        {BgScrollPos, 5119, 255}, {BgScrollPos, 256, 0}, {DriftPosX, 300, 44}, {71, -1, 255}};
+    for (const Case& c : cases) {
+        data->settings = {};
+        data->settings[c.word] = static_cast<int16_t>(c.value);
+        writeSectorRecord(4, 4, data->settings, "");
+        LevelSettings read{};
+        std::string text;
+        readSectorRecord(4, 4, read, text);
+        EXPECT_EQ(read[c.word], c.readBack) << "word " << c.word << " = " << c.value;
+    }
+}
+
+TEST_F(WorldMapPlanes, CellCodesAreSplitIntoLowAndHighBytes) {
+    data->settings[LevelSectorX] = 1;
+    data->settings[LevelSectorY] = 2;
+    data->settings[SectorsAcross] = 1;
+    data->settings[SectorsDown] = 1;
+    tileCell(data->tileMap, 0, 0, 0) = 1755;
+    tileCell(data->tileMap, 1, 0, 0) = -1;
+    objectCell(data->objectMap, 0, 0) = 42;
+    writeLevelCells(data->settings, data->tileMap, data->objectMap);
+    const int tx = 18, ty = 20;
+    EXPECT_EQ(layerPixel(0, tx, ty), 42);
+    EXPECT_EQ(layerPixel(1, tx, ty), 219);
+    EXPECT_EQ(layerPixel(2, tx, ty), 6);
+    EXPECT_EQ(layerPixel(3, tx, ty), 255);
+    EXPECT_EQ(layerPixel(4, tx, ty), 255);
+
+    auto read = std::make_unique<LevelData>();
+    readLevelCells(data->settings, read->tileMap, read->objectMap);
+    EXPECT_EQ(tileCell(read->tileMap, 0, 0, 0), 1755);
+    EXPECT_EQ(tileCell(read->tileMap, 1, 0, 0), -1);
+    EXPECT_EQ(objectCell(read->objectMap, 0, 0), 42);
+}
+
+TEST_F(WorldMapPlanes, FourSectorsAtSectorX12ReachColumn287) {
+    putRecord(12, 0, levelRecord(12, 0, 4, 1));
+    tileCell(data->tileMap, 0, 72, 0) = 777; // border cell: not part of the level
+    loadLevel(*data, 12, 0);
+    for (int r : {0, 9}) {
+        EXPECT_EQ(static_cast<uint16_t>(tileCell(data->tileMap, 0, 71, r)),
+                  layerPixel(2, 287, r) << 8 | layerPixel(1, 287, r));
+        EXPECT_EQ(objectCell(data->objectMap, 71, r), layerPixel(0, 287, r));
+    }
+    EXPECT_EQ(tileCell(data->tileMap, 0, 72, 0), 777);
+
+    for (int c = 0; c < 72; ++c) tileCell(data->tileMap, 1, c, 9) = 0x0102;
+    writeLevelCells(data->settings, data->tileMap, data->objectMap);
+    EXPECT_EQ(layerPixel(3, 216, 9), 2);
+    EXPECT_EQ(layerPixel(3, 287, 9), 2);
+    EXPECT_EQ(layerPixel(4, 287, 9), 1);
+    // The unused columns beyond the tile area keep their bytes.
+    EXPECT_EQ(layerPixel(3, 288, 9), test::pixel(planes[3], 288, 9));
+    EXPECT_EQ(layerPixel(3, 215, 9), test::pixel(planes[3], 215, 9));
+}
+
+TEST_F(WorldMapPlanes, CellsOutsideTheLevelKeepTheirValues) {
+    putRecord(0, 0, levelRecord(0, 0, 1, 2));
+    tileCell(data->tileMap, 0, 18, 0) = 1234; // one column right of the level
+    tileCell(data->tileMap, 1, 0, 20) = 4321; // one row below
+    objectCell(data->objectMap, -1, -1) = 7;
+    loadLevel(*data, 0, 0);
+    EXPECT_EQ(tileCell(data->tileMap, 0, 18, 0), 1234);
+    EXPECT_EQ(tileCell(data->tileMap, 1, 0, 20), 4321);
+    EXPECT_EQ(objectCell(data->objectMap, -1, -1), 7);
+    EXPECT_EQ(objectCell(data->objectMap, 17, 19), test::pixel(planes[0], 17, 19));
+}
+
+TEST_F(WorldMapPlanes, ADamagedRecordReachesNeitherBeyondTheWorldNorTheMap) {
+    // A level claiming 200 x 200 sectors from sector (15, 15).
+    putRecord(15, 15, levelRecord(15, 15, 200, 200));
+    loadLevel(*data, 15, 15);
+    EXPECT_EQ(static_cast<uint16_t>(tileCell(data->tileMap, 0, 17, 9)),
+              layerPixel(2, 287, 159) << 8 | layerPixel(1, 287, 159));
+    EXPECT_EQ(tileCell(data->tileMap, 0, 18, 0), 0) << "beyond the world's last column";
+
+    tileCell(data->tileMap, 0, 17, 9) = 0;
+    data->text = "x";
+    writeLevelCells(data->settings, data->tileMap, data->objectMap);
+    writeLevelRecords(data->settings, data->text);
+    for (int n = 0; n < MapPlanes; ++n) {
+        for (int y = 0; y < 200; ++y) {
+            for (int x = 0; x < 320; ++x) {
+                const bool levelCell = x == 287 && y == 159;
+                const bool record = y >= 190 && y <= 191 && x >= 270 && x < 288 && n < 3;
+                if (levelCell || record) continue;
+                ASSERT_EQ(layerPixel(n, x, y), test::pixel(planes[n], x, y))
+                    << "plane " << n << " (" << x << ", " << y << ")";
+            }
+        }
+    }
+    EXPECT_EQ(layerPixel(1, 287, 159), 0);
+    EXPECT_EQ(layerPixel(2, 270, 190), 'x');
+}
+
+TEST_F(WorldMapPlanes, RecordOfASectorOutsideTheWorldIsEmpty) {
+    data->settings[SectorsAcross] = 3;
+    data->text = "old";
+    loadLevel(*data, 16, 0);
+    EXPECT_EQ(data->settings, LevelSettings{});
+    EXPECT_EQ(data->text, "");
+}
+
+TEST_F(WorldMapPlanes, TheRecordGoesIntoEverySectorTheLevelCovers) {
+    data->settings[LevelSectorX] = 5;
+    data->settings[LevelSectorY] = 6;
+    data->settings[SectorsAcross] = 3;
+    data->settings[SectorsDown] = 2;
+    data->settings[MusicName] = 'Q';
+    data->text = "Deep";
+    writeLevelRecords(data->settings, data->text);
+    for (int sy = 5; sy <= 8; ++sy) {
+        for (int sx = 4; sx <= 8; ++sx) {
+            LevelSettings read{};
+            std::string text;
+            readSectorRecord(sx, sy, read, text);
+            const bool covered = sx >= 5 && sx <= 7 && sy >= 6 && sy <= 7;
+            EXPECT_EQ(read == data->settings && text == "Deep", covered) << sx << ", " << sy;
+        }
+    }
+}
+
+} // namespace
+} // namespace level
