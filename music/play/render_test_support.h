@@ -1,0 +1,86 @@
+// Test support: a scratch folder as the current directory, sample files and WAV reading.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace music {
+
+// Makes a fresh folder the current directory for the test and leaves it afterwards.
+struct ScratchFolder {
+    std::filesystem::path previous = std::filesystem::current_path();
+    std::filesystem::path path;
+
+    explicit ScratchFolder(const std::string& name) {
+        path = std::filesystem::temp_directory_path() /
+               ("velora_play_" + name + "_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+        std::filesystem::remove_all(path);
+        std::filesystem::create_directories(path);
+        std::filesystem::current_path(path);
+    }
+    ~ScratchFolder() {
+        std::filesystem::current_path(previous);
+        std::filesystem::remove_all(path);
+    }
+};
+
+inline void writeBytes(const std::filesystem::path& file, const std::vector<uint8_t>& bytes) {
+    std::ofstream out(file, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+}
+
+// An 8-bit mono PCM WAV of `count` bytes of `level`, as the kit's loader takes it.
+inline std::vector<uint8_t> toneWav(int count, uint8_t level, uint32_t rate = 22050) {
+    std::vector<uint8_t> bytes;
+    const auto put = [&bytes](uint32_t value, int size) {
+        for (int i = 0; i < size; ++i) bytes.push_back(uint8_t(value >> (8 * i)));
+    };
+    const auto tag = [&bytes](const char* text) { bytes.insert(bytes.end(), text, text + 4); };
+    tag("RIFF");
+    put(36 + uint32_t(count), 4);
+    tag("WAVE");
+    tag("fmt ");
+    put(16, 4);
+    put(1, 2); // PCM
+    put(1, 2); // mono
+    put(rate, 4);
+    put(rate, 4);
+    put(1, 2);
+    put(8, 2);
+    tag("data");
+    put(uint32_t(count), 4);
+    bytes.insert(bytes.end(), size_t(count), level);
+    return bytes;
+}
+
+// The 16-bit samples of a WAV written by the kit's capture.
+inline std::vector<int16_t> readWavSamples(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::vector<int16_t> samples;
+    for (size_t at = 12; at + 8 <= bytes.size();) {
+        const std::string id(bytes.data() + at, 4);
+        uint32_t size = 0;
+        for (int i = 3; i >= 0; --i) size = size << 8 | uint8_t(bytes[at + 4 + size_t(i)]);
+        if (id == "data") {
+            for (size_t s = at + 8; s + 1 < at + 8 + size && s + 1 < bytes.size(); s += 2)
+                samples.push_back(int16_t(uint8_t(bytes[s]) | uint8_t(bytes[s + 1]) << 8));
+            break;
+        }
+        at += 8 + size;
+    }
+    return samples;
+}
+
+inline long firstAudibleSample(const std::vector<int16_t>& samples) {
+    for (size_t i = 0; i < samples.size(); ++i)
+        if (samples[i] != 0) return long(i);
+    return -1;
+}
+
+} // namespace music
