@@ -1,0 +1,77 @@
+#include "music/dialogs/dialog_controls.h"
+
+#include "music/dialogs/cells.h"
+#include "music/dialogs/keys.h"
+#include "music/shell/editor.h"
+
+namespace music {
+
+int16_t& dialogWord(Editor& editor, int index) {
+    return editor.dialog.dialogWords[index];
+}
+int dialogWord(const Editor& editor, int index) {
+    return editor.dialog.dialogWords[index];
+}
+
+bool SpaceReleased(const Editor& editor) {
+    return editor.input.space == -1;
+}
+
+bool buttonOrSpaceDown(const Editor& editor) {
+    return editor.input.mouseButton > 0 || editor.input.space > 0;
+}
+
+void ApplyDialogKeys(Editor& editor, int itemCount, int firstButton, bool arrowsMoveFocus,
+                     int16_t& closeRequest) {
+    std::string& key = editor.input.key;
+    int16_t& focus = dialogWord(editor, FocusWord);
+    if (SpaceReleased(editor) && focus >= firstButton) key = charKey(EnterKey);
+    if (itemCount <= 0) return;
+    if (isChar(key, TabKey) || (arrowsMoveFocus && isExtended(key, DownKey))) {
+        focus = int16_t((focus + 1) % itemCount);
+    } else if (isExtended(key, ShiftTab) || (arrowsMoveFocus && isExtended(key, UpKey))) {
+        focus = int16_t((focus + itemCount - 1) % itemCount);
+    } else if (isChar(key, EnterKey)) {
+        closeRequest = 2;
+    } else if (isChar(key, EscapeKey)) {
+        focus = int16_t(itemCount - 1);
+        closeRequest = 2;
+    }
+}
+
+void DialogPointer(Editor& editor, int16_t& focus, int itemCount, int16_t& closeRequest,
+                   int hover) {
+    const int button = editor.input.mouseButton;
+    int16_t& pressed = dialogWord(editor, PressedWord);
+    int16_t& pressedLook = dialogWord(editor, PressedLookWord);
+    if (button == 1 && hover != 0) {
+        focus = int16_t(hover - 1);
+        pressed = int16_t(hover);
+    }
+    pressedLook = int16_t(hover > 0 && pressed == hover && button != 0 ? hover : 0);
+    if (editor.input.space != 0) pressedLook = int16_t(focus + 1);
+    if (button == -1 && pressed != 0) {
+        if (hover > itemCount - 2)
+            closeRequest = 2;
+        else
+            pressed = 0;
+    }
+}
+
+void MarkBrackets(int row, int leftColumn, int rightColumn, int foreground) {
+    PaintCell(row, leftColumn, foreground, 13);
+    PaintCell(row, rightColumn, foreground, 13);
+}
+
+void BlinkFieldCursor(const Editor& editor, int row, int column, bool textField) {
+    if ((editor.dialog.frameCounter & 0x10) == 0) return;
+    PaintCell(row, column, 15, textField && editor.input.insertLock ? 12 : 9);
+}
+
+void ShowPressedLook(const Editor& editor, int item, int top, int left, int bottom, int right) {
+    if (item == 0 || dialogWord(editor, PressedLookWord) != item || !buttonOrSpaceDown(editor))
+        return;
+    InvertCells(top - 1, left - 1, bottom - 1, right - 1);
+}
+
+} // namespace music

@@ -1,0 +1,73 @@
+#include "music/dialogs/message_box.h"
+
+#include "music/dialogs/cells.h"
+#include "music/dialogs/dialog_controls.h"
+#include "music/dialogs/keys.h"
+#include "music/dialogs/reset_dialog.h"
+#include "music/shell/editor.h"
+
+namespace music {
+
+namespace {
+
+// Word 3 is the started / close-request word: 0 first pass, 1 open, 2 close next pass.
+constexpr int StateWord = 3;
+constexpr int ButtonRow = 14;
+constexpr int ButtonLeft = 36;
+constexpr int ButtonRight = 43;
+constexpr int OkItem = 1;
+
+} // namespace
+
+std::string messageText(int state) {
+    switch (state) {
+    case 1:
+        return "File not found or bad format";
+    case 2:
+        return "Invalid File";
+    case 3:
+        return "CAS to CXE conversion exceeds 187.5k";
+    case 13:
+        return "Not enough memory on selected track";
+    default:
+        return "";
+    }
+}
+
+void messageBoxHandler(Editor& editor) {
+    int16_t& state = dialogWord(editor, StateWord);
+    if (state == 2) {
+        ResetDialog(editor);
+        editor.shell.dialogState = 0;
+        return;
+    }
+    state = 1;
+    const InputState& input = editor.input;
+    const int hover = input.mouseRow == ButtonRow && input.mouseColumn >= ButtonLeft &&
+                              input.mouseColumn <= ButtonRight
+                          ? OkItem
+                          : 0;
+    // With two items the release closes only over the last one, the OK button itself.
+    DialogPointer(editor, dialogWord(editor, FocusWord), 2, state, hover);
+    if (isChar(input.key, EnterKey) || isChar(input.key, EscapeKey) || SpaceReleased(editor))
+        state = 2;
+}
+
+void messageBoxPainter(Editor& editor) {
+    editor.shell.helpLine = "\xFF";
+    FillBox(12, 15, 16, 69, ' ', 0, 0);
+    FillBox(11, 13, 15, 67, ' ', 15, 4);
+    DoubleFrame(11, 13, 15, 67, 15, 4);
+    CentreText(11, "\xB9 " + messageText(editor.shell.dialogState) + " \xCC", 15, 4);
+    CentreText(ButtonRow, "<  OK  >", 15, 4);
+    const bool pressed =
+        (dialogWord(editor, PressedLookWord) == OkItem && editor.input.mouseButton > 0) ||
+        editor.input.space > 0;
+    if (pressed) InvertCells(ButtonRow - 1, ButtonLeft - 1, ButtonRow - 1, ButtonRight - 1);
+}
+
+void registerMessageBoxes(Editor& editor) {
+    for (int state : {1, 2, 3, 13}) editor.dialogs[state] = {messageBoxHandler, messageBoxPainter};
+}
+
+} // namespace music

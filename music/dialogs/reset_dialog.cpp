@@ -1,0 +1,12 @@
+#include "music/dialogs/reset_dialog.h"
+
+#include "music/shell/editor.h"
+
+namespace music {
+
+void ResetDialog(Editor& editor) {
+    for (std::string& text : editor.dialog.dialogTexts) text.clear();
+    editor.dialog.dialogWords.fill(0);
+}
+
+} // namespace music

@@ -1,0 +1,58 @@
+// The DOS Shell menu item: the user's command interpreter, then back to the editor.
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+
+#include "kit/kit.h"
+#include "music/dialogs/cells.h"
+#include "music/play/sequencer.h"
+#include "music/shell/actions.h"
+#include "music/shell/editor.h"
+
+extern char** environ;
+
+namespace music {
+
+namespace {
+
+// The interpreter the user chose in SHELL when it is an absolute path, else the system one.
+const char* interpreterPath() {
+    const char* shell = std::getenv("SHELL");
+    return shell && shell[0] == '/' ? shell : "/bin/sh";
+}
+
+// Runs the interpreter on the terminal the editor was started from, and waits for it. An
+// editor without a terminal (started from a desktop or a script) has nobody to type into
+// an interpreter, so none is started.
+void runInterpreter() {
+    if (!isatty(STDIN_FILENO)) return;
+    const char* path = interpreterPath();
+    char* const arguments[] = {const_cast<char*>(path), nullptr};
+    pid_t child = 0;
+    if (posix_spawn(&child, path, nullptr, nullptr, arguments, environ) != 0) return;
+    int status = 0;
+    while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    }
+}
+
+} // namespace
+
+void runDosShell(Editor& editor) {
+    kit::Cell* shown = kit::textPage(ShownPage);
+    std::fill_n(shown, kit::TextColumns * kit::TextRows, kit::Cell{' ', attribute(7, 0)});
+    kit::showTextPage(ShownPage);
+    StopPlayback(editor.playback);
+    kit::waitRetrace();
+    runInterpreter();
+    WriteText(ShownPage, 25, 1, "Press any key to continue", 7, 0);
+    do {
+        kit::waitRetrace();
+    } while (kit::readKey().empty());
+    editor.input.key.clear();
+}
+
+} // namespace music

@@ -1,0 +1,253 @@
+#include "music/shell/menu_table.h"
+
+#include <cctype>
+
+#include "music/dialogs/keys.h"
+#include "music/shell/actions.h"
+#include "music/shell/editor.h"
+#include "music/shell/menu_state.h"
+
+namespace music {
+
+namespace {
+
+constexpr int SaveAsDialog = 9;
+constexpr int LoadSampleDialog = 10;
+constexpr int UnloadSamplesDialog = 11;
+constexpr int SelectSegmentDialog = 15;
+
+const char* const FileTexts[] = {"New CAS",    "Open CAS...",   "Save",
+                                 "Save As...", "Load Sample #", "Unload Samples...",
+                                 "DOS Shell",  "Make CXE File", "Exit"};
+const char* const EditTexts[] = {"Undo    Ctrl+Backspace", "Copy            Ctrl+C",
+                                 "Cut             Ctrl+X", "Delete             Del",
+                                 "Paste...        Ctrl+V", "Select All      Ctrl+A",
+                                 "Select Segment..."};
+const char* const MusicTexts[] = {"Description...        F2", "Auto Repeat [OFF]     F3",
+                                  "Time Signature...     F4", "Play/Stop             F5",
+                                  "Recording...          F6", "Step Recording...     F7",
+                                  "Quantize...           F8", "Note Transpose...     F9",
+                                  "Measure Transpose... F10", "Tempo Test...        F11"};
+
+int currentCount(const Editor& editor) {
+    return editor.store.tracks[editor.store.currentTrack].eventCount;
+}
+
+// The Load Sample item names the current track, or track 1 while the master track is current.
+int sampleTrack(const Editor& editor) {
+    return editor.store.currentTrack == MasterTrack ? 1 : editor.store.currentTrack;
+}
+
+void performKey(Editor& editor, std::string key) {
+    editor.input.key = std::move(key);
+}
+void performChar(Editor& editor, uint8_t code) {
+    performKey(editor, charKey(code));
+}
+void performScan(Editor& editor, uint8_t scan) {
+    performKey(editor, extendedKey(scan));
+}
+
+bool trackHoldsEvents(const Editor& editor) {
+    return currentCount(editor) > 0;
+}
+bool undoRecorded(const Editor& editor) {
+    return editor.store.undo.trackPlusOne != 0;
+}
+bool clipboardFilled(const Editor& editor) {
+    return editor.store.clipboard.clipCount != 0;
+}
+
+void saveAs(Editor& editor) {
+    editor.shell.dialogState = SaveAsDialog;
+}
+void loadSample(Editor& editor) {
+    if (editor.store.currentTrack == MasterTrack) editor.store.currentTrack = 1;
+    editor.shell.dialogState = LoadSampleDialog;
+}
+void unloadSamples(Editor& editor) {
+    editor.shell.dialogState = UnloadSamplesDialog;
+}
+void selectSegment(Editor& editor) {
+    editor.shell.dialogState = SelectSegmentDialog;
+}
+
+// The Edit items act through the track view's keys, which run later in the same pass.
+void undo(Editor& editor) {
+    performChar(editor, CtrlBackspace);
+}
+void copy(Editor& editor) {
+    performChar(editor, CtrlC);
+}
+void cut(Editor& editor) {
+    performChar(editor, CtrlX);
+}
+void erase(Editor& editor) {
+    performScan(editor, DeleteKey);
+}
+void paste(Editor& editor) {
+    performChar(editor, CtrlV);
+}
+void selectAll(Editor& editor) {
+    performChar(editor, CtrlA);
+}
+
+template <uint8_t Scan> void functionKey(Editor& editor) {
+    performScan(editor, Scan);
+}
+
+const MenuEntry FileEntry{
+    2,
+    3,
+    16,
+    23,
+    3,
+    8,
+    9,
+    {
+        {3, 0, 0, false, "Clears current CAS from memory", nullptr, startNew},
+        {4, 0, 0, false, "Open an existing CAS file from disk", nullptr, startOpen},
+        {5, 0, 0, false, "Save changes in your CAS file to disk", nullptr, saveCurrent},
+        {6, 5, 0, false, "Save new CAS by specifying new name", nullptr, saveAs},
+        {8, 0, 0, false, "", nullptr, loadSample},
+        {9, 0, 0, false, "Unload WAV files from memory for CAS", nullptr, unloadSamples},
+        {11, 0, 0, false, "Temporarily suspends TXED and invokes DOS Shell", nullptr, runDosShell},
+        {13, 0, 0, false, "Convert CAS to CXE file instantly", nullptr, startMakeCxe},
+        {15, 1, 0, false, "Exit TXED and return to OS", nullptr, startExit},
+    },
+    {7, 10, 12, 14},
+};
+
+const MenuEntry EditEntry{
+    2,
+    9,
+    11,
+    34,
+    9,
+    14,
+    7,
+    {
+        {3, 0, CtrlBackspace, false, "Restores back previous change to music track", undoRecorded,
+         undo},
+        {4, 0, CtrlC, false, "Copies selected music track content into clipboard", trackHoldsEvents,
+         copy},
+        {5, 2, CtrlX, false, "Deletes selected content and copies to clipboard", trackHoldsEvents,
+         cut},
+        {6, 0, DeleteKey, true, "Deletes selected content without copying to clipboard", nullptr,
+         erase},
+        {7, 0, CtrlV, false, "Inserts music track content from clipboard", clipboardFilled, paste},
+        {9, 7, CtrlA, false, "Selects and highlights everything in the music track", nullptr,
+         selectAll},
+        {10, 0, CtrlS, false, "Select a segment by specifying Point A and Point B",
+         trackHoldsEvents, selectSegment},
+    },
+    {8, 0, 0, 0},
+};
+
+const MenuEntry MusicEntry{
+    2,
+    15,
+    13,
+    42,
+    15,
+    21,
+    10,
+    {
+        {3, 0, F2, true, "Describe your music with a title", nullptr, functionKey<F2>},
+        {4, 0, F3, true, "Auto repeat will override `Stop Music' event for your purposes", nullptr,
+         functionKey<F3>},
+        {5, 0, F4, true, "Specify tick signature for your tempo variations", nullptr,
+         functionKey<F4>},
+        {6, 0, F5, true, "Plays and stops CAS music instantly", nullptr, functionKey<F5>},
+        {7, 0, F6, true, "Playback music tracks and record a music track in realtime!", nullptr,
+         functionKey<F6>},
+        {8, 0, F7, true, "Punch in notes sequentially from keyboard with precision!", nullptr,
+         functionKey<F7>},
+        {9, 0, F8, true, "Round all your events to a given precision!", nullptr, functionKey<F8>},
+        {10, 0, F9, true, "Increment notation for transposing to a new chord", nullptr,
+         functionKey<F9>},
+        {11, 0, F10, true, "Change the timing that is assigned to the highlighted events", nullptr,
+         functionKey<F10>},
+        {12, 1, F11, true, "Estimate the tempo you need with this", nullptr, functionKey<F11>},
+    },
+    {0, 0, 0, 0},
+};
+
+const char* const* textsOf(int title) {
+    switch (title) {
+    case FileMenu:
+        return FileTexts;
+    case EditMenu:
+        return EditTexts;
+    default:
+        return MusicTexts;
+    }
+}
+
+} // namespace
+
+const MenuEntry& menuEntry(int title) {
+    switch (title) {
+    case FileMenu:
+        return FileEntry;
+    case EditMenu:
+        return EditEntry;
+    default:
+        return MusicEntry;
+    }
+}
+
+std::string menuItemText(const Editor& editor, int title, int item) {
+    std::string text = textsOf(title)[item - 1];
+    if (title == FileMenu && item == 5) {
+        // A one-digit track gets one more dot, so the line keeps its width.
+        const int track = sampleTrack(editor);
+        text += std::to_string(track) + (track < 10 ? "..." : "..");
+    }
+    return text;
+}
+
+std::string menuItemHelp(const Editor& editor, int title, int item) {
+    if (title == FileMenu && item == 5)
+        return "Load WAV file #" + std::to_string(sampleTrack(editor)) + " into memory for CAS";
+    return menuEntry(title).items[item - 1].help;
+}
+
+int titleAtColumn(int column) {
+    for (int title : {FileMenu, EditMenu, MusicMenu}) {
+        const MenuEntry& entry = menuEntry(title);
+        if (column >= entry.titleLeft && column <= entry.titleRight) return title;
+    }
+    return NoMenu;
+}
+
+bool insideMenu(int title, int row, int column) {
+    const MenuEntry& entry = menuEntry(title);
+    return row >= entry.top && row <= entry.bottom && column >= entry.left && column <= entry.right;
+}
+
+int itemAt(int title, int row, int column) {
+    const MenuEntry& entry = menuEntry(title);
+    if (column <= entry.left || column >= entry.right) return -1;
+    for (int item = 1; item <= entry.itemCount; ++item)
+        if (entry.items[item - 1].row == row) return item;
+    return -1;
+}
+
+int hotItem(int title, const std::string& key) {
+    const MenuEntry& entry = menuEntry(title);
+    const char* const* texts = textsOf(title);
+    for (int item = 1; item <= entry.itemCount; ++item) {
+        const MenuItemEntry& info = entry.items[item - 1];
+        const char letter = char(std::toupper(uint8_t(texts[item - 1][info.hotIndex])));
+        const bool letterKey = key.size() == 1 && std::toupper(uint8_t(key[0])) == letter;
+        const bool altKey = isExtended(key, letterScanCode(letter));
+        const bool shortcut =
+            info.shortcut != 0 &&
+            (info.shortcutIsExtended ? isExtended(key, info.shortcut) : isChar(key, info.shortcut));
+        if (letterKey || altKey || shortcut) return item;
+    }
+    return 0;
+}
+
+} // namespace music
