@@ -1,0 +1,209 @@
+#include "music/store/cxe_compiler.h"
+
+#include <array>
+#include <cstring>
+
+#include "kit/kit.h"
+#include "music/store/cas_file.h"
+#include "music/store/cxe_file.h"
+#include "music/store/host_files.h"
+
+namespace music {
+
+namespace {
+
+constexpr uint8_t Placeholder = 32; // the two address bytes of a jump before the fill-in
+
+using MeasureAddressTable = std::array<uint32_t, MaxMeasureBreaks>;
+
+// Waits above 32 ticks take one pass more in the players than their operand says (106, d
+// waits d + 1); the editor has always written them so, and existing music is timed by it.
+void writeWait(std::vector<uint8_t>& code, int64_t ticks) {
+    if (ticks <= 0) return; // equal times, or a track out of order
+    if (ticks <= 32) {
+        code.push_back(uint8_t(ticks));
+    } else if (ticks <= 255) {
+        code.insert(code.end(), {106, uint8_t(ticks)});
+    } else if (ticks <= 65535) {
+        code.insert(code.end(), {124, uint8_t(ticks), uint8_t(ticks >> 8)});
+    } else {
+        code.insert(code.end(), {141, uint8_t(ticks), uint8_t(ticks >> 8), uint8_t(ticks >> 16)});
+    }
+}
+
+void encodeNoteRecord(std::vector<uint8_t>& code, const TrackEvent& event) {
+    switch (event.kind) {
+    case PlayNote:
+        if (event.b != event.a) {
+            code.insert(code.end(),
+                        {123, uint8_t(16 * event.b + event.a), uint8_t(32 * event.d + event.c)});
+        } else if (event.d == 0 && event.c == 24) {
+            code.push_back(uint8_t(37 + event.a));
+        } else if (event.d == 0 && event.c == 12) {
+            code.push_back(uint8_t(53 + event.a));
+        } else if (event.d == 0 && event.c == 0) {
+            code.push_back(uint8_t(69 + event.a));
+        } else {
+            code.insert(code.end(), {uint8_t(107 + event.a), uint8_t(32 * event.d + event.c)});
+        }
+        break;
+    case ChannelVolume:
+        code.insert(code.end(), {uint8_t(90 + event.a), event.b});
+        break;
+    case StopChannel:
+        code.insert(code.end(), {89, event.a});
+        break;
+    case PitchBend:
+        code.insert(code.end(), {uint8_t(125 + event.a), event.b, event.c});
+        break;
+    default:
+        break;
+    }
+}
+
+// Jumps carry the measure number where the address goes; fillJumps puts the address there.
+void encodeConditionalJump(std::vector<uint8_t>& code, uint8_t shortBase, uint8_t longOpcode,
+                           const TrackEvent& event) {
+    if (event.a < 16)
+        code.insert(code.end(), {uint8_t(shortBase + event.a), event.b, Placeholder, Placeholder});
+    else
+        code.insert(code.end(), {longOpcode, event.a, event.b, Placeholder, Placeholder});
+}
+
+void encodeMasterRecord(std::vector<uint8_t>& code, const TrackEvent& event, int& breaksMet,
+                        MeasureAddressTable& addresses) {
+    switch (event.kind) {
+    case StopMusic:
+        code.push_back(0);
+        break;
+    case StopVoices:
+    case RepeatMusic:
+    case IncLoopVal:
+    case DecLoopVal:
+        code.push_back(uint8_t(event.kind + 31));
+        break;
+    case MovLoopVal:
+    case AddLoopVal:
+    case SubLoopVal:
+        code.insert(code.end(), {uint8_t(event.kind + 79), event.a});
+        break;
+    case SetAllVolume:
+        code.insert(code.end(), {88, event.a});
+        break;
+    case GotoMeasure:
+        code.insert(code.end(), {190, event.a, Placeholder, Placeholder});
+        break;
+    case IfLessGoto:
+        encodeConditionalJump(code, 142, 191, event);
+        break;
+    case IfGreaterGoto:
+        encodeConditionalJump(code, 158, 192, event);
+        break;
+    case IfEqualGoto:
+        encodeConditionalJump(code, 174, 193, event);
+        break;
+    case MeasureBreak:
+        addresses[size_t(breaksMet % MaxMeasureBreaks)] = uint32_t(code.size());
+        ++breaksMet;
+        break;
+    default:
+        break;
+    }
+}
+
+bool isReady(const TrackStore& store, const std::array<int, TrackCount>& positions, int track) {
+    const int position = positions[size_t(track)];
+    return position < store.tracks[size_t(track)].eventCount &&
+           eventByte(store, track, position, 3) != 0;
+}
+
+// Interleaves the tracks in time order: the track chosen last goes on while its next record
+// has the same time; otherwise the earliest record wins, the lowest track on equal times.
+bool mergeTracks(const TrackStore& store, std::vector<uint8_t>& code,
+                 MeasureAddressTable& addresses) {
+    std::array<int, TrackCount> positions{};
+    int64_t previousTime = 0;
+    int previousTrack = -1;
+    int breaksMet = 0;
+    for (;;) {
+        if (code.size() > size_t(MaxBytecodeSize)) return false;
+        int chosen = -1;
+        if (previousTrack >= 0 && isReady(store, positions, previousTrack) &&
+            eventTime(store, previousTrack, positions[size_t(previousTrack)]) == previousTime) {
+            chosen = previousTrack;
+        } else {
+            for (int track = 0; track < TrackCount; ++track) {
+                if (!isReady(store, positions, track)) continue;
+                if (chosen < 0 || eventTime(store, track, positions[size_t(track)]) <
+                                      eventTime(store, chosen, positions[size_t(chosen)]))
+                    chosen = track;
+            }
+        }
+        if (chosen < 0) return true;
+        const TrackEvent event = readEvent(store, chosen, positions[size_t(chosen)]++);
+        writeWait(code, int64_t(event.time) - previousTime);
+        previousTime = event.time;
+        previousTrack = chosen;
+        if (chosen == MasterTrack)
+            encodeMasterRecord(code, event, breaksMet, addresses);
+        else
+            encodeNoteRecord(code, event);
+    }
+}
+
+void fillJumps(std::vector<uint8_t>& code, const MeasureAddressTable& addresses) {
+    for (size_t at = 0; at < code.size(); at += 1 + size_t(operandCount(code[at]))) {
+        const uint8_t opcode = code[at];
+        size_t field = 0;
+        if (opcode >= 142 && opcode <= 190)
+            field = at + 1;
+        else if (opcode >= 191 && opcode <= 193)
+            field = at + 2;
+        else
+            continue;
+        if (field + 3 > code.size()) break;
+        const uint32_t address = addresses[code[field]];
+        code[field] = uint8_t(address);
+        code[field + 1] = uint8_t(address >> 8);
+        code[field + 2] = uint8_t(address >> 16);
+    }
+}
+
+} // namespace
+
+std::string cxeNameFor(const std::string& projectName) {
+    return projectName.substr(0, projectName.find('.')) + ".CXE";
+}
+
+bool compileCxeBytes(const TrackStore& store, std::vector<uint8_t>& file) {
+    std::vector<uint8_t> header(CxeHeaderSize, 0);
+    std::memcpy(header.data(), CxeMagic, CxeMagicSize);
+    for (int slot = 0; slot < SampleSlots; ++slot) {
+        const std::string& name = store.sampleNames[size_t(slot)];
+        std::memcpy(header.data() + CxeMagicSize + CxeNameSize * slot, name.data(),
+                    std::min(name.size(), size_t(CxeNameSize)));
+    }
+    // A jump to a measure without a break during this compile lands on offset 0, the start.
+    MeasureAddressTable addresses{};
+    std::vector<uint8_t> code;
+    code.reserve(size_t(MaxBytecodeSize) + 16);
+    if (!mergeTracks(store, code, addresses)) return false;
+    fillJumps(code, addresses);
+    file = std::move(header);
+    file.insert(file.end(), code.begin(), code.end());
+    return true;
+}
+
+StoreResult CompileCxe(TrackStore& store, const std::string& projectName,
+                       const std::string& cxeName) {
+    const StoreResult saved = SaveProject(store, projectName);
+    if (!saved.done()) return saved;
+    if (cxeName.empty() || cxeName == std::string(UntitledName) + ".CXE")
+        return {StoreOutcome::InvalidFile, ""};
+    std::vector<uint8_t> file;
+    if (!compileCxeBytes(store, file)) return {StoreOutcome::CxeTooLarge, ""};
+    if (!replaceFile(kit::hostPath(cxeName), file, false)) return {StoreOutcome::InvalidFile, ""};
+    return {};
+}
+
+} // namespace music
