@@ -10,8 +10,9 @@ using Blocks = kit::testing::OpenKit;
 // A block buffer with the given rows (all the same length).
 std::vector<uint8_t> block(const std::vector<std::vector<uint8_t>>& rows) {
     const int width = static_cast<int>(rows[0].size()), height = static_cast<int>(rows.size());
-    std::vector<uint8_t> buffer{static_cast<uint8_t>(width * 8), static_cast<uint8_t>(width * 8 >> 8),
-                                static_cast<uint8_t>(height), static_cast<uint8_t>(height >> 8)};
+    std::vector<uint8_t> buffer{static_cast<uint8_t>(width * 8),
+                                static_cast<uint8_t>(width * 8 >> 8), static_cast<uint8_t>(height),
+                                static_cast<uint8_t>(height >> 8)};
     for (const auto& row : rows) buffer.insert(buffer.end(), row.begin(), row.end());
     return buffer;
 }
@@ -19,7 +20,8 @@ std::vector<uint8_t> block(const std::vector<std::vector<uint8_t>>& rows) {
 std::vector<uint8_t> rect(int layer, int x, int y, int width, int height) {
     std::vector<uint8_t> pixels;
     for (int row = 0; row < height; ++row)
-        for (int column = 0; column < width; ++column) pixels.push_back(static_cast<uint8_t>(kit::getByte(layer, x + column, y + row)));
+        for (int column = 0; column < width; ++column)
+            pixels.push_back(static_cast<uint8_t>(kit::getByte(layer, x + column, y + row)));
     return pixels;
 }
 
@@ -81,7 +83,8 @@ TEST_F(Blocks, FastPutIsOpaqueAndRunsOnInTheBuffer) {
 TEST_F(Blocks, ScaledPutStretchesAndShrinks) {
     const auto image = block({{1, 2}, {3, 4}});
     kit::scaledPut(1, 10, 10, image.data(), 4, 4);
-    EXPECT_EQ(rect(1, 10, 10, 4, 4), (std::vector<uint8_t>{1, 1, 2, 2, 1, 1, 2, 2, 3, 3, 4, 4, 3, 3, 4, 4}));
+    EXPECT_EQ(rect(1, 10, 10, 4, 4),
+              (std::vector<uint8_t>{1, 1, 2, 2, 1, 1, 2, 2, 3, 3, 4, 4, 3, 3, 4, 4}));
     kit::scaledPut(1, 0, 0, image.data(), 1, 1);
     EXPECT_EQ(kit::getByte(1, 0, 0), 1);
     EXPECT_EQ(kit::getByte(1, 1, 0), 0);

@@ -32,7 +32,8 @@ TEST_F(Draw, SetByteClipsToTheClipBox) {
 TEST_F(Draw, GetByteIsZeroOutsideTheLayer) {
     std::fill_n(kit::mapLayer(1), kit::LayerSize, 3);
     EXPECT_EQ(kit::getByte(1, 0, 0), 3);
-    for (auto [x, y] : {std::pair{-1, 0}, {320, 0}, {0, -1}, {0, 200}}) EXPECT_EQ(kit::getByte(1, x, y), 0);
+    for (auto [x, y] : {std::pair{-1, 0}, {320, 0}, {0, -1}, {0, 200}})
+        EXPECT_EQ(kit::getByte(1, x, y), 0);
     EXPECT_EQ(kit::getByte(77, 0, 0), 0);
 }
 
@@ -82,7 +83,8 @@ TEST_F(Draw, BoxDrawsOnlyTheOutline) {
 
 TEST_F(Draw, EllipseTouchesItsExtremesAndIsSymmetric) {
     kit::ellipse(1, 100, 50, 30, 12, 3);
-    for (auto [x, y] : {std::pair{70, 50}, {130, 50}, {100, 38}, {100, 62}}) EXPECT_EQ(kit::getByte(1, x, y), 3) << x << "," << y;
+    for (auto [x, y] : {std::pair{70, 50}, {130, 50}, {100, 38}, {100, 62}})
+        EXPECT_EQ(kit::getByte(1, x, y), 3) << x << "," << y;
     int points = 0;
     for (int y = 0; y < 200; ++y)
         for (int x = 0; x < 320; ++x)

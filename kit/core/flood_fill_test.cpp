@@ -37,7 +37,8 @@ TEST_F(FloodFill, SeedAlreadyInTheColourChangesNothing) {
 
 TEST_F(FloodFill, WholeScreenNeedsNoRecursion) {
     // A serpentine fills every pixel through one long path.
-    for (int y = 1; y < 200; y += 2) kit::line(1, y % 4 == 1 ? 0 : 1, y, y % 4 == 1 ? 318 : 319, y, 9);
+    for (int y = 1; y < 200; y += 2)
+        kit::line(1, y % 4 == 1 ? 0 : 1, y, y % 4 == 1 ? 318 : 319, y, 9);
     kit::floodFill(1, 0, 0, 2);
     EXPECT_EQ(count(1, 0), 0);
     kit::floodFill(2, 160, 100, 3);

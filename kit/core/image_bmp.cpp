@@ -11,7 +11,8 @@ namespace kit {
 Status image::loadBmp(const std::vector<uint8_t>& file, const Target& target, int& width,
                       int& height) {
     constexpr size_t Header = 54, PaletteBytes = 256 * 4;
-    if (file.size() < 2 || file[1] != 'M') return Status::BadFileFormat;
+    if (file.size() < 2) return Status::FileReadError;
+    if (file[1] != 'M') return Status::BadFileFormat;
     if (file.size() < Header) return Status::FileReadError;
     const auto fileWidth = static_cast<int32_t>(files::doubleWord(file, 18));
     const auto fileHeight = static_cast<int32_t>(files::doubleWord(file, 22));

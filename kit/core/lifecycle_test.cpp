@@ -18,7 +18,10 @@ int secondInitResult = 0;
 
 const kit::backend::Backend fakeBackend{
     "fake",
-    [] { calls.push_back("open"); return backendOpenResult; },
+    [] {
+        calls.push_back("open");
+        return backendOpenResult;
+    },
     [] { calls.push_back("close"); },
     [] { calls.push_back("present"); },
     [] { calls.push_back("endPass"); },
@@ -35,7 +38,10 @@ const kit::backend::Subsystem first{
 };
 const kit::backend::Subsystem second{
     "second",
-    [](int, int) { calls.push_back("second init"); return secondInitResult; },
+    [](int, int) {
+        calls.push_back("second init");
+        return secondInitResult;
+    },
     [] { calls.push_back("second close"); },
     [] { calls.push_back("second endPass"); },
 };

@@ -53,14 +53,18 @@ TEST_F(Scroll, AreaMovesOnePixelAndTheVacatedLineKeepsItsValues) {
     const int x1 = 10, y1 = 20, x2 = 14, y2 = 23;
     for (const Case c : {Case{0, 0, 1}, Case{1, 0, -1}, Case{2, 1, 0}, Case{3, -1, 0}}) {
         for (int y = 0; y < 30; ++y)
-            for (int x = 0; x < 30; ++x) kit::mapLayer(1)[x + 320 * y] = static_cast<uint8_t>(x + 30 * y);
+            for (int x = 0; x < 30; ++x)
+                kit::mapLayer(1)[x + 320 * y] = static_cast<uint8_t>(x + 30 * y);
         kit::scrollArea(1, x1, y1, x2, y2, c.direction);
         for (int y = 0; y < 30; ++y)
             for (int x = 0; x < 30; ++x) {
                 const bool inside = x >= x1 && x <= x2 && y >= y1 && y <= y2;
-                const bool sourceInside = x + c.dx >= x1 && x + c.dx <= x2 && y + c.dy >= y1 && y + c.dy <= y2;
-                const int expected = inside && sourceInside ? x + c.dx + 30 * (y + c.dy) : x + 30 * y;
-                ASSERT_EQ(kit::getByte(1, x, y), expected % 256) << "direction " << c.direction << " at " << x << "," << y;
+                const bool sourceInside =
+                    x + c.dx >= x1 && x + c.dx <= x2 && y + c.dy >= y1 && y + c.dy <= y2;
+                const int expected =
+                    inside && sourceInside ? x + c.dx + 30 * (y + c.dy) : x + 30 * y;
+                ASSERT_EQ(kit::getByte(1, x, y), expected % 256)
+                    << "direction " << c.direction << " at " << x << "," << y;
             }
     }
 }

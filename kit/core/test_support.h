@@ -28,7 +28,8 @@ class InTempFolder : public OpenKit {
         OpenKit::SetUp();
         const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
         home = std::filesystem::current_path();
-        folder = home / "core_test_files" / (std::string(test->test_suite_name()) + "." + test->name());
+        folder =
+            home / "core_test_files" / (std::string(test->test_suite_name()) + "." + test->name());
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);
         std::filesystem::current_path(folder);
@@ -41,7 +42,8 @@ class InTempFolder : public OpenKit {
 
     static void write(const std::string& path, const std::vector<uint8_t>& bytes) {
         std::ofstream out(path, std::ios::binary);
-        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        out.write(reinterpret_cast<const char*>(bytes.data()),
+                  static_cast<std::streamsize>(bytes.size()));
     }
     static std::vector<uint8_t> read(const std::string& path) {
         std::ifstream in(path, std::ios::binary);

@@ -1,0 +1,72 @@
+#include "kit/core/test_support.h"
+
+#include <filesystem>
+#include <unistd.h>
+
+namespace {
+
+using kit::Status;
+using DosPath = kit::testing::InTempFolder;
+
+TEST_F(DosPath, ComponentsMatchIgnoringCase) {
+    std::filesystem::create_directories("Maps/deep");
+    write("Maps/a0.map", {1});
+    EXPECT_EQ(kit::hostPath("MAPS\\A0.MAP"), "Maps/a0.map");
+    EXPECT_EQ(kit::hostPath("maps/DEEP\\"), "Maps/deep");
+    EXPECT_TRUE(kit::fileExists("mAPs\\A0.map"));
+    EXPECT_FALSE(kit::fileExists("MAPS\\A1.MAP"));
+}
+
+TEST_F(DosPath, MissingLastComponentKeepsTheNameAsWritten) {
+    std::filesystem::create_directory("bits");
+    EXPECT_EQ(kit::hostPath("BITS\\NEW.BIT"), "bits/NEW.BIT");
+    EXPECT_EQ(kit::hostPath("NEW.CAS"), "NEW.CAS");
+}
+
+TEST_F(DosPath, ExactMatchWinsOverOtherCases) {
+    write("song.cas", {1});
+    write("SONG.CAS", {2});
+    EXPECT_EQ(kit::hostPath("SONG.CAS"), "SONG.CAS");
+    EXPECT_EQ(kit::hostPath("song.cas"), "song.cas");
+    EXPECT_EQ(kit::hostPath("Song.Cas"), "SONG.CAS"); // else the first in byte order
+}
+
+TEST_F(DosPath, DotsDrivesAndRoots) {
+    std::filesystem::create_directory("Sub");
+    write("Top.txt", {1});
+    ASSERT_EQ(kit::changeDirectory("SUB"), 0);
+    EXPECT_TRUE(kit::fileExists("..\\TOP.TXT"));
+    EXPECT_EQ(kit::hostPath(".\\..\\top.TXT"), "../Top.txt");
+    EXPECT_EQ(kit::hostPath("C:\\"), "/");
+    EXPECT_EQ(kit::hostPath("c:\\..\\..\\TMP"), kit::hostPath("\\TMP")); // the root has no parent
+    EXPECT_EQ(kit::hostPath("C:..\\TOP.TXT"), "../Top.txt");
+    EXPECT_EQ(kit::hostPath(""), ".");
+    EXPECT_EQ(kit::hostPath("D:\\X"), "");
+    EXPECT_FALSE(kit::fileExists("D:\\"));
+}
+
+TEST_F(DosPath, ChangeDirectoryAndCurrentPath) {
+    std::filesystem::create_directories("Music/Old");
+    ASSERT_EQ(kit::changeDirectory("music\\old"), 0);
+    std::string expected = (folder / "Music" / "Old").string();
+    std::replace(expected.begin(), expected.end(), '/', '\\');
+    EXPECT_EQ(kit::currentPath(), expected);
+    ASSERT_EQ(kit::changeDirectory("..\\.."), 0);
+    EXPECT_EQ(std::filesystem::current_path(), folder);
+    EXPECT_EQ(kit::changeDirectory("NOWHERE"), static_cast<int>(Status::UnableToOpenFile));
+    EXPECT_EQ(kit::lastStatus(), Status::UnableToOpenFile);
+    EXPECT_EQ(kit::changeDirectory(""), static_cast<int>(Status::UnableToOpenFile));
+    EXPECT_EQ(std::filesystem::current_path(), folder);
+    ASSERT_EQ(kit::changeDirectory("C:\\"), 0);
+    EXPECT_EQ(kit::currentPath(), "\\");
+}
+
+TEST_F(DosPath, OnlyDriveCCanBeSelected) {
+    EXPECT_EQ(kit::currentDrive(), 'C');
+    EXPECT_EQ(kit::driveCount(), 3);
+    EXPECT_EQ(kit::selectDrive(3), 0);
+    EXPECT_NE(kit::selectDrive(1), 0);
+    EXPECT_NE(kit::selectDrive(4), 0);
+}
+
+} // namespace
