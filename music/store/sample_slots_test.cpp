@@ -1,9 +1,15 @@
 #include "music/store/sample_slots.h"
 
+#include "kit/kit.h"
+#include "kit/sound/audio_output.h"
+#include "kit/sound/sound_slots.h"
+#include "music/store/cas_file.h"
 #include "music/store/store_test_support.h"
 
 namespace music {
 namespace {
+
+using Bytes = std::vector<uint8_t>;
 
 TEST(SampleNames, OnlyPlainFileNamesAreSafe) {
     for (const char* name : {"PIANO.WAV", "drum.wav", "A", "NO-EXT", ""})
@@ -11,6 +17,136 @@ TEST(SampleNames, OnlyPlainFileNamesAreSafe) {
     for (const char* name : {"..\\SECRET.WAV", "../x.wav", "SUB\\A.WAV", "SUB/A.WAV", "C:A.WAV",
                              "C:\\A.WAV", "\\A.WAV", "/etc/passwd", "..", "A..WAV"})
         EXPECT_FALSE(isSafeSampleName(name)) << name;
+}
+
+// An 8-bit mono PCM WAV at 11025 Hz holding `samples`.
+Bytes wavFile(const Bytes& samples) {
+    const auto word = [](Bytes& b, uint32_t v, int size) {
+        for (int i = 0; i < size; ++i) b.push_back(uint8_t(v >> (8 * i)));
+    };
+    Bytes b{'R', 'I', 'F', 'F'};
+    word(b, uint32_t(36 + samples.size()), 4);
+    b.insert(b.end(), {'W', 'A', 'V', 'E', 'f', 'm', 't', ' '});
+    word(b, 16, 4);
+    word(b, 1, 2); // PCM
+    word(b, 1, 2); // mono
+    word(b, 11025, 4);
+    word(b, 11025, 4);
+    word(b, 1, 2);
+    word(b, 8, 2);
+    b.insert(b.end(), {'d', 'a', 't', 'a'});
+    word(b, uint32_t(samples.size()), 4);
+    b.insert(b.end(), samples.begin(), samples.end());
+    return b;
+}
+
+// The kit open with the editor's 17 sound slots, in a scratch folder.
+class SampleSlots : public testing::InTempFolder {
+  protected:
+    void SetUp() override {
+        InTempFolder::SetUp();
+        kit::backend::addSubsystem(kit::sound::soundSubsystem());
+        ASSERT_EQ(kit::init(1, 17, 0), 0);
+    }
+    void TearDown() override {
+        kit::close();
+        InTempFolder::TearDown();
+    }
+    static Bytes slot(int number) { return *kit::sound::slotSamples(number); }
+    // The scratch folder as the shell names its start-up directory: "C:\...\".
+    std::string startupDirectory() const {
+        std::string path = "C:" + folder.string() + "\\";
+        std::replace(path.begin(), path.end(), '/', '\\');
+        return path;
+    }
+
+    std::unique_ptr<TrackStore> store = testing::newStore();
+};
+
+TEST_F(SampleSlots, PlaceholdersFillSlots1To16FromBlank) {
+    Bytes blank(321, 128);
+    blank[0] = 0; // byte 0 is not part of the sound
+    blank[1] = 7;
+    blank[320] = 9;
+    write("BLANK", blank);
+    std::filesystem::create_directory("MUSIC");
+    std::filesystem::current_path("MUSIC"); // BLANK is found in the start-up directory
+    ASSERT_TRUE(LoadPlaceholders(startupDirectory()).done());
+    for (int number = 1; number <= 16; ++number)
+        EXPECT_EQ(slot(number), Bytes(blank.begin() + 1, blank.end()));
+    EXPECT_TRUE(slot(17).empty());
+}
+
+TEST_F(SampleSlots, MissingBlankIsFatal) {
+    const StoreResult result = LoadPlaceholders(startupDirectory());
+    EXPECT_EQ(result.outcome, StoreOutcome::Fatal);
+    EXPECT_EQ(result.fatalText, "Blank file missing");
+}
+
+TEST_F(SampleSlots, WavForATrackFillsItsSlotAndName) {
+    write("PIANO.WAV", wavFile({1, 2, 3}));
+    ASSERT_TRUE(LoadSampleForTrack(*store, 12, "PIANO.WAV"));
+    EXPECT_EQ(slot(12), (Bytes{1, 2, 3}));
+    EXPECT_EQ(store->sampleNames[11], "PIANO.WAV");
+    EXPECT_TRUE(store->modified);
+}
+
+TEST_F(SampleSlots, WavThatCannotBeUsedLeavesSlotAndName) {
+    std::filesystem::create_directory("SUB");
+    write("SUB/A.WAV", wavFile({5}));
+    write("LONGNAME1.WAV", wavFile({5}));
+    write("BAD.WAV", Bytes{'n', 'o', 't'});
+    store->sampleNames[2] = "OLD.WAV";
+    for (const char* name : {"NONE.WAV", "BAD.WAV", "SUB\\A.WAV", "LONGNAME1.WAV"}) {
+        EXPECT_FALSE(LoadSampleForTrack(*store, 3, name)) << name;
+        EXPECT_EQ(store->sampleNames[2], "OLD.WAV") << name;
+        EXPECT_TRUE(slot(3).empty()) << name;
+    }
+    EXPECT_FALSE(store->modified);
+}
+
+TEST_F(SampleSlots, ProjectSamplesLoadByNameAndFailWithTheKitsText) {
+    write("A.WAV", wavFile({10}));
+    write("C.WAV", wavFile({30, 31}));
+    store->sampleNames[0] = "A.WAV";
+    store->sampleNames[2] = "C.WAV";
+    ASSERT_TRUE(LoadProjectSamples(*store).done());
+    EXPECT_EQ(slot(1), Bytes{10});
+    EXPECT_TRUE(slot(2).empty());
+    EXPECT_EQ(slot(3), (Bytes{30, 31}));
+
+    store->sampleNames[1] = "MISSING.WAV";
+    StoreResult result = LoadProjectSamples(*store);
+    EXPECT_EQ(result.outcome, StoreOutcome::Fatal);
+    EXPECT_EQ(result.fatalText, "Unable to open file");
+}
+
+TEST_F(SampleSlots, NamesThatLeaveTheFolderAreRefusedAsMissing) {
+    // The file is there, one folder up: a project must not reach it.
+    write("SECRET.WAV", wavFile({66}));
+    std::filesystem::create_directory("MUSIC");
+    std::filesystem::current_path("MUSIC");
+    store->sampleNames[0] = "..\\SECRET.WAV";
+    const StoreResult result = LoadProjectSamples(*store);
+    EXPECT_EQ(result.outcome, StoreOutcome::Fatal);
+    EXPECT_EQ(result.fatalText, "Unable to open file");
+    EXPECT_TRUE(slot(1).empty());
+}
+
+TEST_F(SampleSlots, OpenProjectLoadsItsSamples) {
+    write("PIANO.WAV", wavFile({4, 5}));
+    auto saved = testing::newStore();
+    saved->sampleNames[0] = "[PIANO].WAV"; // brackets are dropped on open
+    ASSERT_TRUE(SaveProject(*saved, "SONG.CAS").done());
+    ASSERT_TRUE(OpenProject(*store, "SONG.CAS").done());
+    EXPECT_EQ(store->sampleNames[0], "PIANO.WAV");
+    EXPECT_EQ(slot(1), (Bytes{4, 5}));
+
+    saved->sampleNames[0] = "..\\S.WAV";
+    ASSERT_TRUE(SaveProject(*saved, "EVIL.CAS").done());
+    const StoreResult result = OpenProject(*store, "EVIL.CAS");
+    EXPECT_EQ(result.outcome, StoreOutcome::Fatal);
+    EXPECT_EQ(result.fatalText, "Unable to open file");
 }
 
 } // namespace
