@@ -3,7 +3,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 #include <unistd.h>
 
@@ -16,7 +15,6 @@ std::string fontPath() {
         char name[] = "/tmp/fuzz_font_XXXXXX";
         const int descriptor = mkstemp(name);
         if (descriptor >= 0) close(descriptor);
-        std::atexit([] { std::remove(fontPath().c_str()); });
         return std::string(name);
     }();
     return path;
@@ -37,7 +35,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!file) return 0;
     std::fwrite(data, 1, size, file);
     std::fclose(file);
-    if (kit::loadFont(fontPath()) != 0) return 0;
+    const int loaded = kit::loadFont(fontPath());
+    std::remove(fontPath().c_str()); // so that no file outlives the run
+    if (loaded != 0) return 0;
     static const std::string text = everyCharacter();
     if (kit::textWidth(text) < 0) __builtin_trap();
     kit::print(1, text, -40, 190, 15);
