@@ -13,8 +13,8 @@ constexpr double PassesPerSecond = 70.0;
 constexpr double SecondsPerDay = 24 * 3600.0;
 
 // Counted from program start, not kit::init, so the clock keeps running across init/close.
-uint64_t passes = 0;
-uint64_t passesAtClockSet = 0;
+int64_t passes = 0;
+int64_t passesAtClockSet = 0;
 double clockSetTo = StartTimeOfDay;
 
 int open() {
@@ -30,7 +30,8 @@ void endPass() {
 double timeOfDay() {
     const double seconds =
         clockSetTo + static_cast<double>(passes - passesAtClockSet) / PassesPerSecond;
-    return std::fmod(seconds, SecondsPerDay);
+    const double wrapped = std::fmod(seconds, SecondsPerDay);
+    return wrapped < 0 ? wrapped + SecondsPerDay : wrapped;
 }
 
 // Nothing to show: the scenario runner reads the screen when a script asks for it.
@@ -44,7 +45,7 @@ const kit::backend::Backend* backend() {
 
 void setTimeOfDay(double secondsSinceMidnight) {
     clockSetTo = secondsSinceMidnight;
-    passesAtClockSet = passes;
+    passesAtClockSet = passes + 1;
 }
 
 } // namespace kit::headless

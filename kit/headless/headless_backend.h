@@ -12,7 +12,9 @@ constexpr double StartTimeOfDay = 12 * 3600.0;
 
 const kit::backend::Backend* backend();
 
-// From now on the time of day is `secondsSinceMidnight` + passes since this call / 70.
+// Sets the clock so that the pass after the current retrace starts at `secondsSinceMidnight`
+// (scenario commands run in the retrace, before the pass they apply to); each later pass
+// adds 1/70 s.
 void setTimeOfDay(double secondsSinceMidnight);
 
 } // namespace kit::headless
