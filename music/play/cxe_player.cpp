@@ -1,6 +1,7 @@
 #include "music/play/cxe_player.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "music/play/cxe_display.h"
 #include "music/play/cxe_file.h"
@@ -67,12 +68,15 @@ void PlayCxe(Editor& editor, const std::string& fileName, FatalPath fatal,
         openMessage(editor, InvalidFileState);
         return;
     }
-    for (int slot = 0; slot < SampleSlots; ++slot)
-        if (!names[size_t(slot)].empty()) editor.store.sampleNames[size_t(slot)] = names[size_t(slot)];
-    if (const StoreResult loaded = LoadProjectSamples(editor.store); !loaded.done()) {
+    // Only the file's own samples are loaded; slots it leaves empty keep the project's.
+    const auto fileSamples = std::make_unique<TrackStore>();
+    fileSamples->sampleNames = names;
+    if (const StoreResult loaded = LoadProjectSamples(*fileSamples); !loaded.done()) {
         fatal(editor, loaded.fatalText);
         return;
     }
+    for (int slot = 0; slot < SampleSlots; ++slot)
+        if (!names[size_t(slot)].empty()) editor.store.sampleNames[size_t(slot)] = names[size_t(slot)];
 
     CxeMachine machine;
     for (int page = 0; page < CxePages; ++page) machine.store.pages[size_t(page)] = pages[size_t(page)];
