@@ -2,7 +2,6 @@
 #include "kit/kit.h"
 
 #include <algorithm>
-#include <cctype>
 #include <filesystem>
 #include <system_error>
 #include <unistd.h>
@@ -14,10 +13,6 @@ namespace {
 // The one drive: C, the host's root. Drives A and B are listed (as DOS always had them) but
 // cannot be selected.
 constexpr int DriveC = 3;
-
-char upper(char c) {
-    return static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-}
 
 // The entry of `folder` that is `name` ignoring case: an exact match first, otherwise the
 // first in byte order (so the choice is the same on every run); the name as given if none.
@@ -41,15 +36,16 @@ int finish(Status status) {
 } // namespace
 
 bool dos::sameName(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
-                                              [](char x, char y) { return upper(x) == upper(y); });
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return dos::upper(x) == dos::upper(y);
+           });
 }
 
 // "C:" may lead; another drive letter names nothing and gives "". Both '\' and '/' separate.
 // ".." leaves the folder (at the root it stays there, as on DOS).
 std::string hostPath(std::string_view dosPath) {
     if (dosPath.size() >= 2 && dosPath[1] == ':') {
-        if (upper(dosPath[0]) != 'C') return "";
+        if (dos::upper(dosPath[0]) != 'C') return "";
         dosPath.remove_prefix(2);
     }
     const bool absolute = !dosPath.empty() && dos::separator(dosPath.front());

@@ -4,7 +4,6 @@
 #include "kit/kit.h"
 
 #include <algorithm>
-#include <cctype>
 #include <filesystem>
 #include <string>
 #include <system_error>
@@ -17,15 +16,11 @@ namespace {
 std::vector<std::string> found;
 size_t nextFound = 0;
 
-char upper(char c) {
-    return static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-}
-
 bool glob(std::string_view mask, std::string_view name) {
     // Iterative match with one backtrack point: the latest '*'.
     size_t m = 0, n = 0, starMask = std::string_view::npos, starName = 0;
     while (n < name.size()) {
-        if (m < mask.size() && (mask[m] == '?' || upper(mask[m]) == upper(name[n]))) {
+        if (m < mask.size() && (mask[m] == '?' || dos::upper(mask[m]) == dos::upper(name[n]))) {
             ++m;
             ++n;
         } else if (m < mask.size() && mask[m] == '*') {
@@ -46,7 +41,7 @@ bool glob(std::string_view mask, std::string_view name) {
 // ".." comes first.
 bool listedBefore(const std::string& a, const std::string& b) {
     if (a == ".." || b == "..") return a == ".." && b != "..";
-    const auto byUpper = [](char x, char y) { return upper(x) < upper(y); };
+    const auto byUpper = [](char x, char y) { return dos::upper(x) < dos::upper(y); };
     if (std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), byUpper)) return true;
     if (std::lexicographical_compare(b.begin(), b.end(), a.begin(), a.end(), byUpper)) return false;
     return a < b;

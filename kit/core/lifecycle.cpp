@@ -11,6 +11,7 @@ namespace {
 constexpr int MaxLayers = 512;
 
 bool opened = false;
+const backend::Backend* openedBackend = nullptr; // the one init opened, closed by close
 uint64_t passes = 0;
 size_t subsystemsStarted = 0;
 
@@ -29,7 +30,8 @@ void shutDown() {
         const backend::Subsystem* subsystem = subsystems[--subsystemsStarted];
         if (subsystem->close) subsystem->close();
     }
-    if (backend::active().close) backend::active().close();
+    if (openedBackend && openedBackend->close) openedBackend->close();
+    openedBackend = nullptr;
     layers::release();
     resetParts();
     opened = false;
@@ -52,13 +54,15 @@ int init(int layerTotal, int soundSlots, int /*extraMemory: no conventional memo
     if (!layers::allocate(layerTotal)) return fail(Status::NotEnoughMemory);
     // Open before the backend and subsystems run, so that they may use the layers.
     opened = true;
-    if (backend::active().open) {
-        if (const int result = backend::active().open(); result != 0) {
+    const backend::Backend& backend = backend::active();
+    if (backend.open) {
+        if (const int result = backend.open(); result != 0) {
             layers::release();
             opened = false;
             return fail(static_cast<Status>(result));
         }
     }
+    openedBackend = &backend;
     for (const backend::Subsystem* subsystem : backend::subsystems()) {
         if (subsystem->init) {
             if (const int result = subsystem->init(layerTotal, soundSlots); result != 0) {
@@ -82,7 +86,7 @@ bool isOpen() {
 void waitRetrace(int count) {
     if (!opened) return;
     for (int pass = 0; pass < count; ++pass) {
-        const backend::Backend& backend = backend::active();
+        const backend::Backend& backend = *openedBackend;
         if (backend.present) backend.present();
         if (const backend::PassHook hook = backend::passHook()) hook();
         // The hook may end the run (scenario finished); then there is no pass to finish.

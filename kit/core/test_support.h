@@ -37,6 +37,8 @@ class InTempFolder : public OpenKit {
     void TearDown() override {
         std::filesystem::current_path(home);
         std::filesystem::remove_all(folder);
+        std::error_code notEmpty; // other tests' folders may still be there
+        std::filesystem::remove(folder.parent_path(), notEmpty);
         OpenKit::TearDown();
     }
 
