@@ -39,6 +39,10 @@ void ApplyDialogKeys(Editor& editor, int itemCount, int firstButton, bool arrows
     }
 }
 
+void ToggleOnSpaceRelease(const Editor& editor, int16_t& checkBox) {
+    if (SpaceReleased(editor)) checkBox = int16_t(checkBox == 0 ? 1 : 0);
+}
+
 void DialogPointer(Editor& editor, int16_t& focus, int itemCount, int16_t& closeRequest,
                    int hover) {
     const int button = editor.input.mouseButton;

@@ -25,6 +25,9 @@ bool SpaceReleased(const Editor& editor);
 void ApplyDialogKeys(Editor& editor, int itemCount, int firstButton, bool arrowsMoveFocus,
                      int16_t& closeRequest);
 
+// A focused check box toggles when the space bar is released.
+void ToggleOnSpaceRelease(const Editor& editor, int16_t& checkBox);
+
 // The mouse rule of a dialog's items, once per pass. `hover` is the item under the pointer
 // counted from 1 (0 for none); a release over one of the two last items after a press on an
 // item sets the close request to 2.

@@ -2,6 +2,7 @@
 
 #include "music/dialogs/cells.h"
 #include "music/dialogs/dialog_controls.h"
+#include "music/dialogs/dialog_frame.h"
 #include "music/dialogs/keys.h"
 #include "music/dialogs/reset_dialog.h"
 #include "music/shell/editor.h"
@@ -54,11 +55,7 @@ void messageBoxHandler(Editor& editor) {
 }
 
 void messageBoxPainter(Editor& editor) {
-    editor.shell.helpLine = "\xFF";
-    FillBox(12, 15, 16, 69, ' ', 0, 0);
-    FillBox(11, 13, 15, 67, ' ', 15, 4);
-    DoubleFrame(11, 13, 15, 67, 15, 4);
-    CentreText(11, "\xB9 " + messageText(editor.shell.dialogState) + " \xCC", 15, 4);
+    DrawDialogFrame(editor, 11, 13, 15, 67, 15, 4, messageText(editor.shell.dialogState));
     CentreText(ButtonRow, "<  OK  >", 15, 4);
     const bool pressed =
         (dialogWord(editor, PressedLookWord) == OkItem && editor.input.mouseButton > 0) ||
