@@ -9,11 +9,11 @@ namespace kit::port {
 
 struct Options {
     bool headless = false;
-    std::string script;       // scenario script to run (either backend)
-    int scale = 0;            // window scale; 0 = the largest integer scale that fits
+    std::string script; // scenario script to run (either backend)
+    int scale = 0;      // window scale; 0 = the largest integer scale that fits
     bool fullscreen = false;
-    int audioBuffer = 256;    // audio device buffer in samples
-    bool help = false;        // --help was given
+    int audioBuffer = 256;         // audio device buffer in samples
+    bool help = false;             // --help was given
     std::vector<std::string> rest; // the program's own arguments, in order
 };
 

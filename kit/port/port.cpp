@@ -1,0 +1,96 @@
+#include "kit/port/port.h"
+
+#include "kit/core/backend.h"
+#include "kit/headless/headless_backend.h"
+#include "kit/input/keyboard.h"
+#include "kit/port/option_parsing.h"
+#include "kit/scenario/runner.h"
+#include "kit/sdl/sdl_backend.h"
+#include "kit/sound/audio_output.h"
+#include "kit/text/text_pages.h"
+
+#include <SDL.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace kit::port {
+
+namespace {
+
+std::string programName = "velora";
+
+// settings.ini in the user's preference folder for this program; "" when there is none.
+std::string settingsPath() {
+    char* folder = SDL_GetPrefPath("velora", programName.c_str());
+    if (folder == nullptr) return {};
+    std::string path = std::string(folder) + "settings.ini";
+    SDL_free(folder);
+    return path;
+}
+
+} // namespace
+
+bool parse(int argc, char** argv, Options& options, std::string& error) {
+    options = Options{};
+    if (argc > 0) programName = std::filesystem::path(argv[0]).filename().string();
+    const std::string path = settingsPath();
+    if (std::ifstream file(path, std::ios::binary); !path.empty() && file) {
+        std::ostringstream text;
+        text << file.rdbuf();
+        if (!parseSettings(text.str(), options, error)) {
+            error = path + ": " + error;
+            return false;
+        }
+    }
+    return parseArguments(argc, argv, options, error);
+}
+
+std::string helpText() {
+    const std::string path = settingsPath();
+    return "Port options:\n"
+           "  --headless          no window and no audio device (for scenario scripts)\n"
+           "  --script FILE       play the scenario script FILE (docs/scenarios.md)\n"
+           "  --scale N           window scale 1..16; 0 = the largest that fits (default)\n"
+           "  --fullscreen        start full screen\n"
+           "  --windowed          start in a window\n"
+           "  --audio-buffer N    audio device buffer in samples, a power of two 64..8192\n"
+           "                      (default 256)\n"
+           "  --help              show this help\n"
+           "  --                  what follows is for the program itself\n"
+           "Settings file: " +
+           (path.empty() ? std::string("(no preference folder)") : path) +
+           "\n"
+           "  lines \"scale = N\", \"fullscreen = yes|no\", \"audio-buffer = N\"; the command\n"
+           "  line wins over the file.\n";
+}
+
+bool apply(const Options& options, std::string& error) {
+    std::vector<scenario::Command> commands;
+    if (!options.script.empty() && !scenario::loadScript(options.script, commands, error))
+        return false;
+    backend::select(options.headless ? headless::backend() : sdl::backend(options));
+    // Once per process: a second apply must not register the subsystems twice.
+    static bool registered = false;
+    if (!registered) {
+        backend::addSubsystem(sound::soundSubsystem());
+        backend::addSubsystem(text::textSubsystem());
+        backend::addSubsystem(input::inputSubsystem());
+        registered = true;
+    }
+    if (!options.script.empty()) {
+        // Paths in the script are taken from where the program started; it changes directory.
+        std::error_code problem;
+        const std::filesystem::path start = std::filesystem::current_path(problem);
+        if (problem) {
+            error = "cannot tell the current directory: " + problem.message();
+            return false;
+        }
+        scenario::startRun(std::move(commands), options.script, start.string());
+        backend::setPassHook(scenario::scenarioPassHook);
+    }
+    return true;
+}
+
+} // namespace kit::port
