@@ -40,6 +40,7 @@ void applyDueCommands(uint64_t now) {
 } // namespace
 
 void render(int16_t* out, int frames) {
+    if (frames <= 0) return;
     // Mixed in blocks so the accumulator lives on the stack.
     constexpr int Block = 256;
     int32_t mix[Block];
