@@ -30,9 +30,15 @@ void swapRecords(uint8_t* page, int first, int second) {
 void sortTrack(TrackStore& store, int track) {
     uint8_t* page = store.tracks[size_t(track)].page.data();
     const auto time = [&](int index) { return eventTime(store, track, index); };
+    // On strictly ascending times every partition only exchanges its pivot with itself, so
+    // the sort would change nothing; skipping it spares its quadratic scans on sorted tracks.
+    const int count = store.tracks[size_t(track)].eventCount;
+    int ascending = 1;
+    while (ascending < count && time(ascending - 1) < time(ascending)) ++ascending;
+    if (ascending >= count) return;
     std::array<Range, RangeStackSize> stack;
     int depth = 0;
-    stack[depth++] = {0, store.tracks[size_t(track)].eventCount - 1};
+    stack[depth++] = {0, count - 1};
     while (depth > 0) {
         const Range range = stack[--depth];
         if (range.lo >= range.hi) continue;
