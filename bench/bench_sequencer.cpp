@@ -28,10 +28,11 @@ std::unique_ptr<TrackStore> fullTracks(uint32_t spacing) {
     auto store = std::make_unique<TrackStore>();
     for (int track = 0; track < TrackCount; ++track) {
         for (int i = 0; i < MaxEvents; ++i) {
-            const TrackEvent event = track == MasterTrack
-                                         ? TrackEvent{uint32_t(i) * spacing, IncLoopVal, 0, 0, 0, 0}
-                                         : TrackEvent{uint32_t(i) * spacing, PlayNote, uint8_t(track - 1),
-                                                      uint8_t(track - 1), uint8_t(i % 31), 0};
+            const TrackEvent event =
+                track == MasterTrack
+                    ? TrackEvent{uint32_t(i) * spacing, IncLoopVal, 0, 0, 0, 0}
+                    : TrackEvent{uint32_t(i) * spacing, PlayNote,        uint8_t(track - 1),
+                                 uint8_t(track - 1),    uint8_t(i % 31), 0};
             writeEvent(*store, track, i, event);
         }
         store->tracks[size_t(track)].eventCount = MaxEvents;
@@ -57,14 +58,20 @@ void runTicks(benchmark::State& state, uint32_t spacing) {
 }
 
 // The usual tick: each track fires the one event lying on it, or waits for a later one.
-void BM_TickOneEventPerTrack(benchmark::State& state) { runTicks(state, 1); }
+void BM_TickOneEventPerTrack(benchmark::State& state) {
+    runTicks(state, 1);
+}
 BENCHMARK(BM_TickOneEventPerTrack);
 
-void BM_TickAllWaiting(benchmark::State& state) { runTicks(state, 100); }
+void BM_TickAllWaiting(benchmark::State& state) {
+    runTicks(state, 100);
+}
 BENCHMARK(BM_TickAllWaiting);
 
 // The worst tick there can be: all 136000 events of the project on tick 0.
-void BM_TickEveryEventAtOnce(benchmark::State& state) { runTicks(state, 0); }
+void BM_TickEveryEventAtOnce(benchmark::State& state) {
+    runTicks(state, 0);
+}
 BENCHMARK(BM_TickEveryEventAtOnce)->Unit(benchmark::kMillisecond);
 
 // A bytecode loop without a wait: the pass stops at the instruction guard.

@@ -110,8 +110,8 @@ int main(int argc, char** argv) {
 
     if (music::openOfflineKit(0, 17) != 0) return fail(std::string("kit: ") + kit::errorText());
     const bool showProgress = arguments.passes >= ProgressFrom;
-    const music::CxeRenderResult result = music::renderCxeToWav(
-        input.string(), output.string(), arguments.passes, [&](int done) {
+    const music::CxeRenderResult result =
+        music::renderCxeToWav(input.string(), output.string(), arguments.passes, [&](int done) {
             if (showProgress && done % ProgressEvery == 0)
                 std::fprintf(stderr, "\rcxe2wav: rendered %s", timeText(done).c_str());
         });
@@ -119,14 +119,16 @@ int main(int argc, char** argv) {
     if (showProgress && result.passes >= ProgressEvery) std::fputc('\n', stderr);
 
     switch (result.outcome) {
-    case music::CxeRenderOutcome::Unreadable: return fail("cannot read " + arguments.input);
+    case music::CxeRenderOutcome::Unreadable:
+        return fail("cannot read " + arguments.input);
     case music::CxeRenderOutcome::Invalid:
         return fail(arguments.input + ": Invalid File (not a CXE file, or no bytecode)");
     case music::CxeRenderOutcome::SampleFailed:
         return fail("a sample named in " + arguments.input + " cannot be loaded: " + result.detail);
     case music::CxeRenderOutcome::WriteFailed:
         return fail("cannot write " + arguments.output + ": " + result.detail);
-    case music::CxeRenderOutcome::Done: break;
+    case music::CxeRenderOutcome::Done:
+        break;
     }
     if (!result.musicEnded)
         std::fprintf(stderr, "cxe2wav: the music was still playing after %s; stopped there\n",

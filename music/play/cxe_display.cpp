@@ -12,12 +12,16 @@ namespace {
 constexpr uint8_t MeterCharacter = 178; // medium shade
 constexpr int MeterTop = 13;
 
-void label(int row, int column, const std::string& text) { WriteText(WorkPage, row, column, text, 15, 0); }
+void label(int row, int column, const std::string& text) {
+    WriteText(WorkPage, row, column, text, 15, 0);
+}
 void value(int row, int column, const std::string& text, int colour = 10) {
     WriteText(WorkPage, row, column, text, colour, 0);
 }
 
-int meterColour(int cell) { return cell <= 4 ? 10 : cell <= 6 ? 14 : 12; }
+int meterColour(int cell) {
+    return cell <= 4 ? 10 : cell <= 6 ? 14 : 12;
+}
 
 } // namespace
 

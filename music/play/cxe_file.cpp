@@ -32,7 +32,8 @@ CxeRead readCxeFile(const std::string& hostPath, CxeSampleNames& names, const Cx
     std::vector<char> bytes(size_t(CxeHeaderBytes) + CxeStoreBytes + 1);
     file.read(bytes.data(), std::streamsize(bytes.size()));
     const auto length = size_t(file.gcount());
-    if (length < size_t(CxeMinimumBytes) || !std::equal(std::begin(Magic), std::end(Magic), bytes.data()))
+    if (length < size_t(CxeMinimumBytes) ||
+        !std::equal(std::begin(Magic), std::end(Magic), bytes.data()))
         return CxeRead::Invalid;
     for (int slot = 0; slot < SampleSlots; ++slot)
         names[size_t(slot)] = nameFromField(bytes.data() + 8 + NameFieldBytes * slot);

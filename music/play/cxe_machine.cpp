@@ -8,15 +8,21 @@ namespace {
 
 constexpr int MasterColumn = 0;
 
-int kitVoice(const CxeMachine& machine, int voice) { return machine.mapping.firstVoice + voice - 1; }
-int kitSlot(const CxeMachine& machine, int sound) { return machine.mapping.firstSlot + sound - 1; }
+int kitVoice(const CxeMachine& machine, int voice) {
+    return machine.mapping.firstVoice + voice - 1;
+}
+int kitSlot(const CxeMachine& machine, int sound) {
+    return machine.mapping.firstSlot + sound - 1;
+}
 
 void play(CxeMachine& machine, int sound, int voice, int frequency, bool loop) {
     machine.sound.playSound(kitSlot(machine, sound), kitVoice(machine, voice), frequency,
                             loop ? 1 : 0);
 }
 
-void light(CxeMachine& machine, int column) { machine.meter[size_t(column)] = MeterLit; }
+void light(CxeMachine& machine, int column) {
+    machine.meter[size_t(column)] = MeterLit;
+}
 
 // A note operand: rate in its low five bits, looping when the bits above hold exactly 1.
 void playNote(CxeMachine& machine, int sound, int voice, uint8_t operand) {
@@ -85,11 +91,26 @@ CxeStep CxeExecuteInstruction(CxeMachine& machine) {
         machine.pointer = 0;
         master();
         return CxeStep::Continue;
-    case 35: ++loopVal; master(); return CxeStep::Continue;
-    case 36: --loopVal; master(); return CxeStep::Continue;
-    case 85: loopVal = b[0]; master(); return CxeStep::Continue;
-    case 86: loopVal = uint8_t(loopVal + b[0]); master(); return CxeStep::Continue;
-    case 87: loopVal = uint8_t(loopVal - b[0]); master(); return CxeStep::Continue;
+    case 35:
+        ++loopVal;
+        master();
+        return CxeStep::Continue;
+    case 36:
+        --loopVal;
+        master();
+        return CxeStep::Continue;
+    case 85:
+        loopVal = b[0];
+        master();
+        return CxeStep::Continue;
+    case 86:
+        loopVal = uint8_t(loopVal + b[0]);
+        master();
+        return CxeStep::Continue;
+    case 87:
+        loopVal = uint8_t(loopVal - b[0]);
+        master();
+        return CxeStep::Continue;
     case 88:
         for (int voice = 1; voice <= 16; ++voice) setVolume(machine, voice, b[0]);
         master();
@@ -101,18 +122,30 @@ CxeStep CxeExecuteInstruction(CxeMachine& machine) {
         light(machine, voice);
         return CxeStep::Continue;
     }
-    case 106: return wait(machine, b[0]);
+    case 106:
+        return wait(machine, b[0]);
     case 123:
         playNote(machine, b[0] % 16 + 1, b[0] / 16 + 1, b[1]);
         light(machine, b[0] % 16 + 1); // this instruction's meter column is its sound number
         return CxeStep::Continue;
-    case 124: return wait(machine, littleEndian(b, 2));
-    case 141: return wait(machine, littleEndian(b, 3));
-    case 190: jumpIf(machine, true, littleEndian(b, 3)); return CxeStep::Continue;
-    case 191: jumpIf(machine, loopVal < b[0], littleEndian(b + 1, 3)); return CxeStep::Continue;
-    case 192: jumpIf(machine, loopVal > b[0], littleEndian(b + 1, 3)); return CxeStep::Continue;
-    case 193: jumpIf(machine, loopVal == b[0], littleEndian(b + 1, 3)); return CxeStep::Continue;
-    default: break;
+    case 124:
+        return wait(machine, littleEndian(b, 2));
+    case 141:
+        return wait(machine, littleEndian(b, 3));
+    case 190:
+        jumpIf(machine, true, littleEndian(b, 3));
+        return CxeStep::Continue;
+    case 191:
+        jumpIf(machine, loopVal < b[0], littleEndian(b + 1, 3));
+        return CxeStep::Continue;
+    case 192:
+        jumpIf(machine, loopVal > b[0], littleEndian(b + 1, 3));
+        return CxeStep::Continue;
+    case 193:
+        jumpIf(machine, loopVal == b[0], littleEndian(b + 1, 3));
+        return CxeStep::Continue;
+    default:
+        break;
     }
     if (op <= 84) {
         // Three banks of 16 fixed-rate plays: sound n on voice n.
@@ -133,9 +166,12 @@ CxeStep CxeExecuteInstruction(CxeMachine& machine) {
         if (machine.sound.voicePlaying(voice))
             machine.sound.setVoiceFrequency(voice, int(littleEndian(b, 2) % 32768));
         light(machine, op - 124);
-    } else if (op >= 142 && op <= 157) jumpIf(machine, loopVal < op - 142, littleEndian(b, 3));
-    else if (op >= 158 && op <= 173) jumpIf(machine, loopVal > op - 158, littleEndian(b, 3));
-    else if (op >= 174 && op <= 189) jumpIf(machine, loopVal == op - 174, littleEndian(b, 3));
+    } else if (op >= 142 && op <= 157)
+        jumpIf(machine, loopVal < op - 142, littleEndian(b, 3));
+    else if (op >= 158 && op <= 173)
+        jumpIf(machine, loopVal > op - 158, littleEndian(b, 3));
+    else if (op >= 174 && op <= 189)
+        jumpIf(machine, loopVal == op - 174, littleEndian(b, 3));
     // 194..255 do nothing; their operands are skipped.
     return CxeStep::Continue;
 }

@@ -17,7 +17,7 @@ using testing::ElementsAreArray;
 using testing::IsEmpty;
 
 class CxeMachineTest : public testing::Test {
-protected:
+  protected:
     void SetUp() override {
         soundLog().reset();
         machine.sound = loggingSoundCalls();
@@ -26,7 +26,9 @@ protected:
             machine.store.pages[size_t(page)] = bytes.data() + size_t(page) * CxePageBytes;
     }
 
-    void load(const std::vector<uint8_t>& code) { std::copy(code.begin(), code.end(), bytes.begin()); }
+    void load(const std::vector<uint8_t>& code) {
+        std::copy(code.begin(), code.end(), bytes.begin());
+    }
 
     // Runs passes until the music ends; returns the pass that ended it, or -1.
     int runPasses(int maxPasses, int firstPass = 0) {
@@ -58,7 +60,8 @@ TEST_F(CxeMachineTest, NoteWaitNoteLightsVoiceOneTwice) {
     EXPECT_EQ(machine.meter[1], MeterLit);
     machine.meter[1] = 0;
     EXPECT_EQ(runPasses(20, 1), 10);
-    EXPECT_THAT(soundLog().calls("play"), ElementsAre("0: play 1 1 22050 0", "10: play 1 1 22050 0"));
+    EXPECT_THAT(soundLog().calls("play"),
+                ElementsAre("0: play 1 1 22050 0", "10: play 1 1 22050 0"));
     EXPECT_EQ(machine.meter[1], MeterLit);
     EXPECT_EQ(machine.meter[0], 0); // a wait lights nothing
     EXPECT_THAT(instructionText(machine.last), " 0");
@@ -123,22 +126,19 @@ std::vector<std::string> allVoices(const std::string& call, const std::string& o
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, CxeSound,
-    testing::Values(SoundCase{{52}, {"0: play 16 16 22050 0"}},
-                    SoundCase{{53}, {"0: play 1 1 11025 0"}},
-                    SoundCase{{84}, {"0: play 16 16 5513 0"}},
-                    SoundCase{{107, 24 + 32}, {"0: play 1 1 22050 1"}},
-                    SoundCase{{122, 24 + 64}, {"0: play 16 16 22050 0"}}, // loops only at div 32 = 1
-                    SoundCase{{107, 31}, {"0: play 1 1 31183 0"}},        // note 31 plays as 30
-                    SoundCase{{123, 16 * 5 + 2, 12 + 32}, {"0: play 3 6 11025 1"}},
-                    SoundCase{{90, 70}, {"0: volume 1 6"}},
-                    SoundCase{{105, 63}, {"0: volume 16 63"}},
-                    SoundCase{{89, 17}, {"0: stop 2"}},
-                    SoundCase{{125, 0x10, 0x27}, {"0: frequency 1 10000"}},
-                    SoundCase{{125, 0xFF, 0xFF}, {"0: frequency 1 32767"}},
-                    SoundCase{{126, 0x10, 0x27}, {}}, // voice 2 is silent: no bend
-                    SoundCase{{200, 37, 37, 37, 37, 38}, {"0: play 2 2 22050 0"}},
-                    SoundCase{{33}, allVoices("stop", "")},
-                    SoundCase{{88, 69}, allVoices("volume", " 5")}));
+    testing::Values(
+        SoundCase{{52}, {"0: play 16 16 22050 0"}}, SoundCase{{53}, {"0: play 1 1 11025 0"}},
+        SoundCase{{84}, {"0: play 16 16 5513 0"}},
+        SoundCase{{107, 24 + 32}, {"0: play 1 1 22050 1"}},
+        SoundCase{{122, 24 + 64}, {"0: play 16 16 22050 0"}}, // loops only at div 32 = 1
+        SoundCase{{107, 31}, {"0: play 1 1 31183 0"}},        // note 31 plays as 30
+        SoundCase{{123, 16 * 5 + 2, 12 + 32}, {"0: play 3 6 11025 1"}},
+        SoundCase{{90, 70}, {"0: volume 1 6"}}, SoundCase{{105, 63}, {"0: volume 16 63"}},
+        SoundCase{{89, 17}, {"0: stop 2"}}, SoundCase{{125, 0x10, 0x27}, {"0: frequency 1 10000"}},
+        SoundCase{{125, 0xFF, 0xFF}, {"0: frequency 1 32767"}},
+        SoundCase{{126, 0x10, 0x27}, {}}, // voice 2 is silent: no bend
+        SoundCase{{200, 37, 37, 37, 37, 38}, {"0: play 2 2 22050 0"}},
+        SoundCase{{33}, allVoices("stop", "")}, SoundCase{{88, 69}, allVoices("volume", " 5")}));
 
 struct JumpCase {
     uint8_t loopVal;
@@ -161,14 +161,15 @@ TEST_P(CxeJump, FollowsTheCondition) {
                 ElementsAre(c.taken ? "0: play 1 1 22050 0" : "0: play 2 2 22050 0"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, CxeJump,
-                         testing::Values(JumpCase{2, {142 + 3}, true}, JumpCase{3, {142 + 3}, false},
-                                         JumpCase{2, {158 + 1}, true}, JumpCase{1, {158 + 1}, false},
-                                         JumpCase{4, {174 + 4}, true}, JumpCase{5, {174 + 4}, false},
-                                         JumpCase{9, {190}, true}, JumpCase{19, {191, 20}, true},
-                                         JumpCase{20, {191, 20}, false}, JumpCase{21, {192, 20}, true},
-                                         JumpCase{20, {192, 20}, false}, JumpCase{20, {193, 20}, true},
-                                         JumpCase{21, {193, 20}, false}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CxeJump,
+    testing::Values(JumpCase{2, {142 + 3}, true}, JumpCase{3, {142 + 3}, false},
+                    JumpCase{2, {158 + 1}, true}, JumpCase{1, {158 + 1}, false},
+                    JumpCase{4, {174 + 4}, true}, JumpCase{5, {174 + 4}, false},
+                    JumpCase{9, {190}, true}, JumpCase{19, {191, 20}, true},
+                    JumpCase{20, {191, 20}, false}, JumpCase{21, {192, 20}, true},
+                    JumpCase{20, {192, 20}, false}, JumpCase{20, {193, 20}, true},
+                    JumpCase{21, {193, 20}, false}));
 
 TEST_F(CxeMachineTest, LevelMappingMovesVoicesAndSlots) {
     machine.mapping = CxeMapping{13, 22};

@@ -20,12 +20,14 @@ constexpr int PlayerVoices = 17;
 
 CxePagesOut bytecodeLayers() {
     CxePagesOut pages{};
-    for (int page = 0; page < CxePages; ++page) pages[size_t(page)] = kit::mapLayer(CxeFirstLayer + page);
+    for (int page = 0; page < CxePages; ++page)
+        pages[size_t(page)] = kit::mapLayer(CxeFirstLayer + page);
     return pages;
 }
 
 void showWorkPage() {
-    std::copy_n(kit::textPage(WorkPage), kit::TextColumns * kit::TextRows, kit::textPage(ShownPage));
+    std::copy_n(kit::textPage(WorkPage), kit::TextColumns * kit::TextRows,
+                kit::textPage(ShownPage));
 }
 
 } // namespace
@@ -76,10 +78,12 @@ void PlayCxe(Editor& editor, const std::string& fileName, FatalPath fatal,
         return;
     }
     for (int slot = 0; slot < SampleSlots; ++slot)
-        if (!names[size_t(slot)].empty()) editor.store.sampleNames[size_t(slot)] = names[size_t(slot)];
+        if (!names[size_t(slot)].empty())
+            editor.store.sampleNames[size_t(slot)] = names[size_t(slot)];
 
     CxeMachine machine;
-    for (int page = 0; page < CxePages; ++page) machine.store.pages[size_t(page)] = pages[size_t(page)];
+    for (int page = 0; page < CxePages; ++page)
+        machine.store.pages[size_t(page)] = pages[size_t(page)];
     machine.sound = editor.playback.sound;
     machine.pitchTable = editor.pitchTable;
     runCxePlayer(machine, fileName, editor, hooks);

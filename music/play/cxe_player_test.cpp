@@ -24,11 +24,18 @@ int passesWaited = -1;
 int keyPass = -1;
 std::vector<std::string> fatalMessages;
 
-void stepPass(int) { soundLog().pass = ++passesWaited; }
-std::string keyAtPass() { return passesWaited == keyPass ? "x" : ""; }
-void recordFatal(Editor&, const std::string& message) { fatalMessages.push_back(message); }
+void stepPass(int) {
+    soundLog().pass = ++passesWaited;
+}
+std::string keyAtPass() {
+    return passesWaited == keyPass ? "x" : "";
+}
+void recordFatal(Editor&, const std::string& message) {
+    fatalMessages.push_back(message);
+}
 
-std::vector<uint8_t> cxeFile(const std::vector<std::string>& names, const std::vector<uint8_t>& code) {
+std::vector<uint8_t> cxeFile(const std::vector<std::string>& names,
+                             const std::vector<uint8_t>& code) {
     std::vector<uint8_t> bytes = {'V', 'L', 'M', 'u', 's', 'i', 'c', 0xFE};
     bytes.resize(CxeHeaderBytes, 0);
     for (size_t slot = 0; slot < names.size(); ++slot)
@@ -38,7 +45,7 @@ std::vector<uint8_t> cxeFile(const std::vector<std::string>& names, const std::v
 }
 
 class CxePlayerTest : public testing::Test {
-protected:
+  protected:
     void SetUp() override {
         ASSERT_EQ(openOfflineKit(23, 17), 0) << kit::errorText();
         soundLog().reset();
@@ -153,14 +160,14 @@ TEST_F(CxePlayerTest, ShownPageIsTheDrawnDisplay) {
         return out;
     };
     EXPECT_EQ(text(2, 8, 25), "---- Now playing SONG.CXE");
-    EXPECT_EQ(text(4, 4, 15), "ByteCode = 1   ");   // the wait of pass 0 was the last
+    EXPECT_EQ(text(4, 4, 15), "ByteCode = 1   "); // the wait of pass 0 was the last
     EXPECT_EQ(text(5, 4, 10), "LoopVal =2");
     EXPECT_EQ(text(4, 45, 11), " 1 TONE.WAV");
     EXPECT_EQ(text(23, 16, 22), "Velora CXE Player v1.0");
 }
 
 class CxeDisplayTest : public testing::Test {
-protected:
+  protected:
     void SetUp() override {
         soundLog().reset();
         machine.sound = loggingSoundCalls();

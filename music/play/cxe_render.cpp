@@ -23,9 +23,14 @@ CxeRenderResult renderCxeToWav(const std::string& cxePath, const std::string& wa
     }
     auto samples = std::make_unique<TrackStore>();
     switch (readCxeFile(cxePath, samples->sampleNames, pages)) {
-    case CxeRead::Unreadable: result.outcome = CxeRenderOutcome::Unreadable; return result;
-    case CxeRead::Invalid: result.outcome = CxeRenderOutcome::Invalid; return result;
-    case CxeRead::Loaded: break;
+    case CxeRead::Unreadable:
+        result.outcome = CxeRenderOutcome::Unreadable;
+        return result;
+    case CxeRead::Invalid:
+        result.outcome = CxeRenderOutcome::Invalid;
+        return result;
+    case CxeRead::Loaded:
+        break;
     }
     if (const StoreResult loaded = LoadProjectSamples(*samples); !loaded.done()) {
         result.outcome = CxeRenderOutcome::SampleFailed;
@@ -33,11 +38,14 @@ CxeRenderResult renderCxeToWav(const std::string& cxePath, const std::string& wa
         return result;
     }
     machine.pitchTable = buildPitchTable();
-    const int status = renderToWav(wavPath, maxPasses, [&] {
-        if (CxeRunPass(machine) != CxeStep::End) return true;
-        result.musicEnded = true;
-        return false;
-    }, result.passes, progress);
+    const int status = renderToWav(
+        wavPath, maxPasses,
+        [&] {
+            if (CxeRunPass(machine) != CxeStep::End) return true;
+            result.musicEnded = true;
+            return false;
+        },
+        result.passes, progress);
     if (status != 0) {
         result.outcome = CxeRenderOutcome::WriteFailed;
         result.detail = kit::statusText(kit::Status(status));

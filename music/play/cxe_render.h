@@ -12,8 +12,8 @@ enum class CxeRenderOutcome { Done, Unreadable, Invalid, SampleFailed, WriteFail
 
 struct CxeRenderResult {
     CxeRenderOutcome outcome = CxeRenderOutcome::Done;
-    std::string detail;    // the sample name or the kit's text of a failure
-    int passes = 0;        // passes rendered
+    std::string detail;      // the sample name or the kit's text of a failure
+    int passes = 0;          // passes rendered
     bool musicEnded = false; // false when the render stopped at maxPasses
 };
 

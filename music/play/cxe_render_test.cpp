@@ -22,7 +22,7 @@ std::vector<uint8_t> cxeWithTone(const std::vector<uint8_t>& code) {
 }
 
 class CxeRenderTest : public testing::Test {
-protected:
+  protected:
     void SetUp() override {
         ASSERT_EQ(openOfflineKit(0, 17), 0) << kit::errorText();
         writeBytes(folder.path / "TONE.WAV", toneWav(100, 200));

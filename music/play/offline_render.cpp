@@ -36,15 +36,19 @@ int renderToWav(const std::string& hostPath, int maxPasses, const std::function<
 }
 
 int renderSequencerToWav(Playback& playback, const TrackStore& store,
-                         const PitchTableType& pitchTable, int passes, const std::string& hostPath) {
+                         const PitchTableType& pitchTable, int passes,
+                         const std::string& hostPath) {
     StopPlayback(playback);
     togglePlaying(playback);
     int passesDone = 0;
-    return renderToWav(hostPath, passes, [&] {
-        if (!playback.playing) return false;
-        SequencerTick(playback, store, pitchTable, false);
-        return true;
-    }, passesDone);
+    return renderToWav(
+        hostPath, passes,
+        [&] {
+            if (!playback.playing) return false;
+            SequencerTick(playback, store, pitchTable, false);
+            return true;
+        },
+        passesDone);
 }
 
 } // namespace music

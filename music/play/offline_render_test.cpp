@@ -12,7 +12,7 @@ namespace music {
 namespace {
 
 class OfflineRenderTest : public testing::Test {
-protected:
+  protected:
     void SetUp() override {
         ASSERT_EQ(openOfflineKit(23, 17), 0) << kit::errorText();
         writeBytes(folder.path / "TONE.WAV", toneWav(4000, 200));
@@ -22,7 +22,8 @@ protected:
 
     void note(int track, uint32_t time, uint8_t slot, uint8_t voice) {
         Track& target = store->tracks[size_t(track)];
-        writeEvent(*store, track, target.eventCount++, TrackEvent{time, PlayNote, slot, voice, 24, 0});
+        writeEvent(*store, track, target.eventCount++,
+                   TrackEvent{time, PlayNote, slot, voice, 24, 0});
     }
 
     ScratchFolder folder{"render"};
@@ -36,7 +37,8 @@ TEST_F(OfflineRenderTest, NoteSoundsFromItsPassTimesSamplesPerPass) {
     ASSERT_EQ(renderSequencerToWav(playback, *store, pitchTable, 150, "out.wav"), 0);
     const std::vector<int16_t> samples = readWavSamples(folder.path / "out.wav");
     ASSERT_EQ(samples.size(), size_t(150 * kit::SamplesPerPass));
-    EXPECT_EQ(firstAudibleSample(samples), 100L * kit::SamplesPerPass + kit::sound::latencySamples());
+    EXPECT_EQ(firstAudibleSample(samples),
+              100L * kit::SamplesPerPass + kit::sound::latencySamples());
     EXPECT_GT(samples[size_t(100 * kit::SamplesPerPass + 10)], 0); // 200 lies above the midpoint
 }
 

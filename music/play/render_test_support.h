@@ -18,7 +18,8 @@ struct ScratchFolder {
 
     explicit ScratchFolder(const std::string& name) {
         path = std::filesystem::temp_directory_path() /
-               ("velora_play_" + name + "_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+               ("velora_play_" + name + "_" +
+                std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
         std::filesystem::remove_all(path);
         std::filesystem::create_directories(path);
         std::filesystem::current_path(path);

@@ -19,8 +19,12 @@ void playTrackEvent(Playback& playback, const TrackEvent& event, const PitchTabl
         sound.playSound(event.a % 16 + 1, event.b % 16 + 1, noteRate(pitchTable, event.c),
                         event.d & 1);
         break;
-    case ChannelVolume: sound.setVoiceVolume(event.a % 16 + 1, event.b % 64); break;
-    case StopChannel: sound.stopVoice(event.a % 16 + 1); break;
+    case ChannelVolume:
+        sound.setVoiceVolume(event.a % 16 + 1, event.b % 64);
+        break;
+    case StopChannel:
+        sound.stopVoice(event.a % 16 + 1);
+        break;
     case PitchBend:
         if (sound.voicePlaying(event.a + 1))
             sound.setVoiceFrequency(event.a + 1, (event.b + 256 * event.c) % 32768);
@@ -40,23 +44,38 @@ TickFlow jump(Playback& playback, const TrackStore& store, int measure) {
 TickFlow playMasterEvent(Playback& playback, const TrackStore& store, const TrackEvent& event) {
     switch (event.kind) {
     case StopMusic:
-        if (playback.autoRepeat) RestartMusic(playback);
-        else StopPlayback(playback);
+        if (playback.autoRepeat)
+            RestartMusic(playback);
+        else
+            StopPlayback(playback);
         return TickFlow::EndTick;
     case StopVoices:
         for (int voice = 1; voice <= MusicVoices; ++voice) playback.sound.stopVoice(voice);
         break;
-    case RepeatMusic: RestartMusic(playback); return TickFlow::EndTick;
-    case IncLoopVal: ++playback.loopVal; break;
-    case DecLoopVal: --playback.loopVal; break;
-    case MovLoopVal: playback.loopVal = event.a; break;
-    case AddLoopVal: playback.loopVal = uint8_t(playback.loopVal + event.a); break;
-    case SubLoopVal: playback.loopVal = uint8_t(playback.loopVal - event.a); break;
+    case RepeatMusic:
+        RestartMusic(playback);
+        return TickFlow::EndTick;
+    case IncLoopVal:
+        ++playback.loopVal;
+        break;
+    case DecLoopVal:
+        --playback.loopVal;
+        break;
+    case MovLoopVal:
+        playback.loopVal = event.a;
+        break;
+    case AddLoopVal:
+        playback.loopVal = uint8_t(playback.loopVal + event.a);
+        break;
+    case SubLoopVal:
+        playback.loopVal = uint8_t(playback.loopVal - event.a);
+        break;
     case SetAllVolume:
         for (int voice = 1; voice <= MusicVoices; ++voice)
             playback.sound.setVoiceVolume(voice, event.a % 64);
         break;
-    case GotoMeasure: return jump(playback, store, event.a);
+    case GotoMeasure:
+        return jump(playback, store, event.a);
     case IfLessGoto:
         if (playback.loopVal < event.a) return jump(playback, store, event.b);
         break;
@@ -131,8 +150,10 @@ void JumpToMeasure(Playback& playback, const TrackStore& store, int measure) {
 }
 
 void togglePlaying(Playback& playback) {
-    if (playback.playing) StopPlayback(playback);
-    else playback.playing = true;
+    if (playback.playing)
+        StopPlayback(playback);
+    else
+        playback.playing = true;
 }
 
 } // namespace music

@@ -16,7 +16,7 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 
 class SequencerTest : public testing::Test {
-protected:
+  protected:
     void SetUp() override {
         soundLog().reset();
         playback.sound = loggingSoundCalls();
@@ -82,8 +82,9 @@ TEST_F(SequencerTest, NotesOfOneTickStartInOnePassInTrackThenStoredOrder) {
     note(2, 100, 2, 2, 0);
     start();
     run(101);
-    EXPECT_THAT(soundLog().calls("play"),
-                ElementsAre("100: play 1 1 22050 0", "100: play 2 2 11025 0", "100: play 3 3 5513 0"));
+    EXPECT_THAT(
+        soundLog().calls("play"),
+        ElementsAre("100: play 1 1 22050 0", "100: play 2 2 11025 0", "100: play 3 3 5513 0"));
 }
 
 TEST_F(SequencerTest, TrackActionsReachTheMixer) {
@@ -95,9 +96,8 @@ TEST_F(SequencerTest, TrackActionsReachTheMixer) {
     start();
     run(4);
     const std::string loopRate = std::to_string(pitchTable[7]);
-    EXPECT_THAT(soundLog().all(),
-                ElementsAre("0: play 2 3 " + loopRate + " 1", "1: volume 5 6", "2: frequency 3 32767",
-                            "3: stop 3"));
+    EXPECT_THAT(soundLog().all(), ElementsAre("0: play 2 3 " + loopRate + " 1", "1: volume 5 6",
+                                              "2: frequency 3 32767", "3: stop 3"));
 }
 
 TEST_F(SequencerTest, LoopPlaysTheMeasureThreeTimes) {
@@ -110,8 +110,8 @@ TEST_F(SequencerTest, LoopPlaysTheMeasureThreeTimes) {
     run(1502);
     // A backward jump fires the target tick's events in the same pass.
     EXPECT_THAT(soundLog().calls("play"),
-                ElementsAre("0: play 1 1 22050 0", "500: play 1 1 22050 0", "1000: play 1 1 22050 0",
-                            "1501: play 2 2 22050 0"));
+                ElementsAre("0: play 1 1 22050 0", "500: play 1 1 22050 0",
+                            "1000: play 1 1 22050 0", "1501: play 2 2 22050 0"));
     EXPECT_EQ(playback.loopVal, 3);
     EXPECT_EQ(playback.currentTick, 502);
     EXPECT_EQ(playback.elapsedTicks, 1502);
@@ -128,8 +128,9 @@ TEST_F(SequencerTest, GotoMeasureUsesTheMeasureIndexRow) {
     for (int t = 2; t < TrackCount; ++t) store->measureIndex[2][size_t(t)] = 0;
     start();
     run(452);
-    EXPECT_THAT(soundLog().calls("play"),
-                ElementsAre("200: play 1 1 22050 0", "300: play 2 2 22050 0", "450: play 2 2 22050 0"));
+    EXPECT_THAT(
+        soundLog().calls("play"),
+        ElementsAre("200: play 1 1 22050 0", "300: play 2 2 22050 0", "450: play 2 2 22050 0"));
     EXPECT_EQ(playback.currentTick, 302);
 }
 
@@ -163,7 +164,8 @@ TEST_F(SequencerTest, RepeatMusicKeepsCountingElapsedTicks) {
     note(1, 0, 0, 0);
     start();
     run(1002);
-    EXPECT_THAT(soundLog().calls("play"), ElementsAre("0: play 1 1 22050 0", "1001: play 1 1 22050 0"));
+    EXPECT_THAT(soundLog().calls("play"),
+                ElementsAre("0: play 1 1 22050 0", "1001: play 1 1 22050 0"));
     EXPECT_EQ(playback.currentTick, 1);
     EXPECT_EQ(playback.elapsedTicks, 1001);
     EXPECT_EQ(playback.loopVal, 0);
@@ -174,7 +176,8 @@ TEST_F(SequencerTest, TrackPastItsLastEventStaysSilent) {
     note(2, 5, 1, 1);
     start();
     run(2000);
-    EXPECT_THAT(soundLog().calls("play"), ElementsAre("5: play 2 2 22050 0", "10: play 1 1 22050 0"));
+    EXPECT_THAT(soundLog().calls("play"),
+                ElementsAre("5: play 2 2 22050 0", "10: play 1 1 22050 0"));
     EXPECT_EQ(playback.playbackPosition[1], 1);
     EXPECT_TRUE(playback.playing);
 }

@@ -36,7 +36,9 @@ inline SoundLog& soundLog() {
     return log;
 }
 
-inline bool validVoice(int voice) { return voice >= 1 && voice <= kit::Voices; }
+inline bool validVoice(int voice) {
+    return voice >= 1 && voice <= kit::Voices;
+}
 
 inline SoundCalls loggingSoundCalls() {
     SoundCalls calls;
