@@ -34,9 +34,9 @@ while IFS= read -r name; do rm -rf "${work:?}/$name"; done < <(directive remove)
 while IFS= read -r assignment; do export "${assignment?}"; done < <(directive env)
 while IFS= read -r name; do unset "$name"; done < <(directive unset)
 
-expected_exit=$(directive exit | head -n 1)
+expected_exit=$(directive exit: | head -n 1)
 expected_exit=${expected_exit:-0}
-read -r -a arguments <<<"$(directive args | head -n 1)"
+read -r -a arguments <<<"$(directive args: | head -n 1)"
 
 cp "$script" "$work/scenario.scn"
 output=$(cd "$work" && SDL_AUDIODRIVER=dummy timeout 300 "$program" --headless \
@@ -49,7 +49,7 @@ fi
 while IFS= read -r text; do
     [ -z "$text" ] && continue
     grep -qF -- "$text" <<<"$output" || { echo "output lacks: $text"; failed=1; }
-done < <(directive stdout)
+done < <(directive stdout:)
 if [ "$failed" -ne 0 ]; then
     echo "--- output of $(basename "$script") ---"; echo "$output"
 fi

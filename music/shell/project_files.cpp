@@ -2,6 +2,7 @@
 // shell turns its outcome into a message state or the fatal path.
 #include "kit/kit.h"
 #include "music/dialogs/reset_dialog.h"
+#include "music/play/cxe_player.h"
 #include "music/play/sequencer.h"
 #include "music/shell/actions.h"
 #include "music/shell/editor.h"
@@ -45,6 +46,10 @@ bool compileProjectToCxe(Editor& editor) {
     StopPlayback(editor.playback);
     const std::string projectName = editor.store.projectName;
     return settle(editor, CompileCxe(editor.store, projectName, cxeNameFor(projectName)));
+}
+
+void playCxeFromCommandLine(Editor& editor, const std::string& name) {
+    PlayCxe(editor, name, fatalError);
 }
 
 } // namespace music
