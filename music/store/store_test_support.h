@@ -29,8 +29,6 @@ class InTempFolder : public ::testing::Test {
     }
     void TearDown() override {
         std::filesystem::current_path(home);
-        std::filesystem::permissions(folder, std::filesystem::perms::owner_all,
-                                     std::filesystem::perm_options::add);
         std::filesystem::remove_all(folder);
     }
 

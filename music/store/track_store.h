@@ -111,8 +111,9 @@ void clearProject(TrackStore& store);
 
 // Time text: measure, ":", tick in 3 digits, left-padded with "0" to 9 characters.
 std::string timeToText(uint32_t time, int tickSignature);
-// Reads "measure:tick" back; the result is clamped to 0..MaxTime (see time_text.cpp for how
-// fractions, blanks and text that is not a number are read).
+// Reads "measure:tick" back: each part is read up to its first character that is not part of
+// a decimal number ("3.6" is 3.6, "12ab" 12, "ab" 0) and rounded, halves to even; no colon
+// means measures only. The time is clamped to 0..MaxTime.
 uint32_t textToTime(const std::string& text, int tickSignature);
 
 // Playback rates of notes 0..30 in Hz (entry 0 = 5513, 12 = 11025, 24 = 22050, 30 = 31183).
