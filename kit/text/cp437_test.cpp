@@ -39,11 +39,11 @@ TEST(Cp437, Utf8ToCp437RejectsForeignAndMalformedText) {
 TEST(Cp437Glyphs, ComeFromTheFont) {
     for (int row = 0; row < GlyphHeight; ++row) {
         EXPECT_EQ(cp437Glyphs[0][row], 0) << row;       // blank cell
-        EXPECT_EQ(cp437Glyphs[' '][row], 0) << row;     // space
+        EXPECT_EQ(cp437Glyphs[0x20][row], 0) << row;    // space
         EXPECT_EQ(cp437Glyphs[0xDB][row], 0xFF) << row; // full block
     }
     int letterBits = 0;
-    for (int row = 0; row < GlyphHeight; ++row) letterBits |= cp437Glyphs['A'][row];
+    for (int row = 0; row < GlyphHeight; ++row) letterBits |= cp437Glyphs[0x41][row];
     EXPECT_NE(letterBits, 0);
     // Upper half block: top 8 lines set, bottom 8 clear.
     EXPECT_EQ(cp437Glyphs[0xDF][0], 0xFF);
