@@ -32,7 +32,8 @@ std::string instructionText(const CxeInstruction& instruction) {
     return text;
 }
 
-void drawCxeDisplay(CxeMachine& machine, const std::string& fileName, const CxeSampleNames& names) {
+void drawCxeDisplay(CxeMachine& machine, const std::string& fileName,
+                    const std::array<std::string, SampleSlots>& names) {
     FillBox(1, 1, kit::TextRows, kit::TextColumns, ' ', 7, 0);
     label(2, 8, "---- Now playing ");
     value(2, 25, fileName);

@@ -1,9 +1,9 @@
 // The CXE player's monitor screen: registers, voices in use, event meters, sample slots.
 #pragma once
 
+#include <array>
 #include <string>
 
-#include "music/play/cxe_file.h"
 #include "music/play/cxe_machine.h"
 
 namespace music {
@@ -13,6 +13,7 @@ std::string instructionText(const CxeInstruction& instruction);
 
 // Clears the work page and draws the player's screen on it. Lowers every meter counter by
 // one (not below 0), as each drawing of a meter does.
-void drawCxeDisplay(CxeMachine& machine, const std::string& fileName, const CxeSampleNames& names);
+void drawCxeDisplay(CxeMachine& machine, const std::string& fileName,
+                    const std::array<std::string, SampleSlots>& names);
 
 } // namespace music

@@ -1,5 +1,7 @@
 #include "music/play/cxe_machine.h"
 
+#include <algorithm>
+
 #include "music/play/note_rate.h"
 
 namespace music {
@@ -52,12 +54,12 @@ uint32_t littleEndian(const uint8_t* bytes, int count) {
 
 } // namespace
 
-int cxeOperandCount(uint8_t opcode) {
-    if (opcode <= 84) return 0;
-    if (opcode <= 122) return 1;
-    if (opcode <= 140) return 2;
-    if (opcode <= 190) return 3;
-    return 4;
+void fillCxeStore(std::span<const uint8_t> bytecode, const CxePagesOut& pages) {
+    for (uint8_t* page : pages) std::fill_n(page, CxePageBytes, uint8_t(0));
+    const size_t size = std::min(bytecode.size(), size_t(CxeStoreBytes));
+    for (size_t offset = 0; offset < size; offset += CxePageBytes)
+        std::copy_n(bytecode.data() + offset, std::min(size_t(CxePageBytes), size - offset),
+                    pages[offset / CxePageBytes]);
 }
 
 uint8_t cxeByte(const CxeStore& store, uint32_t offset) {
@@ -69,7 +71,7 @@ uint8_t cxeByte(const CxeStore& store, uint32_t offset) {
 CxeStep CxeExecuteInstruction(CxeMachine& machine) {
     CxeInstruction& in = machine.last;
     in.opcode = cxeByte(machine.store, machine.pointer++);
-    in.operandCount = cxeOperandCount(in.opcode);
+    in.operandCount = operandCount(in.opcode);
     in.operands.fill(0);
     for (int i = 0; i < in.operandCount; ++i)
         in.operands[size_t(i)] = cxeByte(machine.store, machine.pointer++);

@@ -5,15 +5,18 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 
 #include "music/play/sound_calls.h"
+#include "music/store/cxe_file.h"
 #include "music/store/track_store.h"
 
 namespace music {
 
 constexpr uint32_t CxePageBytes = 64000;
 constexpr int CxePages = 3;
-constexpr uint32_t CxeStoreBytes = CxePageBytes * CxePages; // 192000
+constexpr uint32_t CxeStoreBytes = CxePageBytes * CxePages;
+static_assert(CxeStoreBytes == MaxBytecodeSize);
 // A pass of bytecode that never waits (a jump to itself) ends after this many instructions,
 // far more than any compiled music runs between two waits.
 constexpr int CxeInstructionsPerPass = 65536;
@@ -51,8 +54,10 @@ struct CxeMachine {
 
 enum class CxeStep { Continue, Wait, End };
 
-// Operand bytes that follow an opcode.
-int cxeOperandCount(uint8_t opcode);
+using CxePagesOut = std::array<uint8_t*, CxePages>;
+// Clears the pages and copies the bytecode (at most 192000 bytes) into them, so every byte
+// after its end reads as 0.
+void fillCxeStore(std::span<const uint8_t> bytecode, const CxePagesOut& pages);
 // The byte at `offset`; bytes past the store read as 0, the end of the music.
 uint8_t cxeByte(const CxeStore& store, uint32_t offset);
 

@@ -4,7 +4,6 @@
 #include <memory>
 
 #include "music/play/cxe_display.h"
-#include "music/play/cxe_file.h"
 #include "music/play/playback.h"
 #include "music/play/sequencer.h"
 #include "music/shell/actions.h"
@@ -60,16 +59,18 @@ void PlayCxe(Editor& editor, const std::string& fileName, FatalPath fatal,
         fatal(editor, FileNotFoundText);
         return;
     }
-    CxeSampleNames names;
-    const CxeRead read = readCxeFile(kit::hostPath(fileName), names, pages);
-    if (read == CxeRead::Unreadable) {
+    CxeContents contents;
+    const StoreOutcome read = readCxeFile(fileName, contents);
+    if (read == StoreOutcome::FileNotFound) {
         fatal(editor, FileNotFoundText);
         return;
     }
-    if (read == CxeRead::Invalid) {
+    if (read != StoreOutcome::Done) {
         openMessage(editor, InvalidFileState);
         return;
     }
+    fillCxeStore(contents.bytecode, pages);
+    const auto& names = contents.sampleNames;
     // Only the file's own samples are loaded; slots it leaves empty keep the project's.
     const auto fileSamples = std::make_unique<TrackStore>();
     fileSamples->sampleNames = names;

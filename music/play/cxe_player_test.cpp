@@ -13,6 +13,7 @@
 #include "music/play/render_test_support.h"
 #include "music/play/sound_log_test_support.h"
 #include "music/shell/editor.h"
+#include "music/store/cxe_file.h"
 
 namespace music {
 namespace {
@@ -37,7 +38,7 @@ void recordFatal(Editor&, const std::string& message) {
 std::vector<uint8_t> cxeFile(const std::vector<std::string>& names,
                              const std::vector<uint8_t>& code) {
     std::vector<uint8_t> bytes = {'V', 'L', 'M', 'u', 's', 'i', 'c', 0xFE};
-    bytes.resize(CxeHeaderBytes, 0);
+    bytes.resize(CxeHeaderSize, 0);
     for (size_t slot = 0; slot < names.size(); ++slot)
         std::memcpy(bytes.data() + 8 + 12 * slot, names[slot].data(), names[slot].size());
     bytes.insert(bytes.end(), code.begin(), code.end());
@@ -176,7 +177,7 @@ class CxeDisplayTest : public testing::Test {
         return kit::textPage(WorkPage)[(row - 1) * kit::TextColumns + column - 1];
     }
     CxeMachine machine;
-    CxeSampleNames names;
+    std::array<std::string, SampleSlots> names;
 };
 
 TEST_F(CxeDisplayTest, MeterBarsAreColouredByHeight) {

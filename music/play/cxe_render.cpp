@@ -1,10 +1,8 @@
 #include "music/play/cxe_render.h"
 
 #include <memory>
-#include <vector>
 
 #include "kit/kit.h"
-#include "music/play/cxe_file.h"
 #include "music/play/cxe_machine.h"
 #include "music/play/offline_render.h"
 #include "music/store/sample_slots.h"
@@ -14,24 +12,19 @@ namespace music {
 CxeRenderResult renderCxeToWav(const std::string& cxePath, const std::string& wavPath,
                                int maxPasses, const std::function<void(int)>& progress) {
     CxeRenderResult result;
-    std::vector<uint8_t> bytecode(CxeStoreBytes);
-    CxePagesOut pages{};
+    CxeContents contents;
+    if (const StoreOutcome read = readCxeFile(cxePath, contents); read != StoreOutcome::Done) {
+        result.outcome = read == StoreOutcome::FileNotFound ? CxeRenderOutcome::Unreadable
+                                                            : CxeRenderOutcome::Invalid;
+        return result;
+    }
+    // Zeros after the end of the bytecode read as the end of the music.
+    contents.bytecode.resize(CxeStoreBytes, 0);
     CxeMachine machine;
-    for (int page = 0; page < CxePages; ++page) {
-        pages[size_t(page)] = bytecode.data() + size_t(page) * CxePageBytes;
-        machine.store.pages[size_t(page)] = pages[size_t(page)];
-    }
+    for (int page = 0; page < CxePages; ++page)
+        machine.store.pages[size_t(page)] = contents.bytecode.data() + size_t(page) * CxePageBytes;
     auto samples = std::make_unique<TrackStore>();
-    switch (readCxeFile(cxePath, samples->sampleNames, pages)) {
-    case CxeRead::Unreadable:
-        result.outcome = CxeRenderOutcome::Unreadable;
-        return result;
-    case CxeRead::Invalid:
-        result.outcome = CxeRenderOutcome::Invalid;
-        return result;
-    case CxeRead::Loaded:
-        break;
-    }
+    samples->sampleNames = contents.sampleNames;
     if (const StoreResult loaded = LoadProjectSamples(*samples); !loaded.done()) {
         result.outcome = CxeRenderOutcome::SampleFailed;
         result.detail = loaded.fatalText;

@@ -6,16 +6,16 @@
 #include <vector>
 
 #include "kit/sound/audio_output.h"
-#include "music/play/cxe_file.h"
 #include "music/play/offline_render.h"
 #include "music/play/render_test_support.h"
+#include "music/store/cxe_file.h"
 
 namespace music {
 namespace {
 
 std::vector<uint8_t> cxeWithTone(const std::vector<uint8_t>& code) {
     std::vector<uint8_t> bytes = {'V', 'L', 'M', 'u', 's', 'i', 'c', 0xFE};
-    bytes.resize(CxeHeaderBytes, 0);
+    bytes.resize(CxeHeaderSize, 0);
     std::memcpy(bytes.data() + 8, "TONE.WAV", 8);
     bytes.insert(bytes.end(), code.begin(), code.end());
     return bytes;
