@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <string>
 #include <vector>
 
 #include "kit/kit.h"
@@ -40,6 +41,15 @@ int fail(const char* what) {
     closeWindow();
     setStatus(Status::NoDisplay);
     return static_cast<int>(Status::NoDisplay);
+}
+
+// With no display SDL falls back to drivers that draw nowhere; a window nobody can see is
+// no display, unless the user chose such a driver on purpose.
+bool realDisplay() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (driver == nullptr) return false;
+    const std::string name = driver;
+    return (name != "offscreen" && name != "dummy") || SDL_getenv("SDL_VIDEODRIVER") != nullptr;
 }
 
 View& viewOf(VideoMode mode) {
@@ -95,6 +105,10 @@ int openWindow(const WindowSettings& wanted) {
     if (!SDL_WasInit(SDL_INIT_VIDEO)) {
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return fail("No display");
         startedVideo = true;
+    }
+    if (!realDisplay()) {
+        SDL_SetError("no X11 or Wayland display (set SDL_VIDEODRIVER to force a driver)");
+        return fail("No display");
     }
     shownMode = videoMode();
     View first;
