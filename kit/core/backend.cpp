@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <ctime>
 
 namespace kit::backend {
@@ -62,7 +63,27 @@ const std::vector<const Subsystem*>& subsystems() {
 
 namespace kit {
 
+namespace {
+
+bool scriptedClock = false;
+double scriptedStart = 0;
+uint64_t scriptedStartPass = 0;
+
+} // namespace
+
+void backend::setScriptedTimeOfDay(double secondsSinceMidnight) {
+    scriptedClock = true;
+    scriptedStart = secondsSinceMidnight;
+    scriptedStartPass = passCount() + 1;
+}
+
 double timeOfDay() {
+    if (scriptedClock) {
+        constexpr double SecondsPerDay = 24 * 3600.0;
+        const double passes = double(passCount()) - double(scriptedStartPass);
+        const double seconds = std::fmod(scriptedStart + passes / 70.0, SecondsPerDay);
+        return seconds < 0 ? seconds + SecondsPerDay : seconds;
+    }
     const backend::Backend& backend = backend::active();
     return backend.timeOfDay ? backend.timeOfDay() : backend::localTimeOfDay();
 }

@@ -28,6 +28,11 @@ const Backend* selected();
 using PassHook = void (*)();
 void setPassHook(PassHook hook);
 
+// A scenario's clock: from the pass after this retrace on, kit::timeOfDay() reads
+// `secondsSinceMidnight` plus 1/70 s per pass, whatever the backend, so a script that sets
+// the time shows the same clock in a window as headless.
+void setScriptedTimeOfDay(double secondsSinceMidnight);
+
 // Parts of the kit that live in their own libraries (sound, text pages, input) hook into
 // init, close and the retrace here; kit::port registers them before kit::init.
 struct Subsystem {

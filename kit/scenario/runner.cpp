@@ -1,6 +1,5 @@
 #include "kit/scenario/runner.h"
 
-#include "kit/headless/headless_backend.h"
 #include "kit/input/keyboard.h"
 #include "kit/input/mouse.h"
 #include "kit/kit.h"
@@ -192,8 +191,7 @@ Step execute(const Command& c, Outcome& outcome) {
     case CommandKind::WaitPixel:
         return await(c, n[3], checkPixel(n[0], n[1], n[2]), outcome);
     case CommandKind::Time:
-        // Only the headless clock can be set; a window run keeps the real time.
-        if (kit::backend::selected() == kit::headless::backend()) kit::headless::setTimeOfDay(n[0]);
+        kit::backend::setScriptedTimeOfDay(n[0]);
         return Step::Next;
     }
     return scriptError(c, "unknown command", outcome);

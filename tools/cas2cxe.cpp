@@ -1,0 +1,77 @@
+// cas2cxe: compiles a music project (CAS) into the game's bytecode music file (CXE), with the
+// same compiler as the music editor's Make CXE File.
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "music/store/cas_file.h"
+#include "music/store/cxe_compiler.h"
+#include "music/store/cxe_file.h"
+#include "music/store/host_files.h"
+#include "music/store/track_store.h"
+
+namespace {
+
+constexpr int ExitFailed = 1;
+constexpr int ExitUsage = 2;
+// Larger than any CAS file the editor writes: the header plus 17 full tracks.
+constexpr size_t MaxCasSize = music::CasHeaderSize + 17 * 64000 + 1;
+
+constexpr char Usage[] =
+    "Usage: cas2cxe IN.CAS [OUT.CXE]\n"
+    "Compiles a music project into a CXE music file, as Make CXE File does in traxedit.\n"
+    "OUT.CXE defaults to the project's name with the extension .CXE, beside IN.CAS.\n"
+    "Prints the size of the bytecode. Exit codes: 0 done, 1 the project could not be read\n"
+    "or compiled or the output written, 2 wrong arguments.\n";
+
+int fail(const std::string& message) {
+    std::fprintf(stderr, "cas2cxe: %s\n", message.c_str());
+    return ExitFailed;
+}
+
+std::string defaultOutput(const std::filesystem::path& input) {
+    const std::string name = music::cxeNameFor(input.filename().string());
+    return (input.parent_path() / name).string();
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    std::vector<std::string> paths;
+    for (int i = 1; i < argc; ++i) {
+        const std::string argument = argv[i];
+        if (argument == "--help" || argument == "-h") {
+            std::fputs(Usage, stdout);
+            return 0;
+        }
+        if (argument.size() > 1 && argument[0] == '-') {
+            std::fprintf(stderr, "cas2cxe: unknown option %s\n%s", argument.c_str(), Usage);
+            return ExitUsage;
+        }
+        paths.push_back(argument);
+    }
+    if (paths.empty() || paths.size() > 2) {
+        std::fprintf(stderr, "cas2cxe: IN.CAS and at most one OUT.CXE are needed\n%s", Usage);
+        return ExitUsage;
+    }
+    const std::string input = paths[0];
+    const std::string output = paths.size() == 2 ? paths[1] : defaultOutput(input);
+
+    std::vector<uint8_t> bytes;
+    if (!music::isRegularFile(input) || !music::readFileStart(input, MaxCasSize, bytes))
+        return fail("cannot read " + input);
+    auto store = std::make_unique<music::TrackStore>();
+    if (music::readCasBytes(*store, bytes) != music::StoreOutcome::Done)
+        return fail(input + ": Invalid File (not a CAS project, or cut short)");
+    // As opening the project in the editor does, so both compile the same bytes.
+    music::NormalizeTrack(*store, 1);
+
+    std::vector<uint8_t> cxe;
+    if (!music::compileCxeBytes(*store, cxe))
+        return fail(input + ": CAS to CXE conversion exceeds 187.5k");
+    if (!music::replaceFile(output, cxe, false)) return fail("cannot write " + output);
+    std::printf("%s: %zu bytes of bytecode\n", output.c_str(), cxe.size() - music::CxeHeaderSize);
+    return 0;
+}
