@@ -1,0 +1,207 @@
+// The paste dialog, state 12.
+#include <algorithm>
+#include <cctype>
+
+#include "music/dialogs/cells.h"
+#include "music/dialogs/dialog_controls.h"
+#include "music/dialogs/dialog_frame.h"
+#include "music/dialogs/fields.h"
+#include "music/dialogs/keys.h"
+#include "music/dialogs/reset_dialog.h"
+#include "music/dialogs/time_text.h"
+#include "music/edit/clipboard_undo.h"
+#include "music/edit/paste_dialogs.h"
+#include "music/shell/editor.h"
+
+namespace music {
+
+namespace {
+
+// Focus items.
+constexpr int ListItem = 0, TimingItem = 1, OkItem = 2, CancelItem = 3, ItemCount = 4;
+// Words.
+constexpr int CursorWord = 3, StateWord = 4, TimingWord = 6, DestinationWord = 7;
+constexpr int FieldColumnWord = 8, FieldRowWord = 9;
+constexpr int FieldColumn = 29, FieldRow = 15;
+constexpr int KeepTiming = 0, ChangeTiming = 1;
+constexpr int LastItem = 15; // track 16
+constexpr int ListTop = 6;
+constexpr int OkRow = 18, OkLeft = 29, OkRight = 36;
+constexpr int CancelRow = 20, CancelLeft = 28, CancelRight = 37;
+
+int16_t& word(Editor& editor, int index) {
+    return dialogWord(editor, index);
+}
+
+bool inside(int value, int low, int high) {
+    return value >= low && value <= high;
+}
+
+uint32_t lastEventTime(const TrackStore& store, int track) {
+    const int count = store.tracks[size_t(track)].eventCount;
+    return count > 0 ? eventTime(store, track, count - 1) : 0;
+}
+
+void firstPass(Editor& editor) {
+    TrackStore& store = editor.store;
+    editor.input.key.clear();
+    // With the master track current no destination row would be lit; the first note track
+    // is offered instead.
+    word(editor, DestinationWord) = int16_t(std::max(store.currentTrack - 1, 0));
+    word(editor, FieldColumnWord) = FieldColumn;
+    word(editor, FieldRowWord) = FieldRow;
+    std::string& start = editor.dialog.dialogTexts[0];
+    start = FormatTime(store, lastEventTime(store, store.currentTrack));
+    EditTime(editor, start, word(editor, CursorWord), FieldColumn, FieldRow);
+    word(editor, StateWord) = 1;
+}
+
+void close(Editor& editor) {
+    const int focus = word(editor, FocusWord);
+    const int destination = word(editor, DestinationWord) + 1;
+    const bool change = word(editor, TimingWord) == ChangeTiming;
+    const std::string start = editor.dialog.dialogTexts[0];
+    editor.shell.dialogState = 0;
+    ResetDialog(editor);
+    if (focus != CancelItem) PasteInto(editor, destination, change, start);
+}
+
+void pointer(Editor& editor) {
+    const InputState& input = editor.input;
+    const int row = input.mouseRow, column = input.mouseColumn;
+    int hover = 0;
+    if (inside(row, ListTop, ListTop + LastItem) && inside(column, 42, 52)) {
+        hover = 1;
+        if (input.mouseButton > 0) word(editor, DestinationWord) = int16_t(row - ListTop);
+    } else if (inside(row, 9, 15) && inside(column, 24, 40)) {
+        hover = 2;
+        if (input.mouseButton == 1)
+            word(editor, TimingWord) = row >= 12 ? ChangeTiming : KeepTiming;
+    } else if (row == OkRow && inside(column, OkLeft, OkRight)) {
+        hover = 3;
+    } else if (row == CancelRow && inside(column, CancelLeft, CancelRight)) {
+        hover = 4;
+    }
+    DialogPointer(editor, word(editor, FocusWord), ItemCount, word(editor, StateWord), hover);
+}
+
+// The destination a list key picks, or -1.
+int destinationForKey(const std::string& key, int item) {
+    if (isExtended(key, HomeKey)) return 0;
+    if (isExtended(key, UpKey)) return std::max(item - 1, 0);
+    if (isExtended(key, PageUpKey)) return std::max(item - 4, 0);
+    if (isExtended(key, EndKey)) return LastItem;
+    if (isExtended(key, DownKey)) return std::min(item + 1, LastItem);
+    if (isExtended(key, PageDownKey)) return std::min(item + 4, LastItem);
+    if (key.size() != 1) return -1;
+    const char upper = char(std::toupper(uint8_t(key[0])));
+    if (upper >= '1' && upper <= '9') return upper - '1';
+    if (upper == '0') return 9;
+    static constexpr char Letters[] = "MTRACK"; // tracks 11..16
+    for (int at = 0; at < 6; ++at)
+        if (Letters[at] == upper) return 10 + at;
+    return -1;
+}
+
+void focusedItemKeys(Editor& editor) {
+    const std::string& key = editor.input.key;
+    switch (word(editor, FocusWord)) {
+    case ListItem:
+        if (const int item = destinationForKey(key, word(editor, DestinationWord)); item >= 0)
+            word(editor, DestinationWord) = int16_t(item);
+        break;
+    case TimingItem: {
+        int16_t& timing = word(editor, TimingWord);
+        const char upper = key.size() == 1 ? char(std::toupper(uint8_t(key[0]))) : 0;
+        if (isExtended(key, UpKey) || isExtended(key, DownKey))
+            timing = int16_t(timing == KeepTiming ? ChangeTiming : KeepTiming);
+        else if (upper == 'K')
+            timing = KeepTiming;
+        else if (upper == 'C')
+            timing = ChangeTiming;
+        if (timing == ChangeTiming)
+            EditTime(editor, editor.dialog.dialogTexts[0], word(editor, CursorWord), FieldColumn,
+                     FieldRow);
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+} // namespace
+
+void pasteHandler(Editor& editor) {
+    if (word(editor, StateWord) == 2) {
+        close(editor);
+        return;
+    }
+    if (word(editor, StateWord) == 0) {
+        firstPass(editor);
+        return;
+    }
+    pointer(editor);
+    focusedItemKeys(editor);
+    ApplyDialogKeys(editor, ItemCount, OkItem, false, word(editor, StateWord));
+}
+
+void pastePainter(Editor& editor) {
+    editor.shell.helpLine = "\xFF";
+    FillBox(5, 25, 23, 55, ' ', 0, 0);
+    FillBox(4, 23, 22, 53, ' ', 1, 1);
+    DoubleFrame(4, 23, 22, 53, 9, 1);
+    WriteText(WorkPage, 4, 34, "\xB9", 9, 1);
+    WriteText(WorkPage, 4, 42, "\xCC", 9, 1);
+    WriteText(WorkPage, 4, 35, " PASTE ", 7, 1);
+    WriteText(WorkPage, 6, 41, "\xDA", 9, 1);
+    for (int row = 7; row <= 21; ++row) WriteText(WorkPage, row, 41, "\xB3", 9, 1);
+    WriteText(WorkPage, 22, 41, "\xCF", 9, 1);
+    for (int row : {8, 11, 16})
+        WriteText(WorkPage, row, 23, "\xC7" + std::string(16, '\xC4'), 9, 1);
+
+    WriteText(WorkPage, 5, 34, "Destination Track:", 7, 1);
+    WriteText(WorkPage, 7, 24, " Select Timing:", 7, 1);
+    WriteText(WorkPage, 9, 25, "( ) Keep copied", 7, 1);
+    WriteText(WorkPage, 10, 25, "    starting", 7, 1);
+    WriteText(WorkPage, 12, 25, "( ) Change the", 7, 1);
+    WriteText(WorkPage, 13, 25, "    starting:", 7, 1);
+    const bool change = word(editor, TimingWord) == ChangeTiming;
+    WriteText(WorkPage, change ? 12 : 9, 26, "\x08", 1, 7);
+    for (int track = 1; track <= 16; ++track) {
+        const int row = ListTop + track - 1;
+        WriteText(WorkPage, row, 42, " MTRACK ", 7, 1);
+        if (track <= 9)
+            WriteText(WorkPage, row, 50, "0" + std::to_string(track) + " ", 7, 1);
+        else
+            WriteText(WorkPage, row, 49, " " + std::to_string(track) + " ", 7, 1);
+    }
+    WriteText(WorkPage, OkRow, OkLeft, "<  OK  >", 7, 1);
+    WriteText(WorkPage, CancelRow, CancelLeft, "< CANCEL >", 7, 1);
+    if (change) WriteText(WorkPage, FieldRow, FieldColumn, editor.dialog.dialogTexts[0], 10, 0);
+
+    switch (word(editor, FocusWord)) {
+    case ListItem:
+        for (int row = ListTop; row <= ListTop + 9; ++row) PaintCell(row, 51, 15, 1);
+        for (int at = 0; at < 6; ++at) PaintCell(16 + at, 43 + at, 15, 1);
+        break;
+    case TimingItem:
+        PaintCell(9, 29, 15, 1);
+        PaintCell(12, 29, 15, 1);
+        if (change)
+            BlinkFieldCursor(editor, FieldRow, FieldColumn + word(editor, CursorWord), false);
+        break;
+    case OkItem:
+        PaintCell(OkRow, OkLeft, 15, 1);
+        PaintCell(OkRow, OkRight, 15, 1);
+        break;
+    default:
+        PaintCell(CancelRow, CancelLeft, 15, 1);
+        PaintCell(CancelRow, CancelRight, 15, 1);
+        break;
+    }
+    PaintBackground(word(editor, DestinationWord) + ListTop, 42, 9, 10);
+    ShowPressedLook(editor, 3, OkRow, OkLeft, OkRow, OkRight);
+    ShowPressedLook(editor, 4, CancelRow, CancelLeft, CancelRow, CancelRight);
+}
+
+} // namespace music
