@@ -7,8 +7,8 @@
 #
 # SCRIPT is a scenario script with one `screenshot FILE` line. That line is the marker: the
 # copies of the script given to both runs write their screenshot into OUT_DIR instead, and are
-# followed by 105 idle passes (1.5 s), during which the window keeps showing that frame and the
-# X screenshot is taken. Both runs start in the current directory (the program's data folder).
+# followed by a hold of 105 passes (1.5 s): the program waits, so the window keeps showing
+# that frame while the X screenshot is taken. Both runs start in the current directory (the program's data folder).
 #
 # Writes into OUT_DIR: headless.png (headless run), sdl.png (the SDL run's own screenshot),
 # window.png (the X server's picture of the window) and window-frame.png (that picture with
@@ -36,7 +36,7 @@ fi
 
 # The script with its screenshot sent to $2 and an idle stretch after it.
 marked_script() {
-    sed -E "s|^[[:space:]]*screenshot[[:space:]]+[^[:space:]]+[[:space:]]*\$|screenshot $2\npass $idle_passes|" \
+    sed -E "s|^[[:space:]]*screenshot[[:space:]]+[^[:space:]]+[[:space:]]*\$|screenshot $2\nhold $idle_passes|" \
         "$script" >"$1"
 }
 marked_script "$out/headless.script" "$out/headless.png"

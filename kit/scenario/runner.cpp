@@ -9,10 +9,13 @@
 #include "kit/sound/audio_output.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <string_view>
+#include <thread>
 
 namespace kit::scenario {
 
@@ -192,6 +195,12 @@ Step execute(const Command& c, Outcome& outcome) {
         return await(c, n[3], checkPixel(n[0], n[1], n[2]), outcome);
     case CommandKind::Time:
         kit::backend::setScriptedTimeOfDay(n[0]);
+        return Step::Next;
+    case CommandKind::Hold:
+        // The program waits inside this retrace, so its frame stays on screen unchanged, for
+        // a screenshot taken from outside. A headless run has no screen to wait for.
+        if (std::string_view(kit::backend::selected()->name) != "headless")
+            std::this_thread::sleep_for(std::chrono::microseconds(int64_t(n[0]) * 1000000 / 70));
         return Step::Next;
     }
     return scriptError(c, "unknown command", outcome);

@@ -150,6 +150,10 @@ bool LineParser::parse() {
         return arguments(0, 1, "pass [N]") &&
                (tokens_.size() == 1 || number(1, "N", 1, MostPasses, c.numbers[0]));
     }
+    if (name == "hold") {
+        c.kind = CommandKind::Hold;
+        return arguments(1, 1, "hold N") && number(1, "N", 1, MostPasses, c.numbers[0]);
+    }
     if (name == "key") {
         c.kind = CommandKind::Key;
         return arguments(1, 1, "key NAME") && key(1, true);

@@ -29,7 +29,8 @@ enum class CommandKind {
     ExpectMode,  // graphics (or text mode)
     WaitText,    // as ExpectText, numbers[2] = most passes to wait
     WaitPixel,   // as ExpectPixel, numbers[3] = most passes to wait
-    Time,        // numbers[0] seconds since midnight (headless clock)
+    Time,        // numbers[0] seconds since midnight
+    Hold,        // keep the shown frame on screen for numbers[0] passes' time, no pass runs
 };
 
 enum class Button { Left, Right };
