@@ -1,0 +1,27 @@
+// The file dialog of "Open CAS File" (state 8), "Save CAS File As" (9) and "Load WAV File for
+// Track #" (10): path, file list, directories and drives, file name, OK and CANCEL.
+#pragma once
+
+#include <string>
+
+namespace music {
+
+struct Editor;
+
+void fileDialogHandler(Editor& editor);
+void fileDialogPainter(Editor& editor);
+
+// The title between the frame's tees, e.g. " Open CAS File ".
+std::string fileDialogTitle(const Editor& editor);
+
+// The row of a list's thumb for its top row and count (more than 8 entries).
+int fileListThumbRow(int top, int count);
+
+// Closing: cancels the pending action when the dialog was cancelled, carries out the
+// command when OK closed it, then opens the next state.
+void closeFileDialog(Editor& editor);
+
+// Fills the file dialog states 8, 9, 10 and the prompt states 4, 5, 6.
+void registerFileDialogs(Editor& editor);
+
+} // namespace music

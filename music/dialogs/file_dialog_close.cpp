@@ -1,0 +1,86 @@
+#include "kit/kit.h"
+#include "music/dialogs/file_dialog.h"
+#include "music/dialogs/file_dialog_words.h"
+#include "music/dialogs/file_lists.h"
+#include "music/dialogs/keys.h"
+#include "music/dialogs/reset_dialog.h"
+#include "music/shell/actions.h"
+#include "music/shell/editor.h"
+#include "music/store/sample_slots.h"
+
+namespace music {
+
+namespace {
+
+constexpr int FileNotFoundState = 1;
+constexpr int OverwriteState = 5;
+
+bool wildcard(const std::string& name) {
+    return name.find_first_of("*?") != std::string::npos;
+}
+
+// A wildcard in the file name filters the file list; the field keeps what was typed.
+void filterFiles(Editor& editor) {
+    auto& words = editor.dialog.dialogWords;
+    std::string& field = editor.dialog.dialogTexts[FileNameText];
+    const std::string typed = field;
+    words[StageWord] = OpenStage;
+    // The old cursors may lie past the end of the filtered list.
+    for (int word : {FileCursorWord, FileTopWord, DirectoryCursorWord, DirectoryTopWord})
+        words[size_t(word)] = 0;
+    BuildLists(editor, CleanFileName(typed));
+    field = typed;
+}
+
+bool exists(const std::string& name) {
+    return !name.empty() && !kit::findFile(name, kit::AttrArchive).empty();
+}
+
+// Carries out the dialog's command on the cleaned file name; returns the next state.
+int carryOut(Editor& editor, const std::string& name) {
+    switch (editor.shell.dialogState) {
+    case OpenCasState:
+        openProjectFile(editor, name);
+        return editor.shell.dialogState; // 0, or the message the open left
+    case SaveCasAsState:
+        if (exists(name)) return OverwriteState;
+        if (saveProjectFile(editor, name)) return 0;
+        // The action waiting behind the save question must not run over a project that
+        // could not be saved (leaving or emptying it would lose the work).
+        editor.shell.pendingAction = NoAction;
+        return editor.shell.dialogState;
+    case LoadWavState:
+        return LoadSampleForTrack(editor.store, editor.store.currentTrack, name)
+                   ? 0
+                   : FileNotFoundState;
+    default:
+        return 0;
+    }
+}
+
+} // namespace
+
+void closeFileDialog(Editor& editor) {
+    const auto& words = editor.dialog.dialogWords;
+    const bool esc = isChar(editor.input.key, EscapeKey);
+    // A release on CANCEL cancels as well, even after a press on OK: closing without the
+    // command must not let a waiting action (Exit, New) go on without the save.
+    if (words[FocusItemWord] == CancelFocus || esc || words[StageWord] == CancelReleaseStage)
+        editor.shell.pendingAction = NoAction;
+    int next = 0;
+    std::string name;
+    if (words[StageWord] == CommandStage && !esc) {
+        if (wildcard(editor.dialog.dialogTexts[FileNameText])) {
+            filterFiles(editor);
+            return;
+        }
+        name = CleanFileName(editor.dialog.dialogTexts[FileNameText]);
+        next = carryOut(editor, name);
+    }
+    ResetDialog(editor);
+    // The overwrite prompt saves under the name that was found.
+    if (next == OverwriteState) editor.dialog.dialogTexts[FileNameText] = name;
+    editor.shell.dialogState = next;
+}
+
+} // namespace music

@@ -1,0 +1,252 @@
+#include <algorithm>
+
+#include "kit/kit.h"
+#include "music/dialogs/dialog_controls.h"
+#include "music/dialogs/fields.h"
+#include "music/dialogs/file_dialog.h"
+#include "music/dialogs/file_dialog_layout.h"
+#include "music/dialogs/file_dialog_words.h"
+#include "music/dialogs/file_lists.h"
+#include "music/dialogs/interpolate.h"
+#include "music/dialogs/keys.h"
+#include "music/shell/actions.h"
+#include "music/shell/editor.h"
+
+namespace music {
+
+namespace {
+
+constexpr char InvalidPathText[] = "Invalid file or path";
+
+using Words = std::array<int16_t, 32>;
+
+Words& wordsOf(Editor& editor) {
+    return editor.dialog.dialogWords;
+}
+
+bool between(int value, int low, int high) {
+    return value >= low && value <= high;
+}
+
+bool filesFocused(const Words& words) {
+    return words[FocusItemWord] == FilesFocus;
+}
+bool directoriesFocused(const Words& words) {
+    return words[FocusItemWord] == DirectoriesFocus;
+}
+bool buttonFocused(const Words& words) {
+    return words[FocusItemWord] == OkFocus || words[FocusItemWord] == CancelFocus;
+}
+
+// Moves the focused list's cursor onto `index`.
+void moveTo(Editor& editor, int index) {
+    const int cursor =
+        wordsOf(editor)[filesFocused(wordsOf(editor)) ? FileCursorWord : DirectoryCursorWord];
+    MoveInList(editor, index - cursor);
+}
+
+// The item under the pointer: 1 file name, 2 files, 3 directories, 4 OK, 5 CANCEL, 0 none.
+int hoverItem(const InputState& input) {
+    const int row = input.mouseRow, column = input.mouseColumn;
+    if (row == NameRow && between(column, NameColumn, NameLastColumn)) return 1;
+    if (between(row, ListFirstRow, ListLastRow)) {
+        if (between(column, FilesLeft, FilesBarColumn)) return 2;
+        if (between(column, DirectoriesLeft, DirectoriesBarColumn)) return 3;
+    }
+    if (row == ButtonRow) {
+        if (between(column, OkLeft, OkRight)) return 4;
+        if (between(column, CancelLeft, CancelRight)) return 5;
+    }
+    return 0;
+}
+
+// The pointer over the text area of the focused list (not its scroll bar).
+bool overFocusedListText(const Editor& editor) {
+    const InputState& input = editor.input;
+    const Words& words = editor.dialog.dialogWords;
+    if (!between(input.mouseRow, ListFirstRow, ListLastRow)) return false;
+    if (filesFocused(words)) return between(input.mouseColumn, FilesLeft, FilesTextRight);
+    if (directoriesFocused(words))
+        return between(input.mouseColumn, DirectoriesLeft, DirectoriesTextRight);
+    return false;
+}
+
+// While a thumb is dragged the pointer row alone picks the cursor.
+void dragThumb(Editor& editor) {
+    Words& words = wordsOf(editor);
+    editor.input.key.clear();
+    const bool files = words[DraggedListWord] == 1;
+    words[FocusItemWord] = int16_t(files ? FilesFocus : DirectoriesFocus);
+    const int q = std::clamp(editor.input.mouseRow - BarFirstRow, 0, BarLastRow - BarFirstRow);
+    const int count = words[files ? FileCountWord : DirectoryCountWord];
+    const int p = Interpolate(VisibleEntries, count, q, BarLastRow - BarFirstRow);
+    int16_t& cursor = words[files ? FileCursorWord : DirectoryCursorWord];
+    const int previous = cursor;
+    cursor = 0;
+    words[files ? FileTopWord : DirectoryTopWord] = 0;
+    MoveInListFrom(editor, p - 1, previous);
+}
+
+void startLists(Editor& editor) {
+    Words& words = wordsOf(editor);
+    for (int word : {FileCursorWord, FileTopWord, DirectoryCursorWord, DirectoryTopWord})
+        words[size_t(word)] = 0;
+    words[StageWord] = OpenStage;
+    const bool wav = editor.shell.dialogState == LoadWavState;
+    if (wav && editor.store.currentTrack == MasterTrack) editor.store.currentTrack = 1;
+    BuildLists(editor, wav ? "*.WAV" : "*.CAS");
+    std::string& name = editor.dialog.dialogTexts[FileNameText];
+    name.resize(FileNameFieldWidth, ' ');
+    const size_t last = name.find_last_not_of(' ');
+    words[NameCursorWord] = int16_t(last == std::string::npos ? 0 : last + 1);
+}
+
+void pointer(Editor& editor, int hover) {
+    const InputState& input = editor.input;
+    Words& words = wordsOf(editor);
+    if (input.mouseButton == 1 && hover != 0) {
+        words[FocusItemWord] = int16_t(hover - 1);
+        words[PressedItemWord] = int16_t(hover);
+        if (hover == 1)
+            words[NameCursorWord] =
+                int16_t(std::clamp(input.mouseColumn - NameColumn, 0, FileNameFieldWidth));
+    }
+    if (input.mouseButton != 0)
+        words[PressedButtonWord] =
+            int16_t(hover > 0 && words[PressedItemWord] == hover ? words[FocusItemWord] - 2 : 0);
+    if (input.mouseButton == -1) {
+        if (words[PressedItemWord] != 0 && hover > 3) words[StageWord] = int16_t(hover - 1);
+        // A press belongs to its own release: one outside every item closes nothing later.
+        words[PressedItemWord] = 0;
+    }
+    if (input.space > 0 && buttonFocused(words))
+        words[PressedButtonWord] = int16_t(words[FocusItemWord] - 2);
+}
+
+void scrollBar(Editor& editor, bool files) {
+    const InputState& input = editor.input;
+    Words& words = wordsOf(editor);
+    const int count = words[files ? FileCountWord : DirectoryCountWord];
+    const bool focused = files ? filesFocused(words) : directoriesFocused(words);
+    const int column = files ? FilesBarColumn : DirectoriesBarColumn;
+    if (!focused || count <= VisibleEntries || input.mouseColumn != column) return;
+    const int row = input.mouseRow;
+    if (input.mouseButton == 1 && between(row, BarFirstRow, BarLastRow)) {
+        const int thumb = fileListThumbRow(words[files ? FileTopWord : DirectoryTopWord], count);
+        if (row < thumb) {
+            MoveInList(editor, -VisibleEntries);
+        } else if (row > thumb) {
+            MoveInList(editor, VisibleEntries);
+        } else {
+            editor.input.scrollDrag = true;
+            words[DraggedListWord] = int16_t(files ? 1 : 2);
+        }
+    }
+    if (input.repeatPulse && row == ListFirstRow) MoveInList(editor, -1);
+    if (input.repeatPulse && row == ListLastRow) MoveInList(editor, 1);
+}
+
+void upperCaseKey(std::string& key) {
+    if (key.size() == 1 && key[0] >= 'a' && key[0] <= 'z') key[0] = char(key[0] - 'a' + 'A');
+}
+
+// Enter on the directory list: a drive entry selects its drive, any other entry becomes the
+// current directory; the lists are rebuilt on the next pass either way.
+void enterDirectoryEntry(Editor& editor) {
+    Words& words = wordsOf(editor);
+    const std::string entry = ListEntry(DirectoryList, words[DirectoryCursorWord]);
+    if (entry.empty()) return;
+    const bool drive = entry.find('[') != std::string::npos && entry.find(']') != std::string::npos;
+    if (drive) {
+        // A drive that cannot be selected leaves the current one, as DOS does.
+        if (entry.size() > 2) kit::selectDrive(entry[2] - 'A' + 1);
+    } else if (kit::changeDirectory(entry) != 0) {
+        fatalError(editor, InvalidPathText);
+    }
+    words[StageWord] = RebuildStage;
+}
+
+void focusKeys(Editor& editor) {
+    const std::string& key = editor.input.key;
+    Words& words = wordsOf(editor);
+    int16_t& focus = words[FocusItemWord];
+    if (isChar(key, TabKey)) {
+        focus = int16_t((focus + 1) % FileDialogItems);
+    } else if (isExtended(key, ShiftTab)) {
+        focus = int16_t((focus + FileDialogItems - 1) % FileDialogItems);
+    } else if (isChar(key, EnterKey)) {
+        if (focus == CancelFocus)
+            words[StageWord] = CloseStage;
+        else if (focus == DirectoriesFocus)
+            enterDirectoryEntry(editor);
+        else
+            words[StageWord] = CommandStage;
+    }
+}
+
+void listKeys(Editor& editor) {
+    const std::string& key = editor.input.key;
+    struct Move {
+        uint8_t scanCode;
+        int delta;
+    };
+    static constexpr Move moves[] = {{HomeKey, -16384}, {UpKey, -1},  {PageUpKey, -8},
+                                     {EndKey, 16383},   {DownKey, 1}, {PageDownKey, 8}};
+    for (const Move& move : moves) {
+        if (isExtended(key, move.scanCode)) {
+            MoveInList(editor, move.delta);
+            return;
+        }
+    }
+    if (key.size() != 1 || uint8_t(key[0]) <= 32) return;
+    const Words& words = wordsOf(editor);
+    const bool files = filesFocused(words);
+    const int target = letterTarget(files ? FileList : DirectoryList,
+                                    words[files ? FileCountWord : DirectoryCountWord],
+                                    words[files ? FileCursorWord : DirectoryCursorWord], key[0]);
+    if (target >= 0) moveTo(editor, target);
+}
+
+} // namespace
+
+int fileListThumbRow(int top, int count) {
+    return Interpolate(BarFirstRow, BarLastRow, top, count - VisibleEntries);
+}
+
+void fileDialogHandler(Editor& editor) {
+    InputState& input = editor.input;
+    Words& words = wordsOf(editor);
+    if (input.scrollDrag && words[DraggedListWord] != 0) {
+        dragThumb(editor);
+        return;
+    }
+    words[DraggedListWord] = 0;
+    if (words[StageWord] >= CloseStage || isChar(input.key, EscapeKey)) {
+        closeFileDialog(editor);
+        return;
+    }
+    if (words[StageWord] == RebuildStage) startLists(editor);
+
+    const int hover = hoverItem(input);
+    pointer(editor, hover);
+    if (input.mouseButton != 0 && overFocusedListText(editor)) {
+        const bool files = filesFocused(words);
+        moveTo(editor,
+               words[files ? FileTopWord : DirectoryTopWord] + input.mouseRow - ListFirstRow);
+    }
+    scrollBar(editor, true);
+    scrollBar(editor, false);
+    if ((input.doubleClick && overFocusedListText(editor)) ||
+        (SpaceReleased(editor) && buttonFocused(words)))
+        input.key = charKey(EnterKey);
+
+    upperCaseKey(input.key);
+    focusKeys(editor);
+    if (words[FocusItemWord] == NameFocus)
+        EditText(editor, editor.dialog.dialogTexts[FileNameText], words[NameCursorWord],
+                 FileNameFieldWidth);
+    else if (filesFocused(words) || directoriesFocused(words))
+        listKeys(editor);
+}
+
+} // namespace music

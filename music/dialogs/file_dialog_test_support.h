@@ -1,0 +1,134 @@
+// Test fixture of the file dialog and the prompts: the kit open with the editor's layers and
+// sound slots, an editor with the dialogs registered, and a scratch folder as the current
+// directory.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "kit/kit.h"
+#include "kit/sound/audio_output.h"
+#include "music/dialogs/file_dialog.h"
+#include "music/dialogs/file_dialog_words.h"
+#include "music/dialogs/test_screen.h"
+#include "music/shell/editor.h"
+
+namespace music::testing {
+
+class DialogFolder : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+        home = std::filesystem::current_path();
+        folder = home / "dialog_test_files" /
+                 (std::string(test->test_suite_name()) + "." + test->name());
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        std::filesystem::current_path(folder);
+        kit::backend::addSubsystem(kit::sound::soundSubsystem());
+        ASSERT_EQ(kit::init(23, 17, 0), 0);
+        ASSERT_EQ(kit::installSound(true, kit::Voices, kit::MixRate, 0x220, 5, 1), 0);
+        registerFileDialogs(*editor);
+        editor->shell.startupDirectory = dosFolder();
+        write("BLANK", std::vector<uint8_t>(321, 128));
+    }
+    void TearDown() override {
+        kit::close();
+        std::filesystem::current_path(home);
+        std::filesystem::remove_all(folder);
+        std::error_code notEmpty; // other tests' folders may still be there
+        std::filesystem::remove(folder.parent_path(), notEmpty);
+    }
+
+    // The scratch folder in the shell's DOS form: "C:\...\".
+    std::string dosFolder() const {
+        std::string path = "C:" + folder.string() + "\\";
+        std::replace(path.begin(), path.end(), '/', '\\');
+        return path;
+    }
+
+    static void write(const std::string& path, const std::vector<uint8_t>& bytes) {
+        std::ofstream out(path, std::ios::binary);
+        out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+    }
+    static std::vector<uint8_t> read(const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+
+    // One pass of the open dialog as the main loop runs it: the handler, then the painter of
+    // whatever state is open afterwards. Input states step like the input poll's.
+    void pass(const std::string& key = "") {
+        editor->input.key = key;
+        const int state = editor->shell.dialogState;
+        if (editor->dialogs[size_t(state)].handler) editor->dialogs[size_t(state)].handler(*editor);
+        const int now = editor->shell.dialogState;
+        if (now != 0 && editor->dialogs[size_t(now)].painter)
+            editor->dialogs[size_t(now)].painter(*editor);
+    }
+    void mouse(int row, int column, int button) {
+        editor->input.mouseRow = row;
+        editor->input.mouseColumn = column;
+        editor->input.mouseButton = button;
+    }
+    // Press on one pass, release on the next, over the same cell.
+    void click(int row, int column) {
+        mouse(row, column, 1);
+        pass();
+        mouse(row, column, -1);
+        pass();
+        mouse(row, column, 0);
+    }
+    void open(int state) {
+        editor->shell.dialogState = state;
+        pass();
+    }
+
+    int16_t word(int index) const { return editor->dialog.dialogWords[size_t(index)]; }
+    const std::string& text(int index) const { return editor->dialog.dialogTexts[size_t(index)]; }
+
+    std::unique_ptr<Editor> editor = makeEditor();
+    std::filesystem::path home, folder;
+};
+
+// The bytes of a CAS file with no events and the given description.
+inline std::vector<uint8_t> casFile(const std::string& description) {
+    std::vector<uint8_t> bytes{'V', 'L', 'T', 'r', 'a', 'c', 'k', 0xFE};
+    bytes.insert(bytes.end(), 192, ' ');
+    std::string field = description;
+    field.resize(40, ' ');
+    bytes.insert(bytes.end(), field.begin(), field.end());
+    bytes.push_back(255);
+    bytes.insert(bytes.end(), 34, 0);
+    return bytes;
+}
+
+// An 8-bit mono PCM WAV at 11025 Hz holding `samples`.
+inline std::vector<uint8_t> wavFile(const std::vector<uint8_t>& samples) {
+    std::vector<uint8_t> b;
+    const auto text = [&](const char* s) { b.insert(b.end(), s, s + 4); };
+    const auto word = [&](uint32_t v, int size) {
+        for (int i = 0; i < size; ++i) b.push_back(uint8_t(v >> (8 * i)));
+    };
+    text("RIFF");
+    word(uint32_t(36 + samples.size()), 4);
+    text("WAVE");
+    text("fmt ");
+    word(16, 4);
+    word(1, 2);
+    word(1, 2);
+    word(11025, 4);
+    word(11025, 4);
+    word(1, 2);
+    word(8, 2);
+    text("data");
+    word(uint32_t(samples.size()), 4);
+    b.insert(b.end(), samples.begin(), samples.end());
+    return b;
+}
+
+} // namespace music::testing

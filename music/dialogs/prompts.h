@@ -1,0 +1,23 @@
+// The yes/no/cancel prompts: "Do you want to save?" (state 4), "The file already exists.
+// Overwrite?" (5) and "Do you want to play and test CXE?" (6).
+#pragma once
+
+#include <string>
+
+namespace music {
+
+struct Editor;
+
+enum PromptAnswer { NoAnswer = 0, YesAnswer = 1, NoButtonAnswer = 2, CancelAnswer = 3 };
+
+// The question of a prompt state; empty for any other state.
+std::string promptQuestion(int state);
+
+void promptHandler(Editor& editor);
+void promptPainter(Editor& editor);
+
+// What an answer does, for the open prompt state: the next state, the pending action, and
+// the save or the CXE player that YES starts.
+void answerPrompt(Editor& editor, int answer);
+
+} // namespace music
