@@ -27,7 +27,7 @@ bool settle(Editor& editor, const StoreResult& result) {
 void newProject(Editor& editor) {
     StopPlayback(editor.playback);
     clearProject(editor.store);
-    editor.trackView = TrackViewState{};
+    editor.trackView.views = {}; // the focus and the insert choices live on
     settle(editor, LoadPlaceholders(editor.shell.startupDirectory));
     ResetDialog(editor);
     editor.shell.dialogState = 0;
