@@ -1,0 +1,310 @@
+#include "tools/mkdata/starter_data.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <set>
+#include <string>
+#include <unistd.h>
+
+#include "kit/kit.h"
+#include "kit/port/port.h"
+#include "level/data/level_files.h"
+#include "level/data/level_loading.h"
+#include "level/data/map_planes.h"
+#include "level/data/settings_file.h"
+#include "level/data/test_world.h"
+#include "level/data/world.h"
+#include "music/store/cas_file.h"
+#include "music/store/cxe_compiler.h"
+#include "music/store/cxe_file.h"
+#include "tools/mkdata/art_rects.h"
+#include "tools/mkdata/font_tables.h"
+
+namespace mkdata {
+namespace {
+
+namespace fs = std::filesystem;
+using level::test::readFile;
+
+fs::path scratch(const std::string& name) {
+    return fs::temp_directory_path() / ("mkdata_test_" + std::to_string(::getpid()) + "_" + name);
+}
+
+// Two runs into two folders, made once for all tests.
+class StarterData : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() {
+        first = new fs::path(scratch("first"));
+        second = new fs::path(scratch("second"));
+        for (const fs::path* dir : {first, second}) {
+            fs::remove_all(*dir);
+            errors.push_back(writeStarterData(dir->string()));
+        }
+    }
+    static void TearDownTestSuite() {
+        fs::remove_all(*first);
+        fs::remove_all(*second);
+        delete first;
+        delete second;
+    }
+
+    // The kit open in the starter folder, with the fatal path recorded.
+    void enter(int soundSlots = 0) {
+        previous = fs::current_path();
+        fs::current_path(*first);
+        ASSERT_EQ(kit::init(level::EditorLayers, soundSlots, 0), 0);
+        level::test::fatalMessages().clear();
+        level::setFatalHandler(level::test::recordFatal);
+        entered = true;
+    }
+    void TearDown() override {
+        if (!entered) return;
+        level::setFatalHandler(nullptr);
+        kit::close();
+        fs::current_path(previous);
+    }
+
+    static std::vector<std::string> errors;
+    static fs::path* first;
+    static fs::path* second;
+    fs::path previous;
+    bool entered = false;
+};
+
+std::vector<std::string> StarterData::errors;
+fs::path* StarterData::first = nullptr;
+fs::path* StarterData::second = nullptr;
+
+TEST_F(StarterData, WritesWithoutErrorAndTheSameBytesTwice) {
+    ASSERT_EQ(errors, (std::vector<std::string>{"", ""}));
+    std::set<std::string> names;
+    for (const auto& entry : fs::recursive_directory_iterator(*first)) {
+        if (!entry.is_regular_file()) continue;
+        const fs::path relative = fs::relative(entry.path(), *first);
+        names.insert(relative.string());
+        EXPECT_EQ(readFile(entry.path()), readFile(*second / relative)) << relative;
+    }
+    EXPECT_EQ(names.size(), 56u); // 4 small files, 6 pages, 25 maps, 7 pictures, 14 music files
+}
+
+TEST_F(StarterData, SmallFilesHaveTheirSizesAndContent) {
+    EXPECT_EQ(readFile(*first / "SOUND.INI"),
+              (std::vector<uint8_t>{'1', '\n', '2', '2', '0', '\n', '5', '\n', '1', '\n'}));
+    EXPECT_EQ(readFile(*first / "BLANK"), std::vector<uint8_t>(321, 128));
+    const std::vector<uint8_t> font = readFile(*first / "SMALL.FNT");
+    ASSERT_EQ(font.size(), 2305u);
+    EXPECT_GE(font[2304], 6);
+    EXPECT_LE(font[2304], 8);
+    const std::vector<uint8_t> settings = readFile(*first / "ZONEEDIT.INI");
+    ASSERT_EQ(settings.size(), 128u);
+    level::EditorState state{};
+    ASSERT_TRUE(level::decodeEditorSettings(settings.data(), settings.size(), state));
+    EXPECT_EQ(state[level::CurrentMode], 0);
+    EXPECT_EQ(state[level::CurrentWorld], 0);
+    // The picture editor shows a zoomed part of each picture, inside the picture.
+    for (int first : {level::BackgroundEditorSettings, level::TileSetEditorSettings}) {
+        EXPECT_GT(state[first + 6], 0);
+        EXPECT_LE(state[first + 8] + state[first + 6], 319);
+        EXPECT_LE(state[first + 9] + state[first + 7], 191);
+    }
+}
+
+// Proportional glyphs: ink from the left edge, advance = ink width + 1.
+TEST_F(StarterData, FontIsProportionalAndLegible) {
+    struct Case {
+        char character;
+        int advance;
+    };
+    for (const Case c : {Case{'i', 0}, Case{'M', 0}, Case{'A', 0}}) {
+        uint8_t ink = 0;
+        for (int row = 0; row < 8; ++row)
+            ink |= SmallFontFile[static_cast<uint8_t>(c.character) * 8 + row];
+        ASSERT_NE(ink, 0) << c.character;
+        EXPECT_TRUE(ink & 0x80) << c.character;
+        int width = 0;
+        while (width < 8 && (ink & (0x80 >> width))) ++width;
+        EXPECT_EQ(SmallFontFile[2048 + static_cast<uint8_t>(c.character)], width + 1)
+            << c.character;
+    }
+    EXPECT_LT(SmallFontFile[2048 + 'i'], SmallFontFile[2048 + 'M']);
+    EXPECT_GT(SmallFontFile[2048 + ' '], 0);
+}
+
+TEST_F(StarterData, PicturesAreScreenDumpsWithPaletteRowsInRange) {
+    struct Rows {
+        std::string file;
+        int count;
+    };
+    const Rows pictures[] = {{"MAINPAGE/A.PAG", 24}, {"MAINPAGE/B.PAG", 24}, {"MAINPAGE/C.PAG", 16},
+                             {"MAINPAGE/D.PAG", 32}, {"MAINPAGE/L2.PAG", 0}, {"SAVEDATA.SAV", 0},
+                             {"BITS/00.BIT", 64},    {"BITS/03.BIT", 64},    {"TILES/00.TIL", 64},
+                             {"TILES/02.TIL", 64},   {"MAPS/E4.MAP", 0}};
+    for (const Rows& picture : pictures) {
+        const std::vector<uint8_t> bytes = readFile(*first / picture.file);
+        ASSERT_EQ(bytes.size(), 64007u) << picture.file;
+        EXPECT_EQ(std::vector<uint8_t>(bytes.begin(), bytes.begin() + 7),
+                  (std::vector<uint8_t>{0xFD, 0x00, 0xA0, 0x00, 0x00, 0x00, 0xFA}));
+        for (int row = 197; row <= 199; ++row) {
+            for (int c = 0; c < picture.count; ++c)
+                EXPECT_LE(bytes[7 + row * 320 + c], 63) << picture.file;
+        }
+    }
+}
+
+TEST_F(StarterData, EveryImageRectangleHoldsArt) {
+    for (const ArtRect& rect : AllArtRects) {
+        std::string file;
+        if (rect.layer >= PageA && rect.layer <= PageD)
+            file = "MAINPAGE/" + std::string(1, static_cast<char>('A' + rect.layer - 1)) + ".PAG";
+        if (rect.layer == SaveData) file = "SAVEDATA.SAV";
+        if (rect.layer == TitlePage) file = "MAINPAGE/L2.PAG";
+        if (rect.layer == TileSetPicture) file = "TILES/01.TIL";
+        ASSERT_FALSE(file.empty()) << rect.name;
+        const std::vector<uint8_t> bytes = readFile(*first / file);
+        int inked = 0;
+        for (int y = rect.y; y < rect.y + rect.h; ++y) {
+            for (int x = rect.x; x < rect.x + rect.w; ++x) inked += bytes[7 + y * 320 + x] != 0;
+        }
+        EXPECT_GE(inked * 20, rect.w * rect.h) << rect.name; // at least 5 % of it drawn
+    }
+}
+
+TEST_F(StarterData, StartsTheLevelEditorOnWorldZero) {
+    enter();
+    auto data = std::make_unique<level::LevelData>();
+    ASSERT_TRUE(level::loadStartupData(*data));
+    EXPECT_TRUE(level::test::fatalMessages().empty());
+    EXPECT_EQ(data->settings[level::SectorsAcross], 2);
+    EXPECT_EQ(data->text, "Mira's first run");
+    // Demo 0 starts in this level, on a cell it has.
+    const auto& demo = data->demoVariables[0];
+    EXPECT_GT(demo[4] + 256 * demo[5], 16);
+    EXPECT_LE(demo[2] + 256 * demo[3], 16 * 20);
+    // The interface colours came from the pages: the fixed ones and a few of ours.
+    EXPECT_EQ(data->basePalette[253 * 3], 63);
+    EXPECT_NE(data->basePalette[6 * 3], 0);
+    EXPECT_NE(data->basePalette[200 * 3], 0);
+}
+
+TEST_F(StarterData, EveryWorldLoadsAndEveryLevelNamesFilesThatExist) {
+    enter();
+    auto data = std::make_unique<level::LevelData>();
+    std::set<std::pair<int, int>> sizes;
+    bool demoLevel = false;
+    for (int world = 0; world < level::WorldCount; ++world) {
+        ASSERT_TRUE(level::loadWorld(*data, level::worldLetter(world))) << world;
+        int levels = 0;
+        for (int sy = 0; sy < 16; ++sy) {
+            for (int sx = 0; sx < 16; ++sx) {
+                level::LevelSettings settings{};
+                std::string text;
+                level::readSectorRecord(sx, sy, settings, text);
+                if (settings[level::SectorsAcross] == 0) continue;
+                if (settings[level::LevelSectorX] != sx || settings[level::LevelSectorY] != sy)
+                    continue;
+                ++levels;
+                sizes.insert({settings[level::SectorsAcross], settings[level::SectorsDown]});
+                demoLevel = demoLevel || (world == 0 && sx >= 2 && sx <= 9 && sy >= 4 && sy <= 5);
+                EXPECT_FALSE(text.empty());
+                EXPECT_TRUE(kit::fileExists(level::backgroundFile(settings)))
+                    << level::backgroundFile(settings);
+                EXPECT_TRUE(kit::fileExists(level::tileSetFile(settings)))
+                    << level::tileSetFile(settings);
+                const std::string music =
+                    std::string("MUSIC\\") + static_cast<char>(settings[level::MusicName]) + ".CXE";
+                ASSERT_TRUE(kit::fileExists(music)) << music;
+                const std::vector<uint8_t> cxe = readFile(kit::hostPath(music));
+                ASSERT_GT(cxe.size(), 200u);
+                EXPECT_EQ(std::string(cxe.begin(), cxe.begin() + 8), std::string("VLMusic\xFE", 8));
+                for (int i = 0; i < 16; ++i) {
+                    std::string name;
+                    for (int k = 0; k < 12; ++k) {
+                        const uint8_t c = cxe[8 + 12 * i + k];
+                        if (c >= 33 && c <= 125) name += static_cast<char>(c);
+                    }
+                    if (!name.empty()) {
+                        EXPECT_TRUE(kit::fileExists("MUSIC\\" + name)) << name;
+                    }
+                }
+                // The level has tiles to show.
+                level::loadLevel(*data, sx, sy);
+                int cells = 0;
+                for (int r = 0; r < 10 * settings[level::SectorsDown]; ++r) {
+                    for (int c = 0; c < 18 * settings[level::SectorsAcross]; ++c)
+                        cells += level::tileCell(data->tileMap, 0, c, r) != 0;
+                }
+                EXPECT_GT(cells, 30);
+            }
+        }
+        EXPECT_GE(levels, 1) << world;
+    }
+    EXPECT_TRUE(sizes.count({1, 1}));
+    EXPECT_TRUE(sizes.count({4, 4}));
+    EXPECT_TRUE(demoLevel);
+}
+
+TEST_F(StarterData, DemoProjectsOpenAndCompileToTheirCxeFiles) {
+    // The headless kit with its sound slots, as the music editor runs in the scenario tests.
+    kit::port::Options options;
+    options.headless = true;
+    std::string error;
+    ASSERT_TRUE(kit::port::apply(options, error)) << error;
+    enter(17);
+    fs::current_path(*first / "MUSIC");
+    auto store = std::make_unique<music::TrackStore>();
+    for (const char* name : {"DEMO1", "DEMO2", "DEMO3"}) {
+        const music::StoreResult opened = music::OpenProject(*store, std::string(name) + ".CAS");
+        ASSERT_TRUE(opened.done()) << name << " " << opened.fatalText;
+        EXPECT_EQ(store->sampleNames[0], "KICK.WAV");
+        bool loop = false;
+        bool repeat = false;
+        for (int i = 0; i < store->tracks[0].eventCount; ++i) {
+            const music::TrackEvent event = music::readEvent(*store, 0, i);
+            loop = loop || event.kind == music::IfLessGoto;
+            repeat = repeat || event.kind == music::RepeatMusic;
+        }
+        EXPECT_TRUE(loop && repeat) << name;
+        std::vector<uint8_t> cxe;
+        ASSERT_TRUE(music::compileCxeBytes(*store, cxe));
+        EXPECT_EQ(cxe, readFile(std::string(name) + ".CXE")) << name;
+    }
+    for (const char* sample : {"KICK.WAV", "SNARE.WAV", "HIHAT.WAV", "BASS.WAV", "LEAD.WAV"}) {
+        const std::vector<uint8_t> wav = readFile(sample);
+        ASSERT_GT(wav.size(), 44u);
+        EXPECT_LE(wav.size() - 44, 65535u) << sample;
+        EXPECT_EQ(kit::loadWav(1, sample), 0) << sample << " " << kit::errorText();
+    }
+    fs::current_path(*first);
+}
+
+TEST(StarterDataFailure, ReportsAFolderThatCannotBeWritten) {
+    const fs::path blocker = scratch("blocker");
+    fs::remove_all(blocker);
+    { std::ofstream(blocker) << "a file, not a folder"; }
+    const fs::path before = fs::current_path();
+    const std::string error = writeStarterData((blocker / "game").string());
+    EXPECT_NE(error.find("cannot create"), std::string::npos) << error;
+    EXPECT_EQ(fs::current_path(), before);
+    fs::remove(blocker);
+}
+
+TEST(StarterDataReview, WritesAPngOfEveryPicture) {
+    const fs::path game = scratch("review_game");
+    const fs::path pngs = scratch("review_pngs");
+    ASSERT_EQ(writeStarterData(game.string()), "");
+    ASSERT_EQ(writeReviewPngs(game.string(), pngs.string()), "");
+    for (const char* name : {"page_A.png", "page_D.png", "title_L2.png", "savedata.png",
+                             "tileset_00.png", "background_03.png", "map_A0.png"}) {
+        const std::vector<uint8_t> png = readFile(pngs / name);
+        ASSERT_GT(png.size(), 8u) << name;
+        EXPECT_EQ(png[1], 'P');
+        EXPECT_EQ(png[2], 'N');
+    }
+    fs::remove_all(game);
+    fs::remove_all(pngs);
+}
+
+} // namespace
+} // namespace mkdata
