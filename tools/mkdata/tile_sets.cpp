@@ -372,6 +372,9 @@ void paintSurfaces(int layer) {
                     fill(layer, x + c, y + top, 1, 16 - top, shade(ramps[code], 3 + odd));
                     kit::setByte(layer, x + c, y + top, shade(ramps[code], 6 + odd));
                 }
+                if (code == 1) { // heat haze over the lava
+                    for (int c = odd; c < 16; c += 2) kit::setByte(layer, x + c, y + 2, FireTint);
+                }
                 if (code == 2) {
                     for (int r = 0; r < 5; ++r)
                         fill(layer, x, y + r, 16, 1, r % 2 ? VioletTint : 0);
