@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <vector>
 
 #include "music/store/track_store.h"
 
@@ -25,17 +26,30 @@ void swapRecords(uint8_t* page, int first, int second) {
     std::memcpy(page + size_t(second) * EventSize, held, EventSize);
 }
 
+bool sortIfTimesDistinct(uint8_t* page, int count) {
+    using Record = std::array<uint8_t, EventSize>;
+    std::vector<Record> records(static_cast<size_t>(count));
+    std::memcpy(records.data(), page, size_t(count) * EventSize);
+    const auto timeOf = [](const Record& r) { return uint32_t(r[0] | r[1] << 8 | r[2] << 16); };
+    std::sort(records.begin(), records.end(),
+              [&](const Record& a, const Record& b) { return timeOf(a) < timeOf(b); });
+    for (size_t i = 1; i < records.size(); ++i)
+        if (timeOf(records[i - 1]) == timeOf(records[i])) return false;
+    std::memcpy(page, records.data(), size_t(count) * EventSize);
+    return true;
+}
+
 // The order of work decides where records of equal time end up, and playback and compiled
 // files depend on it, so this must stay exactly as it is.
 void sortTrack(TrackStore& store, int track) {
     uint8_t* page = store.tracks[size_t(track)].page.data();
     const auto time = [&](int index) { return eventTime(store, track, index); };
-    // On strictly ascending times every partition only exchanges its pivot with itself, so
-    // the sort would change nothing; skipping it spares its quadratic scans on sorted tracks.
     const int count = store.tracks[size_t(track)].eventCount;
-    int ascending = 1;
-    while (ascending < count && time(ascending - 1) < time(ascending)) ++ascending;
-    if (ascending >= count) return;
+    if (count < 2) return;
+    // When no two records share a time, every correct sort gives the same order, so a fast
+    // one spares the quadratic scans this quicksort makes on nearly sorted tracks (a time key
+    // on a full track). Only records of equal time need its exact order of work.
+    if (sortIfTimesDistinct(page, count)) return;
     std::array<Range, RangeStackSize> stack;
     int depth = 0;
     stack[depth++] = {0, count - 1};
