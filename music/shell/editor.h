@@ -15,7 +15,13 @@ namespace music {
 
 constexpr int DialogStateCount = 33; // 0 = main screen, 1..32 dialogs and messages
 
-enum PendingActionKind { NoAction = 0, MakeCxeAction = 1, NewAction = 2, ExitAction = 3, OpenAction = 4 };
+enum PendingActionKind {
+    NoAction = 0,
+    MakeCxeAction = 1,
+    NewAction = 2,
+    ExitAction = 3,
+    OpenAction = 4
+};
 
 // Text pages: page 2 static background, page 1 work page, page 0 shown page.
 constexpr int ShownPage = 0;

@@ -26,6 +26,8 @@ struct InputState {
 };
 
 // Extended keys as read from the key buffer.
-inline std::string extendedKey(uint8_t scanCode) { return std::string(1, '\0') + char(scanCode); }
+inline std::string extendedKey(uint8_t scanCode) {
+    return std::string(1, '\0') + char(scanCode);
+}
 
 } // namespace music
