@@ -19,7 +19,7 @@ std::vector<uint8_t> plainWav(const std::vector<uint8_t>& data, uint32_t rate = 
 
 // The same file with its last `count` bytes cut off.
 std::vector<uint8_t> cut(std::vector<uint8_t> bytes, std::size_t count) {
-    bytes.resize(bytes.size() - count);
+    bytes.erase(bytes.end() - static_cast<std::ptrdiff_t>(count), bytes.end());
     return bytes;
 }
 
