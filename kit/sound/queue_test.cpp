@@ -2,6 +2,7 @@
 
 #include "kit/sound/sound_test_support.h"
 
+#include <algorithm>
 #include <atomic>
 #include <thread>
 
@@ -115,9 +116,11 @@ TEST_F(SoundKit, MainThreadAndRendererRunConcurrently) {
         (void)voicePlaying(voice);
         if (round % 20 == 0) waitRetrace(); // frees buffers the renderer is done with
     }
-    // Two full renders after a command was queued, the renderer has taken it.
+    // Two full renders past the stamp of the last command, the renderer has taken it. The
+    // stamp follows the pass count, which may lie ahead of a renderer slowed by a sanitizer.
     auto letRendererCatchUp = [] {
-        const uint64_t target = renderedSamples() + 512;
+        const uint64_t stamp = kit::passCount() * kit::SamplesPerPass + latencySamples();
+        const uint64_t target = std::max<uint64_t>(renderedSamples(), stamp) + 512;
         while (renderedSamples() < target) std::this_thread::yield();
     };
     letRendererCatchUp(); // the queue has room for the stops
