@@ -13,22 +13,22 @@ namespace kit {
 // Every kit call that can fail records its status; errorText() gives the last one as text.
 enum class Status : int {
     Ok = 0,
-    NoEmmDriver,          // "No EMM driver detected"
-    NotEnoughEms,         // "Not enough free EMS memory"
-    NotEnoughMemory,      // "Not enough memory"
-    UnableToOpenFile,     // "Unable to open file"
-    BadFileFormat,        // "Unknown or bad file format"
-    SoundTooLarge,        // "Sound exceed 64k size limit"
-    FileReadError,        // "General file reading error"
-    FileWriteError,       // "General file writing error"
-    BlasterNotSet,        // "BLASTER variable not set"
-    DspResetFailed,       // "Failed to reset sound card DSP"
-    DmaNotSupported,      // "DMA channel not supported"
-    OldSoundCard,         // "Old sound card not supported"
-    NoAudioDevice,        // "No audio output device could be opened"
-    NoDisplay,            // "No display could be opened"
-    BadLayer,             // "Invalid layer"
-    BadSoundSlot,         // "Invalid sound slot"
+    NoEmmDriver,      // "No EMM driver detected"
+    NotEnoughEms,     // "Not enough free EMS memory"
+    NotEnoughMemory,  // "Not enough memory"
+    UnableToOpenFile, // "Unable to open file"
+    BadFileFormat,    // "Unknown or bad file format"
+    SoundTooLarge,    // "Sound exceed 64k size limit"
+    FileReadError,    // "General file reading error"
+    FileWriteError,   // "General file writing error"
+    BlasterNotSet,    // "BLASTER variable not set"
+    DspResetFailed,   // "Failed to reset sound card DSP"
+    DmaNotSupported,  // "DMA channel not supported"
+    OldSoundCard,     // "Old sound card not supported"
+    NoAudioDevice,    // "No audio output device could be opened"
+    NoDisplay,        // "No display could be opened"
+    BadLayer,         // "Invalid layer"
+    BadSoundSlot,     // "Invalid sound slot"
 };
 
 const char* statusText(Status status);
@@ -47,8 +47,8 @@ bool isOpen();
 constexpr int ScreenWidth = 320;
 constexpr int ScreenHeight = 200;
 constexpr int LayerSize = ScreenWidth * ScreenHeight;
-constexpr int Screen = 0;           // layer 0: what the display shows in graphics mode
-constexpr int BaseLayer = 0x8000;   // base layers are 0x8000 + k, k = 0..9
+constexpr int Screen = 0;         // layer 0: what the display shows in graphics mode
+constexpr int BaseLayer = 0x8000; // base layers are 0x8000 + k, k = 0..9
 
 int allocBaseLayer(int id); // returns 0 when done
 int layerCount();
@@ -63,24 +63,25 @@ uint64_t passCount();
 
 // ---- Drawing (layer first, then coordinates, colour last) -----------------------------
 
-void setClipBox(int x1, int y1, int x2, int y2); // default: the whole screen
-void setByte(int layer, int x, int y, int colour); // clipped
-int getByte(int layer, int x, int y);               // 0 outside the layer
-void line(int layer, int x1, int y1, int x2, int y2, int colour); // clipped
+void setClipBox(int x1, int y1, int x2, int y2);                       // default: the whole screen
+void setByte(int layer, int x, int y, int colour);                     // clipped
+int getByte(int layer, int x, int y);                                  // 0 outside the layer
+void line(int layer, int x1, int y1, int x2, int y2, int colour);      // clipped
 void box(int layer, int x1, int y1, int x2, int y2, int colour);       // not clipped
 void filledBox(int layer, int x1, int y1, int x2, int y2, int colour); // not clipped
 void ellipse(int layer, int cx, int cy, int rx, int ry, int colour);
 void floodFill(int layer, int x, int y, int colour); // 4-connected
-void scrollLayer(int layer, int dx, int dy);          // moves all bytes by dx + 320 dy
-void scrollArea(int layer, int x1, int y1, int x2, int y2, int direction); // 0 up 1 down 2 left 3 right
+void scrollLayer(int layer, int dx, int dy);         // moves all bytes by dx + 320 dy
+void scrollArea(int layer, int x1, int y1, int x2, int y2,
+                int direction); // 0 up 1 down 2 left 3 right
 
 // ---- Blocks ----------------------------------------------------------------------------
 // Block buffer: word width * 8, word height, then the rows of pixels.
 
 int blockSize(int width, int height); // bytes a block buffer needs
 void getBlock(int layer, int x1, int y1, int x2, int y2, uint8_t* buffer);
-void setTransparent(); // put skips colour 0 (default)
-void setSolid();       // put draws colour 0
+void setTransparent();                                        // put skips colour 0 (default)
+void setSolid();                                              // put draws colour 0
 void put(int layer, int x, int y, const uint8_t* buffer);     // clipped
 void fastPut(int layer, int x, int y, const uint8_t* buffer); // opaque, no clipping
 void scaledPut(int layer, int x, int y, const uint8_t* buffer, int width, int height);
@@ -163,9 +164,9 @@ struct SoundSettings {
     int dma = 0;
 };
 SoundSettings installedSoundSettings();
-int loadWav(int slot, std::string_view file);                  // 0 when done
+int loadWav(int slot, std::string_view file);                           // 0 when done
 int loadRaw(int slot, std::string_view file, long offset, long length); // 0 when done
-void playSound(int slot, int voice, int frequency, int loop);  // voice 1..32, slot 1..N
+void playSound(int slot, int voice, int frequency, int loop);           // voice 1..32, slot 1..N
 bool voicePlaying(int voice);
 void stopVoice(int voice);
 void setVoiceVolume(int voice, int volume); // 0..63
@@ -181,15 +182,21 @@ constexpr int AttrArchive = 32;
 // First match of mask ("*.CAS", "*.*") with the attributes; an empty mask gives the next
 // match of the last search; "" when there is none.
 std::string findFile(std::string_view mask, int attributes);
-char currentDrive();      // 'C'
+char currentDrive(); // 'C'
 int driveCount();
-int selectDrive(int drive); // 1 = A; 0 when done
-std::string currentPath();  // without drive, e.g. "\MUSIC"
+int selectDrive(int drive);                 // 1 = A; 0 when done
+std::string currentPath();                  // without drive, e.g. "\MUSIC"
 int changeDirectory(std::string_view path); // 0 when done
 // Host path of a DOS path ("MAPS\A0.MAP"), components matched case-insensitively; a missing
 // last component keeps its name as given.
 std::string hostPath(std::string_view dosPath);
 bool fileExists(std::string_view dosPath);
+// Writes a whole file (DOS path) through a new file in the same folder that is then renamed
+// over the old one, so a write that cannot be completed (read-only file, missing folder, full
+// disk) leaves the old file exactly as it was. The old file's permissions are kept. With
+// keepTail, the old file's bytes past the new length stay behind the new bytes, as when a file
+// is overwritten from offset 0 without being shortened. Returns 0 or FileWriteError.
+int writeFile(std::string_view dosPath, const uint8_t* bytes, size_t size, bool keepTail = false);
 
 // ---- Images ----------------------------------------------------------------------------
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "kit/kit.h"
 #include "music/store/cas_file.h"
 #include "music/store/cxe_compiler.h"
 #include "music/store/cxe_file.h"
@@ -71,7 +72,8 @@ int main(int argc, char** argv) {
     std::vector<uint8_t> cxe;
     if (!music::compileCxeBytes(*store, cxe))
         return fail(input + ": CAS to CXE conversion exceeds 187.5k");
-    if (!music::replaceFile(output, cxe, false)) return fail("cannot write " + output);
+    // A host path: "/" separates in the kit's paths too.
+    if (kit::writeFile(output, cxe.data(), cxe.size()) != 0) return fail("cannot write " + output);
     std::printf("%s: %zu bytes of bytecode\n", output.c_str(), cxe.size() - music::CxeHeaderSize);
     return 0;
 }

@@ -1,10 +1,7 @@
 #include "level/data/settings_file.h"
 
 #include <cstdio>
-#include <fcntl.h>
 #include <string>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <vector>
 
 #include "kit/kit.h"
@@ -50,30 +47,6 @@ bool readWholeFile(const std::string& path, std::vector<uint8_t>& bytes) {
     return !failed;
 }
 
-bool writeReplacing(const std::string& path, const uint8_t* bytes, size_t size) {
-    std::string temporary = path + ".XXXXXX";
-    const int descriptor = mkstemp(temporary.data());
-    if (descriptor < 0) return false;
-    bool written = true;
-    for (size_t done = 0; written && done < size;) {
-        const ssize_t n = ::write(descriptor, bytes + done, size - done);
-        if (n <= 0) {
-            written = false;
-        } else {
-            done += static_cast<size_t>(n);
-        }
-    }
-    if (written) written = ::fsync(descriptor) == 0;
-    written = (::close(descriptor) == 0) && written;
-    // mkstemp makes the file private; keep the mode the old file had.
-    struct stat old {};
-    const mode_t mode = ::stat(path.c_str(), &old) == 0 ? (old.st_mode & 07777) : 0644;
-    if (written) written = ::chmod(temporary.c_str(), mode) == 0;
-    if (written) written = std::rename(temporary.c_str(), path.c_str()) == 0;
-    if (!written) std::remove(temporary.c_str());
-    return written;
-}
-
 } // namespace
 
 bool decodeEditorSettings(const uint8_t* bytes, size_t size, EditorState& state) {
@@ -108,7 +81,7 @@ bool readSettingsFile(EditorState& state) {
 
 bool writeSettingsFile(const EditorState& state) {
     const auto bytes = encodeEditorSettings(state);
-    if (!writeReplacing(kit::hostPath(SettingsFile), bytes.data(), bytes.size())) {
+    if (kit::writeFile(SettingsFile, bytes.data(), bytes.size()) != 0) {
         return fatalError("Unable to write file: " + std::string(SettingsFile));
     }
     return true;

@@ -96,7 +96,8 @@ StoreOutcome readCasBytes(TrackStore& store, std::span<const uint8_t> bytes) {
 StoreResult SaveProject(TrackStore& store, const std::string& name) {
     const std::string fileName = saveName(name);
     if (fileName.empty() || fileName == UntitledName) return {StoreOutcome::InvalidFile, ""};
-    if (!replaceFile(kit::hostPath(fileName), casBytes(store), true))
+    if (const std::vector<uint8_t> bytes = casBytes(store);
+        kit::writeFile(fileName, bytes.data(), bytes.size(), true) != 0)
         return {StoreOutcome::InvalidFile, ""};
     store.modified = false;
     store.projectName = fileName;

@@ -202,7 +202,8 @@ StoreResult CompileCxe(TrackStore& store, const std::string& projectName,
         return {StoreOutcome::InvalidFile, ""};
     std::vector<uint8_t> file;
     if (!compileCxeBytes(store, file)) return {StoreOutcome::CxeTooLarge, ""};
-    if (!replaceFile(kit::hostPath(cxeName), file, false)) return {StoreOutcome::InvalidFile, ""};
+    if (kit::writeFile(cxeName, file.data(), file.size()) != 0)
+        return {StoreOutcome::InvalidFile, ""};
     return {};
 }
 
