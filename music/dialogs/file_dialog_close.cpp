@@ -12,7 +12,6 @@ namespace music {
 
 namespace {
 
-constexpr int FileNotFoundState = 1;
 constexpr int OverwriteState = 5;
 
 bool wildcard(const std::string& name) {

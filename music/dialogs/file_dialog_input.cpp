@@ -9,14 +9,13 @@
 #include "music/dialogs/file_lists.h"
 #include "music/dialogs/interpolate.h"
 #include "music/dialogs/keys.h"
+#include "music/dialogs/reset_dialog.h"
 #include "music/shell/actions.h"
 #include "music/shell/editor.h"
 
 namespace music {
 
 namespace {
-
-constexpr char InvalidPathText[] = "Invalid file or path";
 
 using Words = std::array<int16_t, 32>;
 
@@ -161,7 +160,13 @@ void enterDirectoryEntry(Editor& editor) {
         // A drive that cannot be selected leaves the current one, as DOS does.
         if (entry.size() > 2) kit::selectDrive(entry[2] - 'A' + 1);
     } else if (kit::changeDirectory(entry) != 0) {
-        fatalError(editor, InvalidPathText);
+        // A folder that cannot be entered (gone, no permission) is reported instead of ending
+        // the editor with the project unsaved; an action waiting behind the dialog is dropped,
+        // since it may be the exit that the save was meant to precede.
+        ResetDialog(editor);
+        editor.shell.pendingAction = NoAction;
+        openMessage(editor, FileNotFoundState);
+        return;
     }
     words[StageWord] = RebuildStage;
 }

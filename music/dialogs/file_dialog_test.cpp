@@ -1,7 +1,5 @@
 #include "music/dialogs/file_dialog.h"
 
-#include <unistd.h>
-
 #include <functional>
 
 #include "music/dialogs/file_dialog_layout.h"
@@ -176,19 +174,16 @@ TEST_F(FileDialog, EnterOnDriveCStaysOnItsCurrentDirectory) {
     EXPECT_EQ(editor->shell.dialogState, OpenCasState);
 }
 
-TEST_F(FileDialog, AFailedDirectoryChangeEndsTheProgram) {
+TEST_F(FileDialog, AFolderThatCannotBeEnteredIsReportedAndTheWaitingActionDropped) {
     std::filesystem::create_directory("GONE");
-    open(OpenCasState);
+    open(SaveCasAsState);
+    editor->shell.pendingAction = ExitAction;
     focus(DirectoriesFocus);
     pass("G");
     std::filesystem::remove("GONE");
-    // The fatal path prints to standard output; the death test reads standard error.
-    EXPECT_EXIT(
-        {
-            dup2(2, 1);
-            pass(charKey(EnterKey));
-        },
-        ::testing::ExitedWithCode(1), "Invalid file or path");
+    pass(charKey(EnterKey));
+    EXPECT_EQ(editor->shell.dialogState, 1); // "File not found or bad format"
+    EXPECT_EQ(editor->shell.pendingAction, NoAction);
 }
 
 TEST_F(FileDialog, ClickOnAListRowSelectsItAndADoubleClickOpensTheFile) {

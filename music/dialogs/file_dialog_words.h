@@ -3,6 +3,7 @@
 
 namespace music {
 
+constexpr int FileNotFoundState = 1; // message "File not found or bad format"
 constexpr int OpenCasState = 8;
 constexpr int SaveCasAsState = 9;
 constexpr int LoadWavState = 10;
