@@ -1,5 +1,4 @@
 #include "music/dialogs/file_dialog.h"
-
 #include <functional>
 
 #include "music/dialogs/file_dialog_layout.h"
