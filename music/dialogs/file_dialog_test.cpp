@@ -1,4 +1,5 @@
 #include "music/dialogs/file_dialog.h"
+
 #include <functional>
 
 #include "music/dialogs/file_dialog_layout.h"
