@@ -5,6 +5,7 @@
 #   #! args: A B ...          the program's arguments
 #   #! exit: N                expected exit code (default 0)
 #   #! stdout: TEXT           TEXT must appear in the program's standard output
+#   #! no-stdout: TEXT        TEXT must not appear in it
 #   #! file NAME: TEXT        write TEXT (with \n escapes) to NAME in the workspace first
 #   #! remove NAME            delete NAME from the workspace first
 #   #! env NAME=VALUE         set an environment variable; #! unset NAME removes one
@@ -50,6 +51,10 @@ while IFS= read -r text; do
     [ -z "$text" ] && continue
     grep -qF -- "$text" <<<"$output" || { echo "output lacks: $text"; failed=1; }
 done < <(directive stdout:)
+while IFS= read -r text; do
+    [ -z "$text" ] && continue
+    grep -qF -- "$text" <<<"$output" && { echo "output holds: $text"; failed=1; }
+done < <(directive no-stdout:)
 if [ "$failed" -ne 0 ]; then
     echo "--- output of $(basename "$script") ---"; echo "$output"
 fi

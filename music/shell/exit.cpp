@@ -89,6 +89,14 @@ void returnToStartDirectory(const Editor& editor) {
     if (!editor.shell.startupDirectory.empty()) kit::changeDirectory(editor.shell.startupDirectory);
 }
 
+[[noreturn]] void endWith(Editor& editor, const std::string& text, int exitCode) {
+    returnToStartDirectory(editor);
+    kit::close();
+    std::printf("%s\n", text.c_str());
+    std::fflush(stdout);
+    std::exit(exitCode);
+}
+
 } // namespace
 
 std::string fatalText(const std::string& message) {
@@ -110,12 +118,14 @@ void normalExit(Editor& editor) {
 }
 
 void fatalError(Editor& editor, const std::string& message) {
-    const std::string text = fatalText(message);
-    returnToStartDirectory(editor);
-    kit::close();
-    std::printf("%s\n", text.c_str());
-    std::fflush(stdout);
-    std::exit(1);
+    endWith(editor, fatalText(message), 1);
+}
+
+void endPlayerMode(Editor& editor) {
+    constexpr int InvalidFileMessage = 2; // the player refused the file
+    const bool played =
+        kit::lastStatus() == kit::Status::Ok && editor.shell.dialogState != InvalidFileMessage;
+    endWith(editor, fatalText(""), played ? 0 : 1);
 }
 
 } // namespace music

@@ -12,6 +12,7 @@ struct InputState {
     int ctrl = 0;
     int alt = 0;
     int shift = 0;
+    bool keyboardShift = false; // a Shift key itself, not the held mouse button
     int space = 0;
     int mouseButton = 0;
     int mouseColumn = 1; // 1..80

@@ -86,8 +86,10 @@ bool runPass(Editor& editor) {
     kit::waitRetrace();
     if (editor.playback.playing && editor.mainScreen.sequencerTick)
         editor.mainScreen.sequencerTick(editor);
+    // Quick exit needs a Shift key: the held mouse button also counts as Shift, and Esc
+    // pressed to cancel a dialog while dragging must not quit with the work unsaved.
     if (editor.input.key.size() == 1 && uint8_t(editor.input.key[0]) == EscKey &&
-        editor.input.shift != 0)
+        editor.input.shift != 0 && editor.input.keyboardShift)
         return false;
     copyPage(WorkPage, ShownPage);
     return !editor.shell.leaveLoop;

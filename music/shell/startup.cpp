@@ -67,7 +67,7 @@ void startFromCommandLine(Editor& editor, const std::string& name) {
     if (magic == std::string(CxeMagic, 8)) {
         kit::showTextPage(ShownPage);
         playCxeFromCommandLine(editor, name);
-        fatalError(editor, "");
+        endPlayerMode(editor);
     }
     if (magic == std::string(CasMagic, 8)) openProjectFile(editor, name);
 }
