@@ -32,29 +32,32 @@ void writeWait(std::vector<uint8_t>& code, int64_t ticks) {
 }
 
 void encodeNoteRecord(std::vector<uint8_t>& code, const TrackEvent& event) {
+    // The editor writes sounds and voices 0..15, notes 0..30 and loop flags 0/1. Operands of
+    // a damaged or hand-made file are masked as playback masks them, so an operand can never
+    // turn into another opcode and shift the rest of the bytecode.
+    const uint8_t a = event.a & 15, b = event.b & 15, note = event.c & 31, loop = event.d & 1;
     switch (event.kind) {
     case PlayNote:
-        if (event.b != event.a) {
-            code.insert(code.end(),
-                        {123, uint8_t(16 * event.b + event.a), uint8_t(32 * event.d + event.c)});
-        } else if (event.d == 0 && event.c == 24) {
-            code.push_back(uint8_t(37 + event.a));
-        } else if (event.d == 0 && event.c == 12) {
-            code.push_back(uint8_t(53 + event.a));
-        } else if (event.d == 0 && event.c == 0) {
-            code.push_back(uint8_t(69 + event.a));
+        if (b != a) {
+            code.insert(code.end(), {123, uint8_t(16 * b + a), uint8_t(32 * loop + note)});
+        } else if (loop == 0 && note == 24) {
+            code.push_back(uint8_t(37 + a));
+        } else if (loop == 0 && note == 12) {
+            code.push_back(uint8_t(53 + a));
+        } else if (loop == 0 && note == 0) {
+            code.push_back(uint8_t(69 + a));
         } else {
-            code.insert(code.end(), {uint8_t(107 + event.a), uint8_t(32 * event.d + event.c)});
+            code.insert(code.end(), {uint8_t(107 + a), uint8_t(32 * loop + note)});
         }
         break;
     case ChannelVolume:
-        code.insert(code.end(), {uint8_t(90 + event.a), event.b});
+        code.insert(code.end(), {uint8_t(90 + a), event.b});
         break;
     case StopChannel:
         code.insert(code.end(), {89, event.a});
         break;
     case PitchBend:
-        code.insert(code.end(), {uint8_t(125 + event.a), event.b, event.c});
+        code.insert(code.end(), {uint8_t(125 + a), event.b, event.c});
         break;
     default:
         break;

@@ -67,6 +67,11 @@ TEST(CompileCxe, EncodesNotesAndTheirWaits) {
          {{0, ChannelVolume, 3, 40}, {0, PitchBend, 2, 0x34, 0x12}},
          {93, 40, 127, 0x34, 0x12}},
         {"unknown kind", {{0, 9, 1, 2, 3, 4}}, {}},
+        // Operands no editor writes stay within their opcode instead of becoming another one.
+        {"sound 48 on voice 48", {{0, PlayNote, 48, 48, 24, 0}}, {37}},
+        {"note 63 loop 3", {{0, PlayNote, 1, 1, 63, 3}}, {108, 63}},
+        {"volume of voice 20", {{0, ChannelVolume, 20, 10}}, {94, 10}},
+        {"bend of voice 17", {{0, PitchBend, 17, 1, 2}}, {126, 1, 2}},
     };
     for (const Case& c : cases) {
         auto store = newStore();
