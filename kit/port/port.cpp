@@ -11,6 +11,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -35,7 +36,11 @@ std::string settingsPath() {
 bool parse(int argc, char** argv, Options& options, std::string& error) {
     options = Options{};
     if (argc > 0) programName = std::filesystem::path(argv[0]).filename().string();
-    const std::string path = settingsPath();
+    // The settings file holds window and audio settings only, which a headless run has no
+    // use for: scenario runs must not depend on the user's own settings.
+    const bool headless = std::any_of(argv + std::min(argc, 1), argv + argc,
+                                      [](const char* a) { return std::string(a) == "--headless"; });
+    const std::string path = headless ? std::string() : settingsPath();
     if (std::ifstream file(path, std::ios::binary); !path.empty() && file) {
         std::ostringstream text;
         text << file.rdbuf();
