@@ -49,7 +49,7 @@ void put(int layer, int x, int y, const uint8_t* buffer) {
     if (memory && buffer) block::drawClipped(memory, x, y, buffer, putPixel);
 }
 
-// Opaque and unclipped like the original: row r goes to bytes (x + 320 (y + r)) onward, so a
+// Opaque and unclipped, the fast way: row r goes to bytes (x + 320 (y + r)) onward, so a
 // block over the left or right edge wraps into the neighbouring row. Bytes that would land
 // outside the layer are dropped.
 void fastPut(int layer, int x, int y, const uint8_t* buffer) {

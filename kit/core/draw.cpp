@@ -13,7 +13,7 @@ void plot(uint8_t* memory, int x, int y, int colour) {
     if (!draw::clipped(x, y)) memory[x + ScreenWidth * y] = static_cast<uint8_t>(colour);
 }
 
-// Box and filled box do not clip: like the original they address byte x + 320y, so a box
+// Box and filled box do not clip: they address byte x + 320y directly, so a box
 // crossing the left or right edge runs on into the neighbouring row. Bytes that would fall
 // outside the layer are dropped.
 void fillOffsets(uint8_t* memory, long long first, long long last, int colour) {
