@@ -49,9 +49,8 @@ void BM_EditKeyOnWholeTrackSelection(benchmark::State& state) {
 }
 BENCHMARK(BM_EditKeyOnWholeTrackSelection)->Unit(benchmark::kMicrosecond);
 
-// A time key on the cursor event of a full track, which sorts the whole track again. The sort
-// is the store's quicksort, whose order of equal times playback depends on; on a track that
-// is already in order it takes quadratic time, so this one is well over a frame.
+// A time key on the cursor event of a full track, which sorts the whole track again: the
+// store's quicksort on a track already nearly in order, its worst case.
 void BM_TimeKeyResortsFullTrack(benchmark::State& state) {
     auto editor = std::make_unique<music::Editor>();
     fillTrack(editor->store, 1);

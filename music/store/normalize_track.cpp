@@ -4,6 +4,7 @@
 #include <cstring>
 #include <vector>
 
+#include "music/store/time_search_tree.h"
 #include "music/store/track_store.h"
 
 namespace music {
@@ -26,48 +27,68 @@ void swapRecords(uint8_t* page, int first, int second) {
     std::memcpy(page + size_t(second) * EventSize, held, EventSize);
 }
 
-bool sortIfTimesDistinct(uint8_t* page, int count) {
-    using Record = std::array<uint8_t, EventSize>;
-    std::vector<Record> records(static_cast<size_t>(count));
-    std::memcpy(records.data(), page, size_t(count) * EventSize);
-    const auto timeOf = [](const Record& r) { return uint32_t(r[0] | r[1] << 8 | r[2] << 16); };
-    std::sort(records.begin(), records.end(),
-              [&](const Record& a, const Record& b) { return timeOf(a) < timeOf(b); });
-    for (size_t i = 1; i < records.size(); ++i)
-        if (timeOf(records[i - 1]) == timeOf(records[i])) return false;
-    std::memcpy(page, records.data(), size_t(count) * EventSize);
-    return true;
+// Short walks are cheapest where the scans stop soon (tracks in random order); a walk that
+// runs on is finished by the tree in log n steps (tracks nearly in order).
+constexpr int ShortWalk = 16;
+
+// The largest index from `start` down whose time is at most the pivot (one at `lo` is).
+int walkDown(const std::vector<uint32_t>& times, const TimeSearchTree& tree, int lo, int start,
+             uint32_t pivot) {
+    for (int j = start; j >= lo && j > start - ShortWalk; --j)
+        if (times[size_t(j)] <= pivot) return j;
+    return lastTimeAtMost(tree, lo, start - ShortWalk, pivot);
+}
+
+// The smallest index from `start` on whose time is at least the pivot, or `hi` if none is
+// before it.
+int walkUp(const std::vector<uint32_t>& times, const TimeSearchTree& tree, int start, int hi,
+           uint32_t pivot) {
+    for (int i = start; i < hi && i < start + ShortWalk; ++i)
+        if (times[size_t(i)] >= pivot) return i;
+    if (start + ShortWalk >= hi) return hi;
+    const int found = firstTimeAtLeast(tree, start + ShortWalk, hi - 1, pivot);
+    return found >= 0 ? found : hi;
 }
 
 // The order of work decides where records of equal time end up, and playback and compiled
 // files depend on it, so this must stay exactly as it is.
 void sortTrack(TrackStore& store, int track) {
     uint8_t* page = store.tracks[size_t(track)].page.data();
-    const auto time = [&](int index) { return eventTime(store, track, index); };
     const int count = store.tracks[size_t(track)].eventCount;
     if (count < 2) return;
-    // When no two records share a time, every correct sort gives the same order, so a fast
-    // one spares the quadratic scans this quicksort makes on nearly sorted tracks (a time key
-    // on a full track). Only records of equal time need its exact order of work.
-    if (sortIfTimesDistinct(page, count)) return;
+    // The scans below find the same indices a record-by-record walk finds, in log n steps: on
+    // a track that is already nearly in order (a time key on a full track) the walks would make
+    // this quicksort quadratic.
+    std::vector<uint32_t> times(static_cast<size_t>(count));
+    for (int index = 0; index < count; ++index)
+        times[size_t(index)] = eventTime(store, track, index);
+    TimeSearchTree tree;
+    buildTimeSearchTree(tree, times);
+    const auto exchange = [&](int first, int second) {
+        swapRecords(page, first, second);
+        std::swap(times[size_t(first)], times[size_t(second)]);
+        setTreeTime(tree, first, times[size_t(first)]);
+        setTreeTime(tree, second, times[size_t(second)]);
+    };
+
     std::array<Range, RangeStackSize> stack;
     int depth = 0;
     stack[depth++] = {0, count - 1};
     while (depth > 0) {
         const Range range = stack[--depth];
         if (range.lo >= range.hi) continue;
-        const uint32_t pivot = time(range.lo);
+        const uint32_t pivot = times[size_t(range.lo)];
         int i = range.lo;
         int j = range.hi + 1;
         for (;;) {
-            do --j;
-            while (time(j) > pivot);
-            do ++i;
-            while (time(i) < pivot && i < range.hi);
+            // do --j while time(j) > pivot: the pivot's own record at lo ends the walk.
+            j = walkDown(times, tree, range.lo, j - 1, pivot);
+            // do ++i while time(i) < pivot and i < hi.
+            i = walkUp(times, tree, i + 1, range.hi, pivot);
             if (j <= i) break;
-            swapRecords(page, i, j);
+            exchange(i, j);
         }
-        swapRecords(page, range.lo, j);
+        exchange(range.lo, j);
         stack[depth++] = {j + 1, range.hi};
         stack[depth++] = {range.lo, j - 1};
     }
