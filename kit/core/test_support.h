@@ -1,6 +1,8 @@
 // Fixtures shared by the kit core tests.
 #pragma once
 
+#include "kit/core/scratch_folder.h"
+
 #include "kit/kit.h"
 
 #include <gtest/gtest.h>
@@ -8,6 +10,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,32 +29,21 @@ class InTempFolder : public OpenKit {
   protected:
     void SetUp() override {
         OpenKit::SetUp();
-        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        home = std::filesystem::current_path();
-        folder =
-            home / "core_test_files" / (std::string(test->test_suite_name()) + "." + test->name());
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder);
-        std::filesystem::current_path(folder);
+        scratch.emplace("core_test_files");
+        home = scratch->home;
+        folder = scratch->path;
     }
     void TearDown() override {
-        std::filesystem::current_path(home);
-        std::filesystem::remove_all(folder);
-        std::error_code notEmpty; // other tests' folders may still be there
-        std::filesystem::remove(folder.parent_path(), notEmpty);
+        scratch.reset();
         OpenKit::TearDown();
     }
 
     static void write(const std::string& path, const std::vector<uint8_t>& bytes) {
-        std::ofstream out(path, std::ios::binary);
-        out.write(reinterpret_cast<const char*>(bytes.data()),
-                  static_cast<std::streamsize>(bytes.size()));
+        writeBytes(path, bytes);
     }
-    static std::vector<uint8_t> read(const std::string& path) {
-        std::ifstream in(path, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    }
+    static std::vector<uint8_t> read(const std::string& path) { return readBytes(path); }
 
+    std::optional<ScratchFolder> scratch;
     std::filesystem::path home, folder;
 };
 

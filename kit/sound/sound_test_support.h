@@ -1,10 +1,14 @@
 // Fixtures shared by the sound tests.
 #pragma once
 
+#include "kit/core/scratch_folder.h"
+
 #include "kit/kit.h"
 #include "kit/sound/audio_output.h"
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 #include <cstdint>
 #include <filesystem>
@@ -19,31 +23,23 @@ namespace kit::sound::testing {
 class SoundKit : public ::testing::Test {
   protected:
     void SetUp() override {
-        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        home = std::filesystem::current_path();
-        folder =
-            home / "sound_test_files" / (std::string(test->test_suite_name()) + "." + test->name());
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder);
-        std::filesystem::current_path(folder);
+        scratch.emplace("sound_test_files");
+        home = scratch->home;
+        folder = scratch->path;
         backend::addSubsystem(soundSubsystem());
         ASSERT_EQ(init(1, 17, 0), 0);
         ASSERT_EQ(installSound(true, Voices, MixRate, 0x220, 5, 1), 0);
     }
     void TearDown() override {
         close();
-        std::filesystem::current_path(home);
-        std::filesystem::remove_all(folder);
+        scratch.reset();
     }
 
     static void write(const std::string& path, const std::vector<uint8_t>& bytes) {
-        std::ofstream out(path, std::ios::binary);
-        out.write(reinterpret_cast<const char*>(bytes.data()),
-                  static_cast<std::streamsize>(bytes.size()));
+        kit::testing::writeBytes(path, bytes);
     }
     static std::vector<uint8_t> read(const std::string& path) {
-        std::ifstream in(path, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        return kit::testing::readBytes(path);
     }
 
     // Loads `samples` into the slot through a raw file.
@@ -52,6 +48,7 @@ class SoundKit : public ::testing::Test {
         ASSERT_EQ(loadRaw(slot, "samples.raw", 0, static_cast<long>(samples.size())), 0);
     }
 
+    std::optional<kit::testing::ScratchFolder> scratch;
     std::filesystem::path home, folder;
 };
 

@@ -3,7 +3,11 @@
 // directory.
 #pragma once
 
+#include "kit/core/scratch_folder.h"
+
 #include <gtest/gtest.h>
+
+#include <optional>
 
 #include <filesystem>
 #include <fstream>
@@ -22,13 +26,9 @@ namespace music::testing {
 class DialogFolder : public ::testing::Test {
   protected:
     void SetUp() override {
-        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        home = std::filesystem::current_path();
-        folder = home / "dialog_test_files" /
-                 (std::string(test->test_suite_name()) + "." + test->name());
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder);
-        std::filesystem::current_path(folder);
+        scratch.emplace("dialog_test_files");
+        home = scratch->home;
+        folder = scratch->path;
         kit::backend::addSubsystem(kit::sound::soundSubsystem());
         ASSERT_EQ(kit::init(23, 17, 0), 0);
         ASSERT_EQ(kit::installSound(true, kit::Voices, kit::MixRate, 0x220, 5, 1), 0);
@@ -38,10 +38,7 @@ class DialogFolder : public ::testing::Test {
     }
     void TearDown() override {
         kit::close();
-        std::filesystem::current_path(home);
-        std::filesystem::remove_all(folder);
-        std::error_code notEmpty; // other tests' folders may still be there
-        std::filesystem::remove(folder.parent_path(), notEmpty);
+        scratch.reset();
     }
 
     // The scratch folder in the shell's DOS form: "C:\...\".
@@ -52,12 +49,10 @@ class DialogFolder : public ::testing::Test {
     }
 
     static void write(const std::string& path, const std::vector<uint8_t>& bytes) {
-        std::ofstream out(path, std::ios::binary);
-        out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+        kit::testing::writeBytes(path, bytes);
     }
     static std::vector<uint8_t> read(const std::string& path) {
-        std::ifstream in(path, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        return kit::testing::readBytes(path);
     }
 
     // One pass of the open dialog as the main loop runs it: the handler, then the painter of
@@ -92,6 +87,7 @@ class DialogFolder : public ::testing::Test {
     const std::string& text(int index) const { return editor->dialog.dialogTexts[size_t(index)]; }
 
     std::unique_ptr<Editor> editor = makeEditor();
+    std::optional<kit::testing::ScratchFolder> scratch;
     std::filesystem::path home, folder;
 };
 

@@ -1,6 +1,8 @@
 // Test support: a scratch folder as the current directory, sample files and WAV reading.
 #pragma once
 
+#include "kit/core/scratch_folder.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -11,29 +13,8 @@
 
 namespace music {
 
-// Makes a fresh folder the current directory for the test and leaves it afterwards.
-struct ScratchFolder {
-    std::filesystem::path previous = std::filesystem::current_path();
-    std::filesystem::path path;
-
-    explicit ScratchFolder(const std::string& name) {
-        path = std::filesystem::temp_directory_path() /
-               ("velora_play_" + name + "_" +
-                std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
-        std::filesystem::remove_all(path);
-        std::filesystem::create_directories(path);
-        std::filesystem::current_path(path);
-    }
-    ~ScratchFolder() {
-        std::filesystem::current_path(previous);
-        std::filesystem::remove_all(path);
-    }
-};
-
-inline void writeBytes(const std::filesystem::path& file, const std::vector<uint8_t>& bytes) {
-    std::ofstream out(file, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
-}
+using kit::testing::ScratchFolder;
+using kit::testing::writeBytes;
 
 // An 8-bit mono PCM WAV of `count` bytes of `level`, as the kit's loader takes it.
 inline std::vector<uint8_t> toneWav(int count, uint8_t level, uint32_t rate = 22050) {

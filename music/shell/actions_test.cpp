@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <memory>
 
+#include "kit/core/scratch_folder.h"
 #include "kit/kit.h"
 #include "music/play/offline_render.h"
 #include "music/shell/editor.h"
@@ -18,26 +18,18 @@ namespace {
 class ShellActionsTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder);
-        std::filesystem::current_path(folder);
-        std::ofstream("BLANK", std::ios::binary) << std::string(321, '\x80');
+        kit::testing::writeBytes("BLANK", std::vector<uint8_t>(321, 128));
         ASSERT_EQ(openOfflineKit(23, 17), 0) << kit::errorText();
         editor->shell.startupDirectory = ""; // BLANK is found in the current directory
     }
-    void TearDown() override {
-        kit::close();
-        std::filesystem::current_path(home);
-        std::filesystem::remove_all(folder);
-    }
+    void TearDown() override { kit::close(); }
 
     void addEvent() {
         writeEvent(editor->store, 1, 0, {5, PlayNote, 0, 0, 24, 0});
         editor->store.tracks[1].eventCount = 1;
     }
 
-    std::filesystem::path home = std::filesystem::current_path();
-    std::filesystem::path folder = home / "shell_actions_test";
+    kit::testing::ScratchFolder folder{"shell_test_files"};
     std::unique_ptr<Editor> editor = std::make_unique<Editor>();
 };
 

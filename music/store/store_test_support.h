@@ -1,7 +1,11 @@
 // Fixtures shared by the store's tests: a scratch folder as the current directory.
 #pragma once
 
+#include "kit/core/scratch_folder.h"
+
 #include <gtest/gtest.h>
+
+#include <optional>
 
 #include <cstdint>
 #include <filesystem>
@@ -19,31 +23,23 @@ namespace music::testing {
 class InTempFolder : public ::testing::Test {
   protected:
     void SetUp() override {
-        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        home = std::filesystem::current_path();
-        folder =
-            home / "store_test_files" / (std::string(test->test_suite_name()) + "." + test->name());
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder);
-        std::filesystem::current_path(folder);
+        scratch.emplace("store_test_files");
+        home = scratch->home;
+        folder = scratch->path;
     }
-    void TearDown() override {
-        std::filesystem::current_path(home);
-        std::filesystem::remove_all(folder);
-    }
+    void TearDown() override { scratch.reset(); }
 
     static void write(const std::string& path, const std::vector<uint8_t>& bytes) {
-        std::ofstream out(path, std::ios::binary);
-        out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+        kit::testing::writeBytes(path, bytes);
     }
     static void write(const std::string& path, const std::string& text) {
         write(path, std::vector<uint8_t>(text.begin(), text.end()));
     }
     static std::vector<uint8_t> read(const std::string& path) {
-        std::ifstream in(path, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        return kit::testing::readBytes(path);
     }
 
+    std::optional<kit::testing::ScratchFolder> scratch;
     std::filesystem::path home, folder;
 };
 
