@@ -1,4 +1,5 @@
 #include "kit/core/registry.h"
+#include "kit/core/reset.h"
 #include "kit/kit.h"
 
 #include <algorithm>
@@ -75,6 +76,10 @@ void backend::setScriptedTimeOfDay(double secondsSinceMidnight) {
     scriptedClock = true;
     scriptedStart = secondsSinceMidnight;
     scriptedStartPass = passCount() + 1;
+}
+
+void reset::clock() {
+    scriptedClock = false;
 }
 
 double timeOfDay() {

@@ -21,6 +21,7 @@ void resetParts() {
     reset::font();
     reset::blendMaps();
     reset::search();
+    reset::clock();
 }
 
 // Closes the started subsystems (newest first), the backend, and releases the layers.

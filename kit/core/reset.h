@@ -8,5 +8,6 @@ void display();   // palette black, text mode
 void font();      // no glyphs, all widths 0
 void blendMaps(); // every map empty
 void search();    // no directory search in progress
+void clock();     // the time of day from the backend again, not a script's
 
 } // namespace kit::reset

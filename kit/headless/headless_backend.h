@@ -12,9 +12,4 @@ constexpr double StartTimeOfDay = 12 * 3600.0;
 
 const kit::backend::Backend* backend();
 
-// Sets the clock so that the pass after the current retrace starts at `secondsSinceMidnight`
-// (scenario commands run in the retrace, before the pass they apply to); each later pass
-// adds 1/70 s.
-void setTimeOfDay(double secondsSinceMidnight);
-
 } // namespace kit::headless

@@ -22,7 +22,7 @@ TEST_F(HeadlessBackend, OpensWithAMouseAndNoDevices) {
 }
 
 TEST_F(HeadlessBackend, ClockCountsPassesFromTheTimeSet) {
-    setTimeOfDay(10 * 3600.0);
+    kit::backend::setScriptedTimeOfDay(10 * 3600.0);
     kit::waitRetrace(); // the retrace the clock was set in
     EXPECT_EQ(kit::timeOfDay(), 36000.0);
     kit::waitRetrace(35);
@@ -32,7 +32,7 @@ TEST_F(HeadlessBackend, ClockCountsPassesFromTheTimeSet) {
 }
 
 TEST_F(HeadlessBackend, ClockWrapsAtMidnight) {
-    setTimeOfDay(23 * 3600.0 + 59 * 60 + 59);
+    kit::backend::setScriptedTimeOfDay(23 * 3600.0 + 59 * 60 + 59);
     kit::waitRetrace(71);
     EXPECT_EQ(kit::timeOfDay(), 0.0);
     kit::waitRetrace(140);

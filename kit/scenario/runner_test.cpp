@@ -254,7 +254,6 @@ TEST_F(Runner, TimeSetsTheHeadlessClockExactly) {
     EXPECT_EQ(passes[70].time, 86399.0 + 69 / 70.0);
     EXPECT_EQ(passes[71].time, 10 * 3600.0);
     EXPECT_EQ(passes[105].time, 10 * 3600.0 + 34 / 70.0);
-    kit::headless::setTimeOfDay(kit::headless::StartTimeOfDay);
 }
 
 TEST_F(Runner, SameScriptSameRun) {

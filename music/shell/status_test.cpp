@@ -51,9 +51,9 @@ class Status : public ::testing::Test {
         kit::close();
         kit::backend::select(nullptr);
     }
-    // The headless clock takes a new time from the next pass on.
+    // The clock takes a new time from the next pass on.
     static void setTime(double seconds) {
-        kit::headless::setTimeOfDay(seconds);
+        kit::backend::setScriptedTimeOfDay(seconds);
         kit::waitRetrace();
     }
     std::unique_ptr<Editor> editor;
