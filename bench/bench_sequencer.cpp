@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "music/play/cxe_machine.h"
+#include "music/cxe/cxe_machine.h"
 #include "music/play/sequencer.h"
 
 namespace {

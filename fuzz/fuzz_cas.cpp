@@ -45,7 +45,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (music::compileCxeBytes(*store, cxe)) {
         music::CxeContents contents;
         if (cxe.size() > size_t(music::CxeHeaderSize + music::MaxBytecodeSize)) __builtin_trap();
-        if (cxe.size() > size_t(music::CxeHeaderSize) && !music::readCxeBytes(cxe, contents))
+        if (cxe.size() > size_t(music::CxeHeaderSize) &&
+            music::readCxeBytes(cxe, contents) != music::CxeRead::Playable)
             __builtin_trap();
     }
     return 0;

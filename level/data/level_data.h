@@ -11,6 +11,7 @@
 #include "level/data/level_settings.h"
 #include "level/data/palette.h"
 #include "level/data/tile_map.h"
+#include "music/cxe/pitch_table.h"
 
 namespace level {
 
@@ -56,20 +57,7 @@ constexpr int OverviewWorlds = 4;
 constexpr int OverviewSide = 16;
 using WorldOverview = std::array<std::array<uint8_t, OverviewSide>, OverviewSide>; // [y][x]
 
-constexpr int PitchTableEntries = 31;
 constexpr int AngleEntries = 360;
-
-struct LevelData;
-
-// Steps that belong to later stages of the editor, called from the loads of this folder.
-struct LevelHooks {
-    // After every tile-set load: cut and optimise the tile images from layer 12.
-    void (*renderTileSet)(LevelData& data) = nullptr;
-    // Last step of start-up: load the level's music. Returns false after a fatal error.
-    bool (*loadMusic)(LevelData& data) = nullptr;
-    // Save everything: start the notice "Level design and graphics are saved".
-    void (*startSaveNotice)(LevelData& data) = nullptr;
-};
 
 struct LevelData {
     EditorState editorState{};
@@ -101,11 +89,9 @@ struct LevelData {
 
     // Derived tables.
     std::array<int16_t, 8 * 256> blendTable{}; // entry k * 256 + d; 0 means keep colour d
-    std::array<int, PitchTableEntries> pitchTable{};
+    music::PitchTableType pitchTable{};
     std::array<int32_t, AngleEntries> cosTable{};
     std::array<int32_t, AngleEntries> sinTable{};
-
-    LevelHooks hooks;
 };
 
 // Copies the base palette to the working palette (all 256 colours).

@@ -206,26 +206,14 @@ TEST_F(TestWorld, InterfaceImagesAreCutFromTheirRectangles) {
     EXPECT_EQ(data->buttonSprites[0][2], 8);
 }
 
-struct HookLog {
-    std::vector<std::string> calls;
-};
-HookLog hookLog;
-
-TEST_F(TestWorld, StartUpEndsWithTheTileSetRenderAndTheMusic) {
-    hookLog.calls.clear();
-    data->hooks.renderTileSet = [](LevelData& d) {
-        // The tile set and its colours are in place, the screen has been cleared.
-        hookLog.calls.push_back("render " + std::to_string(d.basePalette[128 * 3]) + " " +
-                                std::to_string(kit::getByte(kit::Screen, 5, 5)));
-    };
-    data->hooks.loadMusic = [](LevelData& d) {
-        hookLog.calls.push_back("music " + std::to_string(d.settings[MusicName]));
-        return true;
-    };
+TEST_F(TestWorld, StartUpEndsWithTheTileSetInPlaceOnACleanScreen) {
     ASSERT_TRUE(startUp());
+    // What the caller's tile-set render reads next: layer 12, its colours, a cleared screen.
     const int red128 = std::min(pixel(pictures.at("TILES\\12.TIL"), 0, 197), 63);
-    EXPECT_EQ(hookLog.calls,
-              (std::vector<std::string>{"render " + std::to_string(red128) + " 0", "music 67"}));
+    EXPECT_EQ(data->basePalette[128 * 3], red128);
+    EXPECT_EQ(data->workPalette, data->basePalette);
+    EXPECT_EQ(kit::getByte(kit::Screen, 5, 5), 0);
+    EXPECT_EQ(data->settings[MusicName], 67);
 }
 
 TEST_F(TestWorld, SaveEverythingRewritesEveryFileByteForByte) {
@@ -242,8 +230,6 @@ TEST_F(TestWorld, SaveEverythingRewritesEveryFileByteForByte) {
     }
 }
 
-bool noticeSawBlackPalette = false;
-
 TEST_F(TestWorld, SavedChangesComeBackOnTheNextLoad) {
     ASSERT_TRUE(startUp());
     tileCell(data->tileMap, 0, 35, 9) = 1755;
@@ -253,12 +239,7 @@ TEST_F(TestWorld, SavedChangesComeBackOnTheNextLoad) {
     setColour(data->basePalette, 64, 1, 2, 3);
     setColour(data->basePalette, 191, 60, 61, 62);
     data->demoVariables[2][5] = 300;
-    noticeSawBlackPalette = false;
-    data->hooks.startSaveNotice = [](LevelData& d) {
-        noticeSawBlackPalette = d.workPalette == Palette{};
-    };
     ASSERT_TRUE(saveEverything(*data));
-    EXPECT_TRUE(noticeSawBlackPalette) << "the notice starts with the working palette blacked out";
     EXPECT_EQ(data->workPalette, data->basePalette);
 
     auto again = std::make_unique<LevelData>();

@@ -41,7 +41,6 @@ bool loadTileSet(LevelData& data) {
     if (!loadPicture(TileSetLayer, tileSetFile(data.settings))) return false;
     readPaletteRows(TileSetLayer, data.basePalette, TileSetFirstColour, PictureColours);
     copyBaseToWork(data);
-    if (data.hooks.renderTileSet) data.hooks.renderTileSet(data);
     return true;
 }
 
@@ -69,8 +68,7 @@ bool loadStartupData(LevelData& data) {
               data.editorState[selectedSectorY(world)]);
     if (!loadBackground(data) || !loadDemoVariables(data)) return false;
     kit::clearLayer(kit::Screen);
-    if (!loadTileSet(data)) return false;
-    return !data.hooks.loadMusic || data.hooks.loadMusic(data);
+    return loadTileSet(data);
 }
 
 } // namespace level

@@ -12,8 +12,9 @@ bool loadEditorFont();
 // The start-up reads, in order: font, settings file, pages A..D, pointer, save-data page,
 // interface colours (then base copied to work), interface images and world overviews, the
 // maps of the current world, the level at its selected sector, the background, the
-// save-data page again with the demo variables, a cleared screen, the tile set (which calls
-// hooks.renderTileSet) and last hooks.loadMusic.
+// save-data page again with the demo variables, a cleared screen and the tile set. Rendering
+// the tile set and loading the level's music come next; they are the caller's, as after
+// every load of a tile set or a level.
 bool loadStartupData(LevelData& data);
 
 // Sets the current world and loads its planes 0..4 into layers 6..10.
@@ -23,8 +24,8 @@ bool loadWorld(LevelData& data, char letter);
 void loadLevel(LevelData& data, int sectorX, int sectorY);
 // The current level's background into layer 11, colours 64..127, base copied to work.
 bool loadBackground(LevelData& data);
-// The current level's tile set into layer 12, colours 128..191, base copied to work, then
-// hooks.renderTileSet (the tile images are cut from layer 12 there).
+// The current level's tile set into layer 12, colours 128..191, base copied to work. The
+// caller renders the tile images from layer 12 afterwards.
 bool loadTileSet(LevelData& data);
 // The save-data page into layer 5, then the demo variables from it.
 bool loadDemoVariables(LevelData& data);

@@ -24,7 +24,6 @@ bool writeLevelFiles(LevelData& data) {
 
 bool saveEverything(LevelData& data) {
     blackOut(data.workPalette);
-    if (data.hooks.startSaveNotice) data.hooks.startSaveNotice(data);
     const bool saved = writeLevelFiles(data);
     copyBaseToWork(data);
     return saved;

@@ -14,8 +14,9 @@ namespace level {
 // touched. Returns false after a fatal error.
 bool writeLevelFiles(LevelData& data);
 
-// The whole save as the editor does it: the working palette blacked out,
-// hooks.startSaveNotice, the files, and the base palette copied back to the working one.
+// The whole save as the editor does it: the working palette blacked out, the files, and the
+// base palette copied back to the working one. The caller starts the notice "Level design
+// and graphics are saved" as the save begins.
 bool saveEverything(LevelData& data);
 
 } // namespace level

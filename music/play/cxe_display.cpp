@@ -25,15 +25,8 @@ int meterColour(int cell) {
 
 } // namespace
 
-std::string instructionText(const CxeInstruction& instruction) {
-    std::string text = " " + std::to_string(instruction.opcode);
-    for (int i = 0; i < instruction.operandCount; ++i)
-        text += " " + std::to_string(instruction.operands[size_t(i)]);
-    return text;
-}
-
 void drawCxeDisplay(CxeMachine& machine, const std::string& fileName,
-                    const std::array<std::string, SampleSlots>& names) {
+                    const std::array<std::string, CxeSamples>& names) {
     FillBox(1, 1, kit::TextRows, kit::TextColumns, ' ', 7, 0);
     label(2, 8, "---- Now playing ");
     value(2, 25, fileName);

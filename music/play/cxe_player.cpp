@@ -8,6 +8,7 @@
 #include "music/play/sequencer.h"
 #include "music/shell/actions.h"
 #include "music/shell/editor.h"
+#include "music/store/cxe_file.h"
 #include "music/store/sample_slots.h"
 
 namespace music {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "kit/kit.h"
-#include "music/play/cxe_machine.h"
+#include "music/cxe/cxe_machine.h"
 
 namespace music {
 

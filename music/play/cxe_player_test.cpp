@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "music/cxe/sound_log_test_support.h"
 #include "music/play/cxe_display.h"
 #include "music/play/offline_render.h"
 #include "music/play/render_test_support.h"
-#include "music/play/sound_log_test_support.h"
 #include "music/shell/editor.h"
 #include "music/store/cxe_file.h"
 

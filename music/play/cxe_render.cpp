@@ -3,8 +3,9 @@
 #include <memory>
 
 #include "kit/kit.h"
-#include "music/play/cxe_machine.h"
+#include "music/cxe/cxe_machine.h"
 #include "music/play/offline_render.h"
+#include "music/store/cxe_file.h"
 #include "music/store/sample_slots.h"
 
 namespace music {

@@ -4,8 +4,8 @@
 
 #include <memory>
 
+#include "music/cxe/sound_log_test_support.h"
 #include "music/play/sequencer.h"
-#include "music/play/sound_log_test_support.h"
 #include "music/shell/editor.h"
 
 namespace music {

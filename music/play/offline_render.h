@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "music/cxe/pitch_table.h"
 #include "music/play/playback.h"
 #include "music/store/track_store.h"
 

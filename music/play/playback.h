@@ -4,7 +4,7 @@
 #include <array>
 #include <cstdint>
 
-#include "music/play/sound_calls.h"
+#include "music/cxe/sound_calls.h"
 #include "music/store/track_store.h"
 
 namespace music {

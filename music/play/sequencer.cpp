@@ -1,6 +1,6 @@
 #include "music/play/sequencer.h"
 
-#include "music/play/note_rate.h"
+#include "music/cxe/note_rate.h"
 
 namespace music {
 

@@ -1,6 +1,7 @@
 // The in-editor sequencer: one tick per main-loop pass while playing.
 #pragma once
 
+#include "music/cxe/pitch_table.h"
 #include "music/play/playback.h"
 #include "music/store/track_store.h"
 

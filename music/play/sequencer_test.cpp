@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "music/play/sound_log_test_support.h"
+#include "music/cxe/sound_log_test_support.h"
 
 namespace music {
 namespace {

@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 
+#include "music/cxe/pitch_table.h"
 #include "music/edit/track_view_state.h"
 #include "music/play/playback.h"
 #include "music/shell/input.h"

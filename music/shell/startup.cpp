@@ -9,7 +9,7 @@
 #include "music/shell/registry.h"
 #include "music/shell/screen.h"
 #include "music/shell/traxedit.h"
-#include "music/store/sound_settings.h"
+#include "music/sound_ini/sound_settings.h"
 
 namespace music {
 

@@ -4,11 +4,6 @@
 
 namespace music {
 
-bool isSafeSampleName(std::string_view name) {
-    return name.find_first_of("\\/:") == std::string_view::npos &&
-           name.find("..") == std::string_view::npos;
-}
-
 bool loadPlaceholder(std::string_view startupDirectory, int slot) {
     const std::string path = std::string(startupDirectory) + PlaceholderFile;
     return kit::loadRaw(slot, path, PlaceholderOffset, PlaceholderLength) == 0;

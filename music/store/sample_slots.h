@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "music/cxe/cxe_format.h"
 #include "music/store/store_result.h"
 #include "music/store/track_store.h"
 
@@ -14,11 +15,6 @@ constexpr char PlaceholderFile[] = "BLANK";
 constexpr long PlaceholderOffset = 1; // the placeholder sound is bytes 1..320 of BLANK
 constexpr long PlaceholderLength = 320;
 constexpr int MaxSampleNameLength = 12; // the width of a name in CAS and CXE files
-
-// Sample names read from CAS and CXE files are file names in the current directory only:
-// a name with a path separator ("\" or "/"), a drive (":") or ".." is refused, so a file
-// cannot make the editor read outside its folder.
-bool isSafeSampleName(std::string_view name);
 
 // Loads the placeholder from BLANK in the start-up directory (DOS form, ending in "\") into
 // slot `slot` (1..16). False when it cannot be loaded.

@@ -11,14 +11,6 @@ namespace {
 
 using Bytes = std::vector<uint8_t>;
 
-TEST(SampleNames, OnlyPlainFileNamesAreSafe) {
-    for (const char* name : {"PIANO.WAV", "drum.wav", "A", "NO-EXT", ""})
-        EXPECT_TRUE(isSafeSampleName(name)) << name;
-    for (const char* name : {"..\\SECRET.WAV", "../x.wav", "SUB\\A.WAV", "SUB/A.WAV", "C:A.WAV",
-                             "C:\\A.WAV", "\\A.WAV", "/etc/passwd", "..", "A..WAV"})
-        EXPECT_FALSE(isSafeSampleName(name)) << name;
-}
-
 // An 8-bit mono PCM WAV at 11025 Hz holding `samples`.
 Bytes wavFile(const Bytes& samples) {
     const auto word = [](Bytes& b, uint32_t v, int size) {

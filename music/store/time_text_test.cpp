@@ -42,14 +42,5 @@ TEST(TimeText, RoundTripsEveryTickOfAMeasure) {
             EXPECT_EQ(textToTime(timeToText(time, signature), signature), time);
 }
 
-TEST(PitchTable, FollowsTheFloatRule) {
-    const PitchTableType table = buildPitchTable();
-    EXPECT_EQ(table[0], 5513);
-    EXPECT_EQ(table[12], 11025);
-    EXPECT_EQ(table[24], 22050);
-    EXPECT_EQ(table[30], 31183);
-    for (size_t note = 1; note < table.size(); ++note) EXPECT_LT(table[note - 1], table[note]);
-}
-
 } // namespace
 } // namespace music

@@ -116,8 +116,4 @@ std::string timeToText(uint32_t time, int tickSignature);
 // means measures only. The time is clamped to 0..MaxTime.
 uint32_t textToTime(const std::string& text, int tickSignature);
 
-// Playback rates of notes 0..30 in Hz (entry 0 = 5513, 12 = 11025, 24 = 22050, 30 = 31183).
-using PitchTableType = std::array<int, 31>;
-PitchTableType buildPitchTable();
-
 } // namespace music

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "music/play/sound_calls.h"
+#include "music/cxe/sound_calls.h"
 
 namespace music {
 

@@ -1,4 +1,4 @@
-#include "music/play/cxe_machine.h"
+#include "music/cxe/cxe_machine.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -6,8 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "music/play/cxe_display.h"
-#include "music/play/sound_log_test_support.h"
+#include "music/cxe/sound_log_test_support.h"
 
 namespace music {
 namespace {
@@ -172,11 +171,21 @@ INSTANTIATE_TEST_SUITE_P(
                     JumpCase{21, {193, 20}, false}));
 
 TEST_F(CxeMachineTest, LevelMappingMovesVoicesAndSlots) {
-    machine.mapping = CxeMapping{13, 22};
-    load({123, 16 * 2 + 1, 24 + 32, 40, 89, 15});
+    machine.mapping = CxeMapping{13, 22, false};
+    load({123, 16 * 2 + 1, 24 + 32, 40, 89, 15, 90, 63, 33});
     runPasses(1);
-    EXPECT_THAT(soundLog().all(),
-                ElementsAre("0: play 23 15 22050 1", "0: play 25 16 22050 0", "0: stop 28"));
+    std::vector<std::string> expected = {"0: play 23 15 22050 1", "0: play 25 16 22050 0",
+                                         "0: stop 28", "0: volume 13 63"};
+    for (int voice = 13; voice <= 28; ++voice)
+        expected.push_back("0: stop " + std::to_string(voice));
+    EXPECT_THAT(soundLog().all(), ElementsAreArray(expected));
+}
+
+TEST_F(CxeMachineTest, LevelBendsAnyVoiceWithTheWholeOperand) {
+    machine.mapping = CxeMapping{13, 22, false};
+    load({125, 0xFF, 0xFF, 140, 0x10, 0x27});
+    runPasses(1); // no voice is sounding
+    EXPECT_THAT(soundLog().all(), ElementsAre("0: frequency 13 65535", "0: frequency 28 10000"));
 }
 
 TEST_F(CxeMachineTest, LoopWithoutWaitEndsThePass) {

@@ -1,6 +1,10 @@
-#include "music/store/sound_settings.h"
+#include "music/sound_ini/sound_settings.h"
 
-#include "music/store/store_test_support.h"
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "kit/core/scratch_folder.h"
 
 namespace music {
 namespace {
@@ -46,15 +50,18 @@ TEST(SoundSettings, RefusesWhatSetupDidNotWrite) {
     }
 }
 
-class SoundSettingsFile : public testing::InTempFolder {};
+void write(const std::string& path, const std::string& text) {
+    kit::testing::writeBytes(path, std::vector<uint8_t>(text.begin(), text.end()));
+}
 
-TEST_F(SoundSettingsFile, ReadsTheFileAndTreatsAMissingOneAsEmpty) {
+TEST(SoundSettingsFile, ReadsTheFileAndTreatsAMissingOneAsEmpty) {
+    const kit::testing::ScratchFolder scratch("sound_ini_test_files");
     EXPECT_EQ(ReadSoundSettings("SOUND.INI").error, RunSetupText);
-    write("sound.ini", std::string("1\n220\n5\n1\n"));
+    write("sound.ini", "1\n220\n5\n1\n");
     const SoundSettingsResult result = ReadSoundSettings("SOUND.INI"); // found ignoring case
     ASSERT_TRUE(result.ok);
     EXPECT_EQ(result.port, 0x220);
-    write("sound.ini", std::string(""));
+    write("sound.ini", "");
     EXPECT_EQ(ReadSoundSettings("SOUND.INI").error, RunSetupText);
 }
 

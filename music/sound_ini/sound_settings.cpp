@@ -1,4 +1,4 @@
-#include "music/store/sound_settings.h"
+#include "music/sound_ini/sound_settings.h"
 
 #include <array>
 #include <climits>

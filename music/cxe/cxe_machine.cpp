@@ -1,8 +1,8 @@
-#include "music/play/cxe_machine.h"
+#include "music/cxe/cxe_machine.h"
 
 #include <algorithm>
 
-#include "music/play/note_rate.h"
+#include "music/cxe/note_rate.h"
 
 namespace music {
 
@@ -163,10 +163,12 @@ CxeStep CxeExecuteInstruction(CxeMachine& machine) {
         playNote(machine, op - 106, op - 106, b[0]);
         light(machine, op - 106);
     } else if (op >= 125 && op <= 140) {
-        // Pitch bends act as in the editor: only on a sounding voice, within 15 bits.
         const int voice = kitVoice(machine, op - 124);
-        if (machine.sound.voicePlaying(voice))
-            machine.sound.setVoiceFrequency(voice, int(littleEndian(b, 2) % 32768));
+        const uint32_t frequency = littleEndian(b, 2);
+        if (!machine.mapping.bendSoundingVoicesOnly)
+            machine.sound.setVoiceFrequency(voice, int(frequency));
+        else if (machine.sound.voicePlaying(voice))
+            machine.sound.setVoiceFrequency(voice, int(frequency % 32768));
         light(machine, op - 124);
     } else if (op >= 142 && op <= 157)
         jumpIf(machine, loopVal < op - 142, littleEndian(b, 3));
@@ -176,6 +178,13 @@ CxeStep CxeExecuteInstruction(CxeMachine& machine) {
         jumpIf(machine, loopVal == op - 174, littleEndian(b, 3));
     // 194..255 do nothing; their operands are skipped.
     return CxeStep::Continue;
+}
+
+std::string instructionText(const CxeInstruction& instruction) {
+    std::string text = " " + std::to_string(instruction.opcode);
+    for (int i = 0; i < instruction.operandCount; ++i)
+        text += " " + std::to_string(instruction.operands[size_t(i)]);
+    return text;
 }
 
 CxeStep CxeRunPass(CxeMachine& machine) {

@@ -1,8 +1,8 @@
-// The playback rate of each note, built the same way by both programs.
+#include "music/cxe/pitch_table.h"
+
 #include <bit>
 #include <cmath>
-
-#include "music/store/track_store.h"
+#include <cstdint>
 
 namespace music {
 

@@ -1,15 +1,17 @@
 // The CXE bytecode interpreter: one instruction, or one pass, at a time. The stand-alone
 // player, the WAV renderer and the level editor's music step share it; the voice and slot
-// mapping and the store pages are parameters, so each caller keeps its own kit resources.
+// mapping, the pitch-bend rule and the store pages are parameters, so each caller keeps its
+// own kit resources. Ending the music (stopping voices, resetting volumes) is the caller's.
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <span>
+#include <string>
 
-#include "music/play/sound_calls.h"
-#include "music/store/cxe_file.h"
-#include "music/store/track_store.h"
+#include "music/cxe/cxe_format.h"
+#include "music/cxe/pitch_table.h"
+#include "music/cxe/sound_calls.h"
 
 namespace music {
 
@@ -23,10 +25,14 @@ constexpr int CxeInstructionsPerPass = 65536;
 constexpr int MeterColumns = 17; // 0 = master, 1..16 voices
 constexpr int MeterLit = 32;
 
-// Where music voice n and sound n (1..16) go in the kit.
+// Where music voice n and sound n (1..16) go in the kit, and how pitch bends (opcodes
+// 125..140) act. The defaults are the music editor's: voices and slots 1..16, a bend only on
+// a sounding voice and within 15 bits, as its sequencer bends. The level editor sets the
+// frequency of any of its voices to the whole 16-bit operand.
 struct CxeMapping {
     int firstVoice = 1;
     int firstSlot = 1;
+    bool bendSoundingVoicesOnly = true;
 };
 
 // Byte p of the bytecode lies in pages[p / 64000] at p % 64000.
@@ -53,6 +59,9 @@ struct CxeMachine {
 };
 
 enum class CxeStep { Continue, Wait, End };
+
+// The last instruction as the player shows it: opcode and operands, each after a blank.
+std::string instructionText(const CxeInstruction& instruction);
 
 using CxePagesOut = std::array<uint8_t*, CxePages>;
 // Clears the pages and copies the bytecode (at most 192000 bytes) into them, so every byte

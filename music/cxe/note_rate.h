@@ -1,7 +1,7 @@
 // Playback rate of a note index as the sequencer and the CXE interpreters use it.
 #pragma once
 
-#include "music/store/track_store.h"
+#include "music/cxe/pitch_table.h"
 
 namespace music {
 
