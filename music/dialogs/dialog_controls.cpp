@@ -1,7 +1,7 @@
 #include "music/dialogs/dialog_controls.h"
 
+#include "kit/input/pass_keys.h"
 #include "music/dialogs/cells.h"
-#include "music/dialogs/keys.h"
 #include "music/shell/editor.h"
 
 namespace music {
@@ -25,15 +25,16 @@ void ApplyDialogKeys(Editor& editor, int itemCount, int firstButton, bool arrows
                      int16_t& closeRequest) {
     std::string& key = editor.input.key;
     int16_t& focus = dialogWord(editor, FocusWord);
-    if (SpaceReleased(editor) && focus >= firstButton) key = charKey(EnterKey);
+    if (SpaceReleased(editor) && focus >= firstButton) key = kit::charKey(kit::EnterKey);
     if (itemCount <= 0) return;
-    if (isChar(key, TabKey) || (arrowsMoveFocus && isExtended(key, DownKey))) {
+    if (kit::isChar(key, kit::TabKey) || (arrowsMoveFocus && kit::isExtended(key, kit::DownKey))) {
         focus = int16_t((focus + 1) % itemCount);
-    } else if (isExtended(key, ShiftTab) || (arrowsMoveFocus && isExtended(key, UpKey))) {
+    } else if (kit::isExtended(key, kit::ShiftTab) ||
+               (arrowsMoveFocus && kit::isExtended(key, kit::UpKey))) {
         focus = int16_t((focus + itemCount - 1) % itemCount);
-    } else if (isChar(key, EnterKey)) {
+    } else if (kit::isChar(key, kit::EnterKey)) {
         closeRequest = 2;
-    } else if (isChar(key, EscapeKey)) {
+    } else if (kit::isChar(key, kit::EscapeKey)) {
         focus = int16_t(itemCount - 1);
         closeRequest = 2;
     }

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "kit/input/pass_keys.h"
 #include "music/dialogs/cells.h"
-#include "music/dialogs/keys.h"
 #include "music/dialogs/reset_dialog.h"
 #include "music/dialogs/test_screen.h"
 
@@ -71,7 +71,7 @@ TEST_F(DialogControls, SpaceHeldShowsTheFocusedButtonPressedAndItsReleaseActsAsE
 
     editor->input.space = -1;
     ApplyDialogKeys(*editor, 3, 1, false, closeRequest);
-    EXPECT_TRUE(isChar(editor->input.key, EnterKey));
+    EXPECT_TRUE(kit::isChar(editor->input.key, kit::EnterKey));
     EXPECT_EQ(closeRequest, 2);
     EXPECT_EQ(focus, 1);
 }
@@ -91,10 +91,13 @@ TEST_F(DialogControls, FocusKeysCycleAndEscFocusesCancel) {
         int16_t focusBefore, focusAfter, close;
     };
     const std::vector<Case> cases = {
-        {charKey(TabKey), false, 2, 0, 0},      {extendedKey(ShiftTab), false, 0, 2, 0},
-        {extendedKey(DownKey), false, 0, 0, 0}, {extendedKey(DownKey), true, 0, 1, 0},
-        {extendedKey(UpKey), true, 0, 2, 0},    {charKey(EnterKey), false, 0, 0, 2},
-        {charKey(EscapeKey), false, 0, 2, 2},
+        {kit::charKey(kit::TabKey), false, 2, 0, 0},
+        {kit::extendedKey(kit::ShiftTab), false, 0, 2, 0},
+        {kit::extendedKey(kit::DownKey), false, 0, 0, 0},
+        {kit::extendedKey(kit::DownKey), true, 0, 1, 0},
+        {kit::extendedKey(kit::UpKey), true, 0, 2, 0},
+        {kit::charKey(kit::EnterKey), false, 0, 0, 2},
+        {kit::charKey(kit::EscapeKey), false, 0, 2, 2},
     };
     for (const Case& c : cases) {
         focus = c.focusBefore;

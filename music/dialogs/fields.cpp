@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "music/dialogs/keys.h"
+#include "kit/input/pass_keys.h"
 #include "music/shell/editor.h"
 
 namespace music {
@@ -49,15 +49,15 @@ void EditText(const Editor& editor, std::string& text, int16_t& cursor, int widt
     const std::string& key = editor.input.key;
     text.resize(size_t(std::max(width, 0)), ' ');
     int p = std::clamp<int>(cursor, 0, width);
-    if (isExtended(key, HomeKey)) p = 0;
-    if (isExtended(key, EndKey)) {
+    if (kit::isExtended(key, kit::HomeKey)) p = 0;
+    if (kit::isExtended(key, kit::EndKey)) {
         const size_t last = text.find_last_not_of(' ');
         p = last == std::string::npos ? 0 : int(last) + 1;
     }
-    if (isChar(key, BackspaceKey) && p > 0) removeAt(text, --p);
-    if (isExtended(key, DeleteKey) && p < width) removeAt(text, p);
-    if (isExtended(key, LeftKey) && p > 0) --p;
-    if (isExtended(key, RightKey) && p < width) ++p;
+    if (kit::isChar(key, kit::BackspaceKey) && p > 0) removeAt(text, --p);
+    if (kit::isExtended(key, kit::DeleteKey) && p < width) removeAt(text, p);
+    if (kit::isExtended(key, kit::LeftKey) && p > 0) --p;
+    if (kit::isExtended(key, kit::RightKey) && p < width) ++p;
     if (!key.empty() && uint8_t(key[0]) >= 32 && p < width) {
         if (editor.input.insertLock) {
             text[size_t(p)] = key[0];
@@ -75,12 +75,12 @@ void EditNumber(const Editor& editor, std::string& text, int16_t& cursor, int wi
     const std::string& key = editor.input.key;
     text = leftPadded(trimmed(text), size_t(width));
     int p = cursor;
-    if (isExtended(key, HomeKey)) p = 0;
-    if (isExtended(key, EndKey)) p = width;
-    if (isChar(key, BackspaceKey) && p > 0) text[size_t(--p)] = '0';
-    if (isExtended(key, DeleteKey) && p >= 0 && p < width) text[size_t(p)] = '0';
-    if (isExtended(key, LeftKey) && p > 0) --p;
-    if (isExtended(key, RightKey) && p < width) ++p;
+    if (kit::isExtended(key, kit::HomeKey)) p = 0;
+    if (kit::isExtended(key, kit::EndKey)) p = width;
+    if (kit::isChar(key, kit::BackspaceKey) && p > 0) text[size_t(--p)] = '0';
+    if (kit::isExtended(key, kit::DeleteKey) && p >= 0 && p < width) text[size_t(p)] = '0';
+    if (kit::isExtended(key, kit::LeftKey) && p > 0) --p;
+    if (kit::isExtended(key, kit::RightKey) && p < width) ++p;
     if (isDigitKey(key) && p >= 0 && p < width) text[size_t(p++)] = key[0];
     const int64_t value = numberValue(text);
     if (value < minimum) text = std::to_string(minimum);
@@ -108,18 +108,18 @@ void EditTime(const Editor& editor, std::string& text, int16_t& cursor, int colu
         p = input.mouseColumn - column;
 
     bool zeroDigit = false;
-    if (isChar(key, BackspaceKey)) {
+    if (kit::isChar(key, kit::BackspaceKey)) {
         if (p > 0) --p;
         zeroDigit = true;
-    } else if (isExtended(key, HomeKey)) {
+    } else if (kit::isExtended(key, kit::HomeKey)) {
         p = 0;
-    } else if (isExtended(key, LeftKey)) {
+    } else if (kit::isExtended(key, kit::LeftKey)) {
         if (p > 0) --p;
-    } else if (isExtended(key, RightKey)) {
+    } else if (kit::isExtended(key, kit::RightKey)) {
         if (p < TimeLength - 1) ++p;
-    } else if (isExtended(key, EndKey)) {
+    } else if (kit::isExtended(key, kit::EndKey)) {
         p = TimeLength - 1;
-    } else if (isExtended(key, DeleteKey)) {
+    } else if (kit::isExtended(key, kit::DeleteKey)) {
         zeroDigit = true;
     } else if (isDigitKey(key) && p >= 0 && size_t(p) < text.size()) {
         text[size_t(p)] = key[0];

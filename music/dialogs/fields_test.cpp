@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "music/dialogs/keys.h"
+#include "kit/input/pass_keys.h"
 #include "music/dialogs/test_screen.h"
 
 namespace music {
@@ -13,7 +13,7 @@ class Fields : public ::testing::Test {
     std::unique_ptr<Editor> editor = testing::makeEditor();
 
     void press(const std::string& key) { editor->input.key = key; }
-    static std::string ext(uint8_t scan) { return extendedKey(scan); }
+    static std::string ext(uint8_t scan) { return kit::extendedKey(scan); }
 };
 
 TEST_F(Fields, TextFieldTypesInsertsAndDeletes) {
@@ -23,17 +23,17 @@ TEST_F(Fields, TextFieldTypesInsertsAndDeletes) {
     EditText(*editor, text, cursor, 6);
     EXPECT_EQ(text, "aXbc  ");
     EXPECT_EQ(cursor, 2);
-    press(charKey(BackspaceKey));
+    press(kit::charKey(kit::BackspaceKey));
     EditText(*editor, text, cursor, 6);
     EXPECT_EQ(text, "abc   ");
     EXPECT_EQ(cursor, 1);
-    press(ext(DeleteKey));
+    press(ext(kit::DeleteKey));
     EditText(*editor, text, cursor, 6);
     EXPECT_EQ(text, "ac    ");
-    press(ext(EndKey));
+    press(ext(kit::EndKey));
     EditText(*editor, text, cursor, 6);
     EXPECT_EQ(cursor, 2);
-    press(ext(HomeKey));
+    press(ext(kit::HomeKey));
     EditText(*editor, text, cursor, 6);
     EXPECT_EQ(cursor, 0);
     editor->input.insertLock = true;
@@ -55,14 +55,14 @@ TEST_F(Fields, FullTextFieldInInsertModeOnlyMovesTheCursor) {
 TEST_F(Fields, TextFieldCursorStaysWithinTheWidth) {
     std::string text = "abcd";
     int16_t cursor = 4;
-    press(ext(RightKey));
+    press(ext(kit::RightKey));
     EditText(*editor, text, cursor, 4);
     EXPECT_EQ(cursor, 4);
     press("e");
     EditText(*editor, text, cursor, 4);
     EXPECT_EQ(text, "abcd");
     EXPECT_EQ(cursor, 4);
-    press(ext(DeleteKey));
+    press(ext(kit::DeleteKey));
     EditText(*editor, text, cursor, 4);
     EXPECT_EQ(text, "abcd");
 }
@@ -81,10 +81,10 @@ TEST_F(Fields, NumberFieldTakesTheNearerLimit) {
         {" 12 ", "", 0, "012 ", 0},
         {"012", "1", 0, "112 ", 1},
         {"212", "9", 1, "256 ", 2},
-        {"100", charKey(BackspaceKey), 1, "008 ", 0},
-        {"120", extendedKey(DeleteKey), 1, "100 ", 1},
+        {"100", kit::charKey(kit::BackspaceKey), 1, "008 ", 0},
+        {"120", kit::extendedKey(kit::DeleteKey), 1, "100 ", 1},
         {"120", "x", 1, "120 ", 1},
-        {"120", extendedKey(EndKey), 0, "120 ", 3},
+        {"120", kit::extendedKey(kit::EndKey), 0, "120 ", 3},
         {"120", "5", 3, "120 ", 3},
     };
     for (const Case& c : cases) {
@@ -106,10 +106,10 @@ TEST_F(Fields, NumberValueReadsLeadingDigits) {
 TEST_F(Fields, TimeFieldCursorSkipsTheColon) {
     std::string text = "00001:002";
     int16_t cursor = 4;
-    press(ext(RightKey));
+    press(ext(kit::RightKey));
     EditTime(*editor, text, cursor, 40, 9);
     EXPECT_EQ(cursor, 6);
-    press(ext(LeftKey));
+    press(ext(kit::LeftKey));
     EditTime(*editor, text, cursor, 40, 9);
     EXPECT_EQ(cursor, 4);
     // Typing at index 4 moves on to the ticks.
@@ -118,14 +118,14 @@ TEST_F(Fields, TimeFieldCursorSkipsTheColon) {
     EXPECT_EQ(text, "00007:002");
     EXPECT_EQ(cursor, 6);
     // Backspace from the first tick digit zeroes the last measure digit.
-    press(charKey(BackspaceKey));
+    press(kit::charKey(kit::BackspaceKey));
     EditTime(*editor, text, cursor, 40, 9);
     EXPECT_EQ(text, "00000:002");
     EXPECT_EQ(cursor, 4);
-    press(ext(EndKey));
+    press(ext(kit::EndKey));
     EditTime(*editor, text, cursor, 40, 9);
     EXPECT_EQ(cursor, 8);
-    press(ext(DeleteKey));
+    press(ext(kit::DeleteKey));
     EditTime(*editor, text, cursor, 40, 9);
     EXPECT_EQ(text, "00000:000");
 }

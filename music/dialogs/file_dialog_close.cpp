@@ -1,8 +1,8 @@
+#include "kit/input/pass_keys.h"
 #include "kit/kit.h"
 #include "music/dialogs/file_dialog.h"
 #include "music/dialogs/file_dialog_words.h"
 #include "music/dialogs/file_lists.h"
-#include "music/dialogs/keys.h"
 #include "music/dialogs/reset_dialog.h"
 #include "music/shell/actions.h"
 #include "music/shell/editor.h"
@@ -61,7 +61,7 @@ int carryOut(Editor& editor, const std::string& name) {
 
 void closeFileDialog(Editor& editor) {
     const auto& words = editor.dialog.dialogWords;
-    const bool esc = isChar(editor.input.key, EscapeKey);
+    const bool esc = kit::isChar(editor.input.key, kit::EscapeKey);
     // A release on CANCEL cancels as well, even after a press on OK: closing without the
     // command must not let a waiting action (Exit, New) go on without the save.
     if (words[FocusItemWord] == CancelFocus || esc || words[StageWord] == CancelReleaseStage)

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "kit/input/pass_keys.h"
 #include "kit/kit.h"
 #include "music/dialogs/dialog_controls.h"
 #include "music/dialogs/fields.h"
@@ -8,7 +9,6 @@
 #include "music/dialogs/file_dialog_words.h"
 #include "music/dialogs/file_lists.h"
 #include "music/dialogs/interpolate.h"
-#include "music/dialogs/keys.h"
 #include "music/dialogs/reset_dialog.h"
 #include "music/shell/actions.h"
 #include "music/shell/editor.h"
@@ -175,11 +175,11 @@ void focusKeys(Editor& editor) {
     const std::string& key = editor.input.key;
     Words& words = wordsOf(editor);
     int16_t& focus = words[FocusItemWord];
-    if (isChar(key, TabKey)) {
+    if (kit::isChar(key, kit::TabKey)) {
         focus = int16_t((focus + 1) % FileDialogItems);
-    } else if (isExtended(key, ShiftTab)) {
+    } else if (kit::isExtended(key, kit::ShiftTab)) {
         focus = int16_t((focus + FileDialogItems - 1) % FileDialogItems);
-    } else if (isChar(key, EnterKey)) {
+    } else if (kit::isChar(key, kit::EnterKey)) {
         if (focus == CancelFocus)
             words[StageWord] = CloseStage;
         else if (focus == DirectoriesFocus)
@@ -195,10 +195,11 @@ void listKeys(Editor& editor) {
         uint8_t scanCode;
         int delta;
     };
-    static constexpr Move moves[] = {{HomeKey, -16384}, {UpKey, -1},  {PageUpKey, -8},
-                                     {EndKey, 16383},   {DownKey, 1}, {PageDownKey, 8}};
+    static constexpr Move moves[] = {{kit::HomeKey, -16384}, {kit::UpKey, -1},
+                                     {kit::PageUpKey, -8},   {kit::EndKey, 16383},
+                                     {kit::DownKey, 1},      {kit::PageDownKey, 8}};
     for (const Move& move : moves) {
-        if (isExtended(key, move.scanCode)) {
+        if (kit::isExtended(key, move.scanCode)) {
             MoveInList(editor, move.delta);
             return;
         }
@@ -226,7 +227,7 @@ void fileDialogHandler(Editor& editor) {
         return;
     }
     words[DraggedListWord] = 0;
-    if (words[StageWord] >= CloseStage || isChar(input.key, EscapeKey)) {
+    if (words[StageWord] >= CloseStage || kit::isChar(input.key, kit::EscapeKey)) {
         closeFileDialog(editor);
         return;
     }
@@ -243,7 +244,7 @@ void fileDialogHandler(Editor& editor) {
     scrollBar(editor, false);
     if ((input.doubleClick && overFocusedListText(editor)) ||
         (SpaceReleased(editor) && buttonFocused(words)))
-        input.key = charKey(EnterKey);
+        input.key = kit::charKey(kit::EnterKey);
 
     upperCaseKey(input.key);
     focusKeys(editor);

@@ -2,10 +2,10 @@
 
 #include <functional>
 
+#include "kit/input/pass_keys.h"
 #include "music/dialogs/file_dialog_layout.h"
 #include "music/dialogs/file_dialog_test_support.h"
 #include "music/dialogs/file_lists.h"
-#include "music/dialogs/keys.h"
 #include "music/dialogs/reset_dialog.h"
 #include "music/store/cas_file.h"
 
@@ -71,7 +71,7 @@ TEST_F(FileDialog, TwentyFilesShowEightWithAScrollBarWhoseThumbFollowsTheList) {
     EXPECT_EQ(textAt(WorkPage, 13, 19, 1), "\xDB");
     EXPECT_EQ(textAt(WorkPage, 14, 19, 1), "\xB1");
     focus(FilesFocus);
-    pass(extendedKey(EndKey));
+    pass(kit::extendedKey(kit::EndKey));
     EXPECT_EQ(word(FileCursorWord), 19);
     EXPECT_EQ(field(), "S29.CAS");
     EXPECT_EQ(textAt(WorkPage, 18, 19, 1), "\xDB");
@@ -90,9 +90,10 @@ TEST_F(FileDialog, ListKeysMoveTheCursor) {
         std::string key;
         int cursor;
     };
-    const Step steps[] = {{extendedKey(DownKey), 1}, {extendedKey(PageDownKey), 9},
-                          {extendedKey(UpKey), 8},   {extendedKey(PageUpKey), 0},
-                          {extendedKey(EndKey), 19}, {extendedKey(HomeKey), 0}};
+    const Step steps[] = {
+        {kit::extendedKey(kit::DownKey), 1}, {kit::extendedKey(kit::PageDownKey), 9},
+        {kit::extendedKey(kit::UpKey), 8},   {kit::extendedKey(kit::PageUpKey), 0},
+        {kit::extendedKey(kit::EndKey), 19}, {kit::extendedKey(kit::HomeKey), 0}};
     for (const Step& step : steps) {
         pass(step.key);
         EXPECT_EQ(word(FileCursorWord), step.cursor);
@@ -117,10 +118,10 @@ TEST_F(FileDialog, LetterKeysJumpToNamesBeginningWithThemInEitherCase) {
 TEST_F(FileDialog, TabCyclesTheFiveItems) {
     open(OpenCasState);
     for (int expected : {1, 2, 3, 4, 0}) {
-        pass(charKey(TabKey));
+        pass(kit::charKey(kit::TabKey));
         EXPECT_EQ(word(FocusItemWord), expected);
     }
-    pass(extendedKey(ShiftTab));
+    pass(kit::extendedKey(kit::ShiftTab));
     EXPECT_EQ(word(FocusItemWord), CancelFocus);
 }
 
@@ -128,10 +129,10 @@ TEST_F(FileDialog, WildcardInTheNameFiltersTheFilesAndKeepsTheField) {
     write("SONG.CAS", casFile(""));
     write("BEEP.WAV", testing::wavFile({1}));
     open(OpenCasState);
-    for (int n = 0; n < 8; ++n) pass(charKey(BackspaceKey));
+    for (int n = 0; n < 8; ++n) pass(kit::charKey(kit::BackspaceKey));
     for (char c : std::string("*.wav")) pass(std::string(1, c));
     EXPECT_EQ(field(), "*.WAV");
-    pass(charKey(EnterKey));
+    pass(kit::charKey(kit::EnterKey));
     pass();
     EXPECT_EQ(editor->shell.dialogState, OpenCasState);
     EXPECT_EQ(word(FileCountWord), 1);
@@ -147,15 +148,15 @@ TEST_F(FileDialog, EnterOnADirectoryEntersItAndRebuildsTheLists) {
     focus(DirectoriesFocus);
     pass("s");
     EXPECT_EQ(ListEntry(DirectoryList, word(DirectoryCursorWord)), "SUB");
-    pass(charKey(EnterKey));
+    pass(kit::charKey(kit::EnterKey));
     EXPECT_EQ(word(StageWord), RebuildStage);
     pass();
     EXPECT_EQ(std::filesystem::current_path(), folder / "Sub");
     EXPECT_EQ(field(), "INNER.CAS");
     EXPECT_EQ(textAt(WorkPage, 12, 5, 9), "INNER.CAS");
     // ".." leads the directory list and goes back up.
-    pass(extendedKey(HomeKey));
-    pass(charKey(EnterKey));
+    pass(kit::extendedKey(kit::HomeKey));
+    pass(kit::charKey(kit::EnterKey));
     pass();
     EXPECT_EQ(std::filesystem::current_path(), folder);
 }
@@ -168,7 +169,7 @@ TEST_F(FileDialog, EnterOnDriveCStaysOnItsCurrentDirectory) {
     pass("[");
     EXPECT_EQ(ListEntry(DirectoryList, word(DirectoryCursorWord)), "[ C:\\ ]");
     const std::string path = text(PathText);
-    pass(charKey(EnterKey));
+    pass(kit::charKey(kit::EnterKey));
     pass();
     EXPECT_EQ(text(PathText), path);
     EXPECT_EQ(editor->shell.dialogState, OpenCasState);
@@ -181,7 +182,7 @@ TEST_F(FileDialog, AFolderThatCannotBeEnteredIsReportedAndTheWaitingActionDroppe
     focus(DirectoriesFocus);
     pass("G");
     std::filesystem::remove("GONE");
-    pass(charKey(EnterKey));
+    pass(kit::charKey(kit::EnterKey));
     EXPECT_EQ(editor->shell.dialogState, 1); // "File not found or bad format"
     EXPECT_EQ(editor->shell.pendingAction, NoAction);
 }
@@ -238,7 +239,7 @@ TEST_F(FileDialog, ScrollBarPagesStepsAndDragsTheThumb) {
     pass();
     EXPECT_TRUE(editor->input.scrollDrag);
     mouse(BarLastRow + 3, 60, 2); // the row alone counts, clamped to the track
-    pass(charKey(EnterKey));
+    pass(kit::charKey(kit::EnterKey));
     EXPECT_EQ(word(FileCursorWord), 19);
     EXPECT_EQ(word(FileTopWord), 12);
     EXPECT_EQ(word(StageWord), OpenStage); // the key was dropped
@@ -268,7 +269,7 @@ TEST_F(FileDialog, OpenLoadsTheProjectOrLeavesTheMessage) {
     for (const Case& c : cases) {
         open(OpenCasState);
         editor->dialog.dialogTexts[FileNameText] = "  " + c.typed;
-        pass(charKey(EnterKey));
+        pass(kit::charKey(kit::EnterKey));
         pass();
         EXPECT_EQ(editor->shell.dialogState, c.state) << c.typed;
         EXPECT_EQ(editor->store.description, c.description) << c.typed;
@@ -282,7 +283,7 @@ TEST_F(FileDialog, SaveAsWritesANewFileUnderTheTypedNameWithoutItsBlanks) {
     open(SaveCasAsState);
     editor->dialog.dialogTexts[FileNameText] = "   new.cas";
     focus(OkFocus);
-    pass(charKey(EnterKey));
+    pass(kit::charKey(kit::EnterKey));
     pass();
     EXPECT_EQ(editor->shell.dialogState, 0);
     EXPECT_EQ(read("NEW.CAS").size(), size_t(CasHeaderSize));
@@ -294,7 +295,7 @@ TEST_F(FileDialog, SaveAsOnAnExistingFileAsksWithTheNameCarriedOver) {
     write("OLD.CAS", casFile("OLD"));
     open(SaveCasAsState);
     focus(OkFocus);
-    pass(charKey(EnterKey));
+    pass(kit::charKey(kit::EnterKey));
     pass();
     EXPECT_EQ(editor->shell.dialogState, 5);
     EXPECT_EQ(text(FileNameText), "OLD.CAS");
@@ -307,7 +308,7 @@ TEST_F(FileDialog, AFailedSaveKeepsTheMessageAndDropsTheWaitingAction) {
     editor->store.modified = true;
     open(SaveCasAsState);
     editor->dialog.dialogTexts[FileNameText] = "NOFOLDER\\X.CAS";
-    pass(charKey(EnterKey));
+    pass(kit::charKey(kit::EnterKey));
     pass();
     EXPECT_EQ(editor->shell.dialogState, 2);
     EXPECT_EQ(editor->shell.pendingAction, NoAction);
@@ -320,7 +321,7 @@ TEST_F(FileDialog, LoadWavFillsTheTracksSlotOrOpensTheMessage) {
     editor->store.currentTrack = 12;
     open(LoadWavState);
     editor->dialog.dialogTexts[FileNameText] = "BEEP.WAV";
-    pass(charKey(EnterKey));
+    pass(kit::charKey(kit::EnterKey));
     pass();
     EXPECT_EQ(editor->shell.dialogState, 0);
     EXPECT_EQ(editor->store.sampleNames[11], "BEEP.WAV");
@@ -328,7 +329,7 @@ TEST_F(FileDialog, LoadWavFillsTheTracksSlotOrOpensTheMessage) {
 
     open(LoadWavState);
     editor->dialog.dialogTexts[FileNameText] = "BAD.WAV";
-    pass(charKey(EnterKey));
+    pass(kit::charKey(kit::EnterKey));
     pass();
     EXPECT_EQ(editor->shell.dialogState, 1);
     EXPECT_EQ(editor->store.sampleNames[11], "BEEP.WAV");
@@ -341,11 +342,11 @@ TEST_F(FileDialog, CancelAndEscCloseWithoutTheCommandAndDropTheWaitingAction) {
         std::function<void()> close;
     };
     const Case cases[] = {
-        {"Esc", [&] { pass(charKey(EscapeKey)); }},
+        {"Esc", [&] { pass(kit::charKey(kit::EscapeKey)); }},
         {"Enter on CANCEL",
          [&] {
              focus(CancelFocus);
-             pass(charKey(EnterKey));
+             pass(kit::charKey(kit::EnterKey));
              pass();
          }},
         {"click on CANCEL",

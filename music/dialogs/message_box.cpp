@@ -1,9 +1,9 @@
 #include "music/dialogs/message_box.h"
 
+#include "kit/input/pass_keys.h"
 #include "music/dialogs/cells.h"
 #include "music/dialogs/dialog_controls.h"
 #include "music/dialogs/dialog_frame.h"
-#include "music/dialogs/keys.h"
 #include "music/dialogs/reset_dialog.h"
 #include "music/shell/editor.h"
 
@@ -50,7 +50,8 @@ void messageBoxHandler(Editor& editor) {
                           : 0;
     // With two items the release closes only over the last one, the OK button itself.
     DialogPointer(editor, dialogWord(editor, FocusWord), 2, state, hover);
-    if (isChar(input.key, EnterKey) || isChar(input.key, EscapeKey) || SpaceReleased(editor))
+    if (kit::isChar(input.key, kit::EnterKey) || kit::isChar(input.key, kit::EscapeKey) ||
+        SpaceReleased(editor))
         state = 2;
 }
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "music/dialogs/keys.h"
+#include "kit/input/pass_keys.h"
 #include "music/dialogs/test_screen.h"
 
 namespace music {
@@ -53,9 +53,9 @@ TEST_F(MessageBox, DrawsShadowBoxFrameTitleAndButton) {
 }
 
 TEST_F(MessageBox, EnterAndEscCloseOnTheNextPass) {
-    for (uint8_t key : {EnterKey, EscapeKey}) {
+    for (uint8_t key : {kit::EnterKey, kit::EscapeKey}) {
         editor->shell.dialogState = 2;
-        editor->input.key = charKey(key);
+        editor->input.key = kit::charKey(key);
         pass();
         EXPECT_EQ(editor->shell.dialogState, 2);
         editor->input.key.clear();

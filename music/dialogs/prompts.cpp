@@ -2,10 +2,10 @@
 
 #include <array>
 
+#include "kit/input/pass_keys.h"
 #include "music/dialogs/cells.h"
 #include "music/dialogs/dialog_controls.h"
 #include "music/dialogs/file_dialog_words.h"
-#include "music/dialogs/keys.h"
 #include "music/dialogs/reset_dialog.h"
 #include "music/shell/actions.h"
 #include "music/shell/editor.h"
@@ -103,10 +103,10 @@ void promptHandler(Editor& editor) {
     // With two items, the release closes over item 1 and up: over any of the three buttons.
     DialogPointer(editor, focus, 2, close, hoverButton(editor.input));
     const std::string& key = editor.input.key;
-    if (isChar(key, 'Y') || isChar(key, 'y')) {
+    if (kit::isChar(key, 'Y') || kit::isChar(key, 'y')) {
         focus = 0;
         close = 2;
-    } else if (isChar(key, 'N') || isChar(key, 'n')) {
+    } else if (kit::isChar(key, 'N') || kit::isChar(key, 'n')) {
         focus = 1;
         close = 2;
     } else {

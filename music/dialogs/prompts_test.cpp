@@ -1,7 +1,7 @@
 #include "music/dialogs/prompts.h"
 
+#include "kit/input/pass_keys.h"
 #include "music/dialogs/file_dialog_test_support.h"
-#include "music/dialogs/keys.h"
 #include "music/dialogs/reset_dialog.h"
 #include "music/shell/actions.h"
 #include "music/shell/main_loop.h"
@@ -51,8 +51,8 @@ TEST_F(Prompts, DrawsTheQuestionAndTheThreeButtons) {
     EXPECT_EQ(testing::attributeAt(WorkPage, 12, 30), 0x1F); // body
     EXPECT_EQ(testing::attributeAt(WorkPage, 16, 65), 0x00); // shadow
     EXPECT_EQ(editor->shell.helpLine, "\xFF");
-    pass(charKey(TabKey));
-    pass(charKey(TabKey));
+    pass(kit::charKey(kit::TabKey));
+    pass(kit::charKey(kit::TabKey));
     EXPECT_EQ(testing::attributeAt(WorkPage, 14, 44), 0x1F); // CANCEL focused
     EXPECT_EQ(testing::attributeAt(WorkPage, 14, 27), 0x17);
 }
@@ -68,8 +68,8 @@ TEST_F(Prompts, SaveQuestionAnswers) {
     const Case cases[] = {
         {"Y", "y", 9, NewAction, true},
         {"N", "N", 0, NoAction, false}, // New runs in the closing pass
-        {"Esc", charKey(EscapeKey), 0, NoAction, true},
-        {"Enter on YES", charKey(EnterKey), 9, NewAction, true},
+        {"Esc", kit::charKey(kit::EscapeKey), 0, NoAction, true},
+        {"Enter on YES", kit::charKey(kit::EnterKey), 9, NewAction, true},
     };
     for (const Case& c : cases) {
         modifiedProject();
@@ -89,8 +89,8 @@ TEST_F(Prompts, CancelButtonAndMouseAnswers) {
     modifiedProject();
     startExit(*editor);
     loopPass();
-    loopPass(charKey(TabKey));
-    loopPass(charKey(TabKey));
+    loopPass(kit::charKey(kit::TabKey));
+    loopPass(kit::charKey(kit::TabKey));
     editor->input.space = -1; // releasing Space on CANCEL
     loopPass();
     editor->input.space = 0;
@@ -159,7 +159,7 @@ TEST_F(Prompts, OverwriteNoGoesBackToSaveAsAndCancelDropsTheAction) {
 
     ResetDialog(*editor);
     editor->dialog.dialogTexts[FileNameText] = "OLD.CAS";
-    answer(5, charKey(EscapeKey));
+    answer(5, kit::charKey(kit::EscapeKey));
     EXPECT_EQ(editor->shell.dialogState, 0);
     EXPECT_EQ(editor->shell.pendingAction, NoAction);
     EXPECT_FALSE(editor->shell.leaveLoop);
@@ -197,7 +197,7 @@ TEST_F(Prompts, PlayAndTestYesPlaysTheProjectsCxe) {
 }
 
 TEST_F(Prompts, PlayAndTestNoPlaysNothing) {
-    for (const std::string& key : {std::string("N"), charKey(EscapeKey)}) {
+    for (const std::string& key : {std::string("N"), kit::charKey(kit::EscapeKey)}) {
         answer(6, key);
         EXPECT_EQ(editor->shell.dialogState, 0);
         EXPECT_NE(textAt(ShownPage, 23, 16, 22), "Velora CXE Player v1.0");

@@ -2,11 +2,11 @@
 #include <algorithm>
 #include <cctype>
 
+#include "kit/input/pass_keys.h"
 #include "music/dialogs/cells.h"
 #include "music/dialogs/dialog_controls.h"
 #include "music/dialogs/dialog_frame.h"
 #include "music/dialogs/fields.h"
-#include "music/dialogs/keys.h"
 #include "music/dialogs/reset_dialog.h"
 #include "music/dialogs/time_text.h"
 #include "music/edit/clipboard_undo.h"
@@ -87,12 +87,12 @@ void pointer(Editor& editor) {
 
 // The destination a list key picks, or -1.
 int destinationForKey(const std::string& key, int item) {
-    if (isExtended(key, HomeKey)) return 0;
-    if (isExtended(key, UpKey)) return std::max(item - 1, 0);
-    if (isExtended(key, PageUpKey)) return std::max(item - 4, 0);
-    if (isExtended(key, EndKey)) return LastItem;
-    if (isExtended(key, DownKey)) return std::min(item + 1, LastItem);
-    if (isExtended(key, PageDownKey)) return std::min(item + 4, LastItem);
+    if (kit::isExtended(key, kit::HomeKey)) return 0;
+    if (kit::isExtended(key, kit::UpKey)) return std::max(item - 1, 0);
+    if (kit::isExtended(key, kit::PageUpKey)) return std::max(item - 4, 0);
+    if (kit::isExtended(key, kit::EndKey)) return LastItem;
+    if (kit::isExtended(key, kit::DownKey)) return std::min(item + 1, LastItem);
+    if (kit::isExtended(key, kit::PageDownKey)) return std::min(item + 4, LastItem);
     if (key.size() != 1) return -1;
     const char upper = char(std::toupper(uint8_t(key[0])));
     if (upper >= '1' && upper <= '9') return upper - '1';
@@ -113,7 +113,7 @@ void focusedItemKeys(Editor& editor) {
     case TimingItem: {
         int16_t& timing = word(editor, TimingWord);
         const char upper = key.size() == 1 ? char(std::toupper(uint8_t(key[0]))) : 0;
-        if (isExtended(key, UpKey) || isExtended(key, DownKey))
+        if (kit::isExtended(key, kit::UpKey) || kit::isExtended(key, kit::DownKey))
             timing = int16_t(timing == KeepTiming ? ChangeTiming : KeepTiming);
         else if (upper == 'K')
             timing = KeepTiming;

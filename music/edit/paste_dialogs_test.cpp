@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "music/dialogs/keys.h"
+#include "kit/input/pass_keys.h"
 #include "music/edit/clipboard_undo.h"
 #include "music/edit/edit_test_support.h"
 #include "music/edit/track_view_input.h"
@@ -40,11 +40,11 @@ TEST_F(PasteDialogs, FromTheMasterTrackTheFirstNoteTrackIsOffered) {
     CopySelection(editor->store, 2, 0, 1);
     editor->store.currentTrack = MasterTrack;
     editor->shell.dialogState = PasteDialog;
-    pass(charKey(CtrlV));
+    pass(kit::charKey(kit::CtrlV));
     EXPECT_EQ(word(7), 0);
     EXPECT_EQ(editor->dialog.dialogTexts[0], "00001:044"); // the current track's last event
     EXPECT_EQ(attributeAt(WorkPage, 6, 42) >> 4, 9);
-    pass(charKey(EnterKey));
+    pass(kit::charKey(kit::EnterKey));
     pass();
     EXPECT_EQ(editor->shell.dialogState, 0);
     EXPECT_EQ(editor->store.tracks[1].eventCount, 2);
@@ -60,18 +60,18 @@ TEST_F(PasteDialogs, DestinationKeysAndChangedTiming) {
     pass();
     pass("k"); // track 16
     EXPECT_EQ(word(7), 15);
-    pass(extendedKey(PageUpKey));
+    pass(kit::extendedKey(kit::PageUpKey));
     EXPECT_EQ(word(7), 11);
     pass("0");
     EXPECT_EQ(word(7), 9);
-    pass(charKey(TabKey));
+    pass(kit::charKey(kit::TabKey));
     pass("c");
     EXPECT_EQ(word(6), 1);
     EXPECT_EQ(textAt(WorkPage, 15, 29, 9), "00003:132");
-    pass(extendedKey(HomeKey));
+    pass(kit::extendedKey(kit::HomeKey));
     for (const char* digit : {"0", "0", "0", "0", "2", "0", "0", "0"}) pass(digit);
     EXPECT_EQ(editor->dialog.dialogTexts[0], "00002:000");
-    pass(charKey(EnterKey));
+    pass(kit::charKey(kit::EnterKey));
     pass();
     ASSERT_EQ(editor->store.tracks[10].eventCount, 2);
     EXPECT_EQ(eventTime(editor->store, 10, 0), 512u);
@@ -84,7 +84,7 @@ TEST_F(PasteDialogs, EscapeClosesWithoutPasting) {
     editor->store.currentTrack = 1;
     editor->shell.dialogState = PasteDialog;
     pass();
-    pass(charKey(EscapeKey));
+    pass(kit::charKey(kit::EscapeKey));
     EXPECT_EQ(word(0), 3);
     pass();
     EXPECT_EQ(editor->shell.dialogState, 0);
@@ -118,10 +118,10 @@ TEST_F(PasteDialogs, MasterPasteDefaultsToTheLastMasterEvent) {
     CopySelection(editor->store, MasterTrack, 0, 1);
     editor->store.currentTrack = 4;
     editor->shell.dialogState = MasterPasteDialog;
-    pass(charKey(CtrlV));
+    pass(kit::charKey(kit::CtrlV));
     EXPECT_EQ(textAt(WorkPage, 7, 30, 16), "\xB9 MASTER PASTE \xCC");
     EXPECT_EQ(textAt(WorkPage, 9, 24, 25), " Start Timing:  00001:144");
-    pass(charKey(EnterKey));
+    pass(kit::charKey(kit::EnterKey));
     pass();
     EXPECT_EQ(editor->shell.dialogState, 0);
     EXPECT_EQ(editor->store.currentTrack, MasterTrack);
@@ -155,7 +155,7 @@ TEST_F(PasteDialogs, ATooFullDestinationOpensTheMessage) {
     editor->store.currentTrack = 2;
     editor->shell.dialogState = PasteDialog;
     pass();
-    pass(charKey(EnterKey));
+    pass(kit::charKey(kit::EnterKey));
     pass();
     EXPECT_EQ(editor->shell.dialogState, PasteRefusedMessage);
     EXPECT_EQ(editor->store.tracks[2].eventCount, MaxEvents - 1);

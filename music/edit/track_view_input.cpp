@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
-#include "music/dialogs/keys.h"
+#include "kit/input/pass_keys.h"
 #include "music/edit/clipboard_undo.h"
 #include "music/edit/cursor_move.h"
 #include "music/edit/insert_lists.h"
@@ -111,7 +111,7 @@ void insertPaneMouse(Editor& editor) {
         !inside(input.mouseRow, InsertListTop, insertBottomRow(editor)) || !buttonDown(input) ||
         editor.trackView.focusedPane != InsertPane)
         return;
-    if (input.doubleClick) input.key = charKey(EnterKey);
+    if (input.doubleClick) input.key = kit::charKey(kit::EnterKey);
     currentInsertChoice(editor) = input.mouseRow - InsertListTop;
 }
 
@@ -128,7 +128,7 @@ void statusRowMouse(Editor& editor) {
     InputState& input = editor.input;
     if (input.mouseRow != StatusRow || input.mouseButton != 1) return;
     if (inside(input.mouseColumn, 3, 20)) editor.playback.autoRepeat = !editor.playback.autoRepeat;
-    if (inside(input.mouseColumn, 23, 33)) input.key = extendedKey(F5);
+    if (inside(input.mouseColumn, 23, 33)) input.key = kit::extendedKey(kit::F5);
 }
 
 void selectAll(Editor& editor) {
@@ -143,16 +143,16 @@ int dialogOfFunctionKey(const std::string& key) {
     static constexpr struct {
         uint8_t scan;
         int state;
-    } Keys[] = {{F2, DescriptionDialog},
-                {F4, TimeSignatureDialog},
-                {F6, 17},
-                {F7, 19},
-                {F8, 20},
-                {F9, 21},
-                {F10, 22},
-                {F11, 23}};
+    } Keys[] = {{kit::F2, DescriptionDialog},
+                {kit::F4, TimeSignatureDialog},
+                {kit::F6, 17},
+                {kit::F7, 19},
+                {kit::F8, 20},
+                {kit::F9, 21},
+                {kit::F10, 22},
+                {kit::F11, 23}};
     for (const auto& entry : Keys)
-        if (isExtended(key, entry.scan)) return entry.state;
+        if (kit::isExtended(key, entry.scan)) return entry.state;
     return 0;
 }
 
@@ -161,35 +161,35 @@ bool paneIndependentKeys(Editor& editor) {
     std::string& key = editor.input.key;
     TrackStore& store = editor.store;
     int& pane = editor.trackView.focusedPane;
-    if (isChar(key, CtrlA)) {
+    if (kit::isChar(key, kit::CtrlA)) {
         selectAll(editor);
-    } else if (isChar(key, CtrlC)) {
+    } else if (kit::isChar(key, kit::CtrlC)) {
         if (currentCount(editor) > 0)
             CopySelection(store, store.currentTrack, currentView(editor).cursor,
                           currentView(editor).anchor);
-    } else if (isChar(key, CtrlX)) {
+    } else if (kit::isChar(key, kit::CtrlX)) {
         // What the Edit menu's Cut puts into the pass.
         if (currentCount(editor) > 0) deleteSelection(editor, true);
         key.clear();
-    } else if (isChar(key, CtrlV)) {
+    } else if (kit::isChar(key, kit::CtrlV)) {
         if (store.clipboard.clipCount != 0)
             editor.shell.dialogState =
                 store.clipboard.clipSource != MasterTrack ? PasteDialog : MasterPasteDialog;
     } else if (const int state = dialogOfFunctionKey(key)) {
         editor.shell.dialogState = state;
-    } else if (isExtended(key, F3)) {
+    } else if (kit::isExtended(key, kit::F3)) {
         editor.playback.autoRepeat = !editor.playback.autoRepeat;
-    } else if (isExtended(key, F5)) {
+    } else if (kit::isExtended(key, kit::F5)) {
         togglePlaying(editor.playback);
-    } else if (isExtended(key, LeftKey)) {
+    } else if (kit::isExtended(key, kit::LeftKey)) {
         if (pane > EventListPane) --pane;
-    } else if (isExtended(key, RightKey)) {
+    } else if (kit::isExtended(key, kit::RightKey)) {
         if (pane < TrackSelectorPane) ++pane;
-    } else if (isChar(key, TabKey)) {
+    } else if (kit::isChar(key, kit::TabKey)) {
         pane = (pane + 1) % 3;
-    } else if (isExtended(key, ShiftTab)) {
+    } else if (kit::isExtended(key, kit::ShiftTab)) {
         pane = (pane + 2) % 3;
-    } else if (isChar(key, CtrlBackspace)) {
+    } else if (kit::isChar(key, kit::CtrlBackspace)) {
         // Undo acts from every pane, so that the Edit menu's Undo, which arrives as this key,
         // restores whatever pane has the focus.
         if (store.undo.trackPlusOne != 0) {
@@ -208,17 +208,17 @@ void eventListKeys(Editor& editor) {
     static constexpr struct {
         uint8_t scan;
         int delta;
-    } Moves[] = {{HomeKey, ToFirstEvent}, {UpKey, -1},  {PageUpKey, -PageStep},
-                 {EndKey, ToLastEvent},   {DownKey, 1}, {PageDownKey, PageStep}};
+    } Moves[] = {{kit::HomeKey, ToFirstEvent}, {kit::UpKey, -1},  {kit::PageUpKey, -PageStep},
+                 {kit::EndKey, ToLastEvent},   {kit::DownKey, 1}, {kit::PageDownKey, PageStep}};
     for (const auto& move : Moves) {
-        if (isExtended(key, move.scan)) {
+        if (kit::isExtended(key, move.scan)) {
             CursorMove(editor, track, move.delta);
             return;
         }
     }
-    if (isExtended(key, InsertKey)) {
+    if (kit::isExtended(key, kit::InsertKey)) {
         insertQuickEvent(editor);
-    } else if (isExtended(key, DeleteKey)) {
+    } else if (kit::isExtended(key, kit::DeleteKey)) {
         key.clear();
         deleteSelection(editor, false);
     }
@@ -246,7 +246,7 @@ void insertPaneKeys(Editor& editor) {
     const auto list = currentInsertList(editor);
     const int last = int(list.size()) - 1;
     int& choice = currentInsertChoice(editor);
-    if (isChar(key, EnterKey)) {
+    if (kit::isChar(key, kit::EnterKey)) {
         executeInsertItem(editor);
         return;
     }
@@ -260,10 +260,10 @@ void insertPaneKeys(Editor& editor) {
             }
         }
     }
-    if (isExtended(key, HomeKey) || isExtended(key, PageUpKey)) choice = 0;
-    if (isExtended(key, EndKey) || isExtended(key, PageDownKey)) choice = last;
-    if (isExtended(key, UpKey)) choice = std::max(choice - 1, 0);
-    if (isExtended(key, DownKey)) choice = std::min(choice + 1, last);
+    if (kit::isExtended(key, kit::HomeKey) || kit::isExtended(key, kit::PageUpKey)) choice = 0;
+    if (kit::isExtended(key, kit::EndKey) || kit::isExtended(key, kit::PageDownKey)) choice = last;
+    if (kit::isExtended(key, kit::UpKey)) choice = std::max(choice - 1, 0);
+    if (kit::isExtended(key, kit::DownKey)) choice = std::min(choice + 1, last);
 }
 
 // The track a selector key chooses, or -1.
@@ -276,12 +276,12 @@ int selectorTrackForKey(const Editor& editor, const std::string& key) {
             if (selectorHotLetter(track) == letter) return track;
         return -1;
     }
-    if (isExtended(key, HomeKey)) return MasterTrack;
-    if (isExtended(key, EndKey)) return last;
-    if (isExtended(key, UpKey)) return std::max(current - 1, 0);
-    if (isExtended(key, DownKey)) return std::min(current + 1, last);
-    if (isExtended(key, PageUpKey)) return std::max(current - 4, 0);
-    if (isExtended(key, PageDownKey)) return std::min(current + 4, last);
+    if (kit::isExtended(key, kit::HomeKey)) return MasterTrack;
+    if (kit::isExtended(key, kit::EndKey)) return last;
+    if (kit::isExtended(key, kit::UpKey)) return std::max(current - 1, 0);
+    if (kit::isExtended(key, kit::DownKey)) return std::min(current + 1, last);
+    if (kit::isExtended(key, kit::PageUpKey)) return std::max(current - 4, 0);
+    if (kit::isExtended(key, kit::PageDownKey)) return std::min(current + 4, last);
     return -1;
 }
 

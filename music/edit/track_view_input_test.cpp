@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "music/dialogs/keys.h"
+#include "kit/input/pass_keys.h"
 #include "music/edit/clipboard_undo.h"
 #include "music/edit/edit_keys.h"
 #include "music/edit/edit_test_support.h"
@@ -44,7 +44,7 @@ class TrackViewInput : public ::testing::Test {
 TEST_F(TrackViewInput, InsOnAnEmptyTrackCreatesEventZero) {
     editor->store.currentTrack = 1;
     editor->trackView.noteInsertChoice = 2;
-    press(extendedKey(InsertKey));
+    press(kit::extendedKey(kit::InsertKey));
     ASSERT_EQ(editor->store.tracks[1].eventCount, 1);
     EXPECT_EQ(readEvent(editor->store, 1, 0).kind, StopChannel);
     EXPECT_EQ(eventTime(editor->store, 1, 0), 0u);
@@ -56,7 +56,7 @@ TEST_F(TrackViewInput, InsOnAnEmptyTrackCreatesEventZero) {
 TEST_F(TrackViewInput, InsAppendsAtTheTimeOfTheLastEventWithoutMovingTheCursor) {
     editor->store.currentTrack = 1;
     addNotes(editor->store, 1, 3);
-    press(extendedKey(InsertKey));
+    press(kit::extendedKey(kit::InsertKey));
     ASSERT_EQ(editor->store.tracks[1].eventCount, 4);
     EXPECT_EQ(eventTime(editor->store, 1, 3), 20u);
     EXPECT_EQ(view(1).cursor, 0);
@@ -66,7 +66,7 @@ TEST_F(TrackViewInput, MeasureInsAddsANumberedBreakUpTo256) {
     editor->store.currentTrack = MasterTrack;
     editor->trackView.masterInsertChoice = MeasureInsItem;
     addEvents(editor->store, MasterTrack, {{0, MeasureBreak}, {100, StopMusic}});
-    press(extendedKey(InsertKey));
+    press(kit::extendedKey(kit::InsertKey));
     ASSERT_EQ(editor->store.tracks[0].eventCount, 3);
     // Sorting puts the new break (time 100) before the stop event of the same time.
     const TrackEvent added = readEvent(editor->store, 0, 1);
@@ -80,7 +80,7 @@ TEST_F(TrackViewInput, MeasureInsAddsANumberedBreakUpTo256) {
     for (int i = 0; i < MaxMeasureBreaks; ++i)
         writeEvent(editor->store, 0, i, {uint32_t(i), MeasureBreak, uint8_t(i)});
     editor->store.tracks[0].eventCount = MaxMeasureBreaks;
-    press(extendedKey(InsertKey));
+    press(kit::extendedKey(kit::InsertKey));
     EXPECT_EQ(editor->store.tracks[0].eventCount, MaxMeasureBreaks);
     EXPECT_TRUE(testing::slotIsZero(editor->store, 0, MaxMeasureBreaks));
 }
@@ -89,7 +89,7 @@ TEST_F(TrackViewInput, MeasureInsOnTheMasterListIsNotTheNoteListsChoice) {
     editor->store.currentTrack = 2;
     editor->trackView.masterInsertChoice = MeasureInsItem;
     editor->trackView.noteInsertChoice = 1;
-    press(extendedKey(InsertKey));
+    press(kit::extendedKey(kit::InsertKey));
     EXPECT_EQ(readEvent(editor->store, 2, 0).kind, ChannelVolume);
 }
 
@@ -97,7 +97,7 @@ TEST_F(TrackViewInput, DelAtTheEndOfASelectionKeepsTheCursorIndexWithinTheTrack)
     editor->store.currentTrack = 1;
     addNotes(editor->store, 1, 10);
     view(1) = {0, 9, 6};
-    press(extendedKey(DeleteKey));
+    press(kit::extendedKey(kit::DeleteKey));
     EXPECT_EQ(editor->store.tracks[1].eventCount, 6);
     EXPECT_EQ(view(1).cursor, 5);
     EXPECT_EQ(view(1).anchor, 5);
@@ -108,7 +108,7 @@ TEST_F(TrackViewInput, CutCopiesThenDeletes) {
     editor->store.currentTrack = 1;
     addNotes(editor->store, 1, 5);
     view(1) = {0, 1, 2};
-    press(charKey(CtrlX));
+    press(kit::charKey(kit::CtrlX));
     EXPECT_EQ(editor->store.clipboard.clipCount, 2);
     EXPECT_EQ(editor->store.tracks[1].eventCount, 3);
     EXPECT_EQ(eventByte(editor->store, 1, 1, 4), 3);
@@ -116,14 +116,14 @@ TEST_F(TrackViewInput, CutCopiesThenDeletes) {
 
 TEST_F(TrackViewInput, CtrlVOpensThePasteDialogOfTheClipboardsSource) {
     addNotes(editor->store, 0, 2);
-    press(charKey(CtrlV));
+    press(kit::charKey(kit::CtrlV));
     EXPECT_EQ(editor->shell.dialogState, 0); // empty clipboard
     CopySelection(editor->store, 0, 0, 1);
-    press(charKey(CtrlV));
+    press(kit::charKey(kit::CtrlV));
     EXPECT_EQ(editor->shell.dialogState, MasterPasteDialog);
     editor->shell.dialogState = 0;
     editor->store.clipboard.clipSource = 4;
-    press(charKey(CtrlV));
+    press(kit::charKey(kit::CtrlV));
     EXPECT_EQ(editor->shell.dialogState, PasteDialog);
 }
 
@@ -132,7 +132,7 @@ TEST_F(TrackViewInput, CtrlBackspaceUndoesFromEveryPane) {
     addNotes(editor->store, 1, 4);
     DeleteRange(editor->store, 1, 0, 0);
     editor->trackView.focusedPane = InsertPane;
-    press(charKey(CtrlBackspace));
+    press(kit::charKey(kit::CtrlBackspace));
     EXPECT_EQ(editor->store.tracks[1].eventCount, 4);
     EXPECT_TRUE(editor->input.key.empty());
 }
@@ -141,35 +141,36 @@ TEST_F(TrackViewInput, CtrlASelectsAllAndFunctionKeysOpenTheirStates) {
     editor->store.currentTrack = 1;
     addNotes(editor->store, 1, 30);
     view(1) = {10, 12, 12};
-    press(charKey(CtrlA));
+    press(kit::charKey(kit::CtrlA));
     EXPECT_EQ(view(1).viewTop, 0);
     EXPECT_EQ(view(1).cursor, 0);
     EXPECT_EQ(view(1).anchor, 29);
-    const std::pair<uint8_t, int> keys[] = {{F2, 7},  {F4, 16}, {F6, 17},  {F7, 19},
-                                            {F8, 20}, {F9, 21}, {F10, 22}, {F11, 23}};
+    const std::pair<uint8_t, int> keys[] = {{kit::F2, 7},   {kit::F4, 16}, {kit::F6, 17},
+                                            {kit::F7, 19},  {kit::F8, 20}, {kit::F9, 21},
+                                            {kit::F10, 22}, {kit::F11, 23}};
     for (const auto& [scan, state] : keys) {
         editor->shell.dialogState = 0;
-        press(extendedKey(scan));
+        press(kit::extendedKey(scan));
         EXPECT_EQ(editor->shell.dialogState, state) << int(scan);
     }
     editor->shell.dialogState = 0;
-    press(extendedKey(F3));
+    press(kit::extendedKey(kit::F3));
     EXPECT_TRUE(editor->playback.autoRepeat);
-    press(extendedKey(F5));
+    press(kit::extendedKey(kit::F5));
     EXPECT_TRUE(editor->playback.playing);
 }
 
 TEST_F(TrackViewInput, FocusMovesWithTabShiftTabLeftAndRight) {
     int& pane = editor->trackView.focusedPane;
-    press(extendedKey(LeftKey));
+    press(kit::extendedKey(kit::LeftKey));
     EXPECT_EQ(pane, EventListPane);
-    press(extendedKey(RightKey));
-    press(extendedKey(RightKey));
-    press(extendedKey(RightKey));
+    press(kit::extendedKey(kit::RightKey));
+    press(kit::extendedKey(kit::RightKey));
+    press(kit::extendedKey(kit::RightKey));
     EXPECT_EQ(pane, TrackSelectorPane);
-    press(charKey(TabKey));
+    press(kit::charKey(kit::TabKey));
     EXPECT_EQ(pane, EventListPane);
-    press(extendedKey(ShiftTab));
+    press(kit::extendedKey(kit::ShiftTab));
     EXPECT_EQ(pane, TrackSelectorPane);
 }
 
@@ -191,20 +192,20 @@ TEST_F(TrackViewInput, HotKeysAreConsumedByTheFocusedPaneOnly) {
     EXPECT_EQ(editor->store.currentTrack, 16);
     press("s");
     EXPECT_EQ(editor->store.currentTrack, MasterTrack);
-    press(extendedKey(PageDownKey));
+    press(kit::extendedKey(kit::PageDownKey));
     EXPECT_EQ(editor->store.currentTrack, 4);
-    press(extendedKey(EndKey));
+    press(kit::extendedKey(kit::EndKey));
     EXPECT_EQ(editor->store.currentTrack, 16);
-    press(extendedKey(DownKey));
+    press(kit::extendedKey(kit::DownKey));
     EXPECT_EQ(editor->store.currentTrack, 16);
 }
 
 TEST_F(TrackViewInput, EnterOnTheInsertPaneOpensTheItemsDialog) {
     editor->store.currentTrack = 3;
     editor->trackView.focusedPane = InsertPane;
-    press(extendedKey(EndKey));
+    press(kit::extendedKey(kit::EndKey));
     EXPECT_EQ(editor->trackView.noteInsertChoice, 3);
-    press(charKey(EnterKey));
+    press(kit::charKey(kit::EnterKey));
     EXPECT_EQ(editor->shell.dialogState, 27);
     EXPECT_EQ(editor->input.mouseButton, 2);
     EXPECT_EQ(editor->shell.pendingAction, NoAction);
@@ -215,14 +216,14 @@ TEST_F(TrackViewInput, AMasterCommandItemHandsItsChoiceOnlyToARegisteredDialog) 
     editor->trackView.focusedPane = InsertPane;
     press("C");
     EXPECT_EQ(editor->trackView.masterInsertChoice, 1);
-    press(charKey(EnterKey));
+    press(kit::charKey(kit::EnterKey));
     EXPECT_EQ(editor->shell.dialogState, MasterCommandsDialog);
     // Without the dialog nobody would clear it and the shell would run action 1 (make CXE).
     EXPECT_EQ(editor->shell.pendingAction, NoAction);
 
     editor->shell.dialogState = 0;
     editor->dialogs[MasterCommandsDialog].handler = [](Editor&) {};
-    press(charKey(EnterKey));
+    press(kit::charKey(kit::EnterKey));
     EXPECT_EQ(editor->shell.pendingAction, 1);
 }
 

@@ -4,11 +4,13 @@
 #include <cstdint>
 #include <string>
 
+#include "kit/input/pass_keys.h"
+
 namespace music {
 
 // Key and button states: 0 up, 1 went down this pass, 2 held, -1 went up this pass.
 struct InputState {
-    std::string key; // "", one character, or "\0" + scan code
+    std::string key; // "", one character, or "\0" + scan code (kit/input/pass_keys.h)
     int ctrl = 0;
     int alt = 0;
     int shift = 0;
@@ -25,10 +27,5 @@ struct InputState {
     uint8_t lastScanCode = 0;
     bool scrollDrag = false; // set by the track view's scroll bar, cleared by the poll
 };
-
-// Extended keys as read from the key buffer.
-inline std::string extendedKey(uint8_t scanCode) {
-    return std::string(1, '\0') + char(scanCode);
-}
 
 } // namespace music

@@ -2,7 +2,7 @@
 
 #include <cctype>
 
-#include "music/dialogs/keys.h"
+#include "kit/input/pass_keys.h"
 #include "music/shell/actions.h"
 #include "music/shell/editor.h"
 #include "music/shell/menu_state.h"
@@ -42,10 +42,10 @@ void performKey(Editor& editor, std::string key) {
     editor.input.key = std::move(key);
 }
 void performChar(Editor& editor, uint8_t code) {
-    performKey(editor, charKey(code));
+    performKey(editor, kit::charKey(code));
 }
 void performScan(Editor& editor, uint8_t scan) {
-    performKey(editor, extendedKey(scan));
+    performKey(editor, kit::extendedKey(scan));
 }
 
 bool trackHoldsEvents(const Editor& editor) {
@@ -74,22 +74,22 @@ void selectSegment(Editor& editor) {
 
 // The Edit items act through the track view's keys, which run later in the same pass.
 void undo(Editor& editor) {
-    performChar(editor, CtrlBackspace);
+    performChar(editor, kit::CtrlBackspace);
 }
 void copy(Editor& editor) {
-    performChar(editor, CtrlC);
+    performChar(editor, kit::CtrlC);
 }
 void cut(Editor& editor) {
-    performChar(editor, CtrlX);
+    performChar(editor, kit::CtrlX);
 }
 void erase(Editor& editor) {
-    performScan(editor, DeleteKey);
+    performScan(editor, kit::DeleteKey);
 }
 void paste(Editor& editor) {
-    performChar(editor, CtrlV);
+    performChar(editor, kit::CtrlV);
 }
 void selectAll(Editor& editor) {
-    performChar(editor, CtrlA);
+    performChar(editor, kit::CtrlA);
 }
 
 template <uint8_t Scan> void functionKey(Editor& editor) {
@@ -127,18 +127,19 @@ const MenuEntry EditEntry{
     14,
     7,
     {
-        {3, 0, CtrlBackspace, false, "Restores back previous change to music track", undoRecorded,
-         undo},
-        {4, 0, CtrlC, false, "Copies selected music track content into clipboard", trackHoldsEvents,
-         copy},
-        {5, 2, CtrlX, false, "Deletes selected content and copies to clipboard", trackHoldsEvents,
-         cut},
-        {6, 0, DeleteKey, true, "Deletes selected content without copying to clipboard", nullptr,
-         erase},
-        {7, 0, CtrlV, false, "Inserts music track content from clipboard", clipboardFilled, paste},
-        {9, 7, CtrlA, false, "Selects and highlights everything in the music track", nullptr,
+        {3, 0, kit::CtrlBackspace, false, "Restores back previous change to music track",
+         undoRecorded, undo},
+        {4, 0, kit::CtrlC, false, "Copies selected music track content into clipboard",
+         trackHoldsEvents, copy},
+        {5, 2, kit::CtrlX, false, "Deletes selected content and copies to clipboard",
+         trackHoldsEvents, cut},
+        {6, 0, kit::DeleteKey, true, "Deletes selected content without copying to clipboard",
+         nullptr, erase},
+        {7, 0, kit::CtrlV, false, "Inserts music track content from clipboard", clipboardFilled,
+         paste},
+        {9, 7, kit::CtrlA, false, "Selects and highlights everything in the music track", nullptr,
          selectAll},
-        {10, 0, CtrlS, false, "Select a segment by specifying Point A and Point B",
+        {10, 0, kit::CtrlS, false, "Select a segment by specifying Point A and Point B",
          trackHoldsEvents, selectSegment},
     },
     {8, 0, 0, 0},
@@ -153,22 +154,24 @@ const MenuEntry MusicEntry{
     21,
     10,
     {
-        {3, 0, F2, true, "Describe your music with a title", nullptr, functionKey<F2>},
-        {4, 0, F3, true, "Auto repeat will override `Stop Music' event for your purposes", nullptr,
-         functionKey<F3>},
-        {5, 0, F4, true, "Specify tick signature for your tempo variations", nullptr,
-         functionKey<F4>},
-        {6, 0, F5, true, "Plays and stops CAS music instantly", nullptr, functionKey<F5>},
-        {7, 0, F6, true, "Playback music tracks and record a music track in realtime!", nullptr,
-         functionKey<F6>},
-        {8, 0, F7, true, "Punch in notes sequentially from keyboard with precision!", nullptr,
-         functionKey<F7>},
-        {9, 0, F8, true, "Round all your events to a given precision!", nullptr, functionKey<F8>},
-        {10, 0, F9, true, "Increment notation for transposing to a new chord", nullptr,
-         functionKey<F9>},
-        {11, 0, F10, true, "Change the timing that is assigned to the highlighted events", nullptr,
-         functionKey<F10>},
-        {12, 1, F11, true, "Estimate the tempo you need with this", nullptr, functionKey<F11>},
+        {3, 0, kit::F2, true, "Describe your music with a title", nullptr, functionKey<kit::F2>},
+        {4, 0, kit::F3, true, "Auto repeat will override `Stop Music' event for your purposes",
+         nullptr, functionKey<kit::F3>},
+        {5, 0, kit::F4, true, "Specify tick signature for your tempo variations", nullptr,
+         functionKey<kit::F4>},
+        {6, 0, kit::F5, true, "Plays and stops CAS music instantly", nullptr, functionKey<kit::F5>},
+        {7, 0, kit::F6, true, "Playback music tracks and record a music track in realtime!",
+         nullptr, functionKey<kit::F6>},
+        {8, 0, kit::F7, true, "Punch in notes sequentially from keyboard with precision!", nullptr,
+         functionKey<kit::F7>},
+        {9, 0, kit::F8, true, "Round all your events to a given precision!", nullptr,
+         functionKey<kit::F8>},
+        {10, 0, kit::F9, true, "Increment notation for transposing to a new chord", nullptr,
+         functionKey<kit::F9>},
+        {11, 0, kit::F10, true, "Change the timing that is assigned to the highlighted events",
+         nullptr, functionKey<kit::F10>},
+        {12, 1, kit::F11, true, "Estimate the tempo you need with this", nullptr,
+         functionKey<kit::F11>},
     },
     {0, 0, 0, 0},
 };
@@ -241,10 +244,10 @@ int hotItem(int title, const std::string& key) {
         const MenuItemEntry& info = entry.items[item - 1];
         const char letter = char(std::toupper(uint8_t(texts[item - 1][info.hotIndex])));
         const bool letterKey = key.size() == 1 && std::toupper(uint8_t(key[0])) == letter;
-        const bool altKey = isExtended(key, letterScanCode(letter));
+        const bool altKey = kit::isExtended(key, kit::letterScanCode(letter));
         const bool shortcut =
-            info.shortcut != 0 &&
-            (info.shortcutIsExtended ? isExtended(key, info.shortcut) : isChar(key, info.shortcut));
+            info.shortcut != 0 && (info.shortcutIsExtended ? kit::isExtended(key, info.shortcut)
+                                                           : kit::isChar(key, info.shortcut));
         if (letterKey || altKey || shortcut) return item;
     }
     return 0;

@@ -1,7 +1,7 @@
 // The menu bar's keyboard and mouse handling, run first on the main screen.
 #include <cstdlib>
 
-#include "music/dialogs/keys.h"
+#include "kit/input/pass_keys.h"
 #include "music/shell/editor.h"
 #include "music/shell/menu_table.h"
 #include "music/shell/screen.h"
@@ -43,7 +43,7 @@ int titleForLetter(const std::string& key) {
     for (int title : {FileMenu, EditMenu, MusicMenu}) {
         const char letter = "FEM"[title - FileMenu];
         if (key.size() == 1 && (key[0] == letter || key[0] == letter + ('a' - 'A'))) return title;
-        if (isExtended(key, letterScanCode(letter))) return title;
+        if (kit::isExtended(key, kit::letterScanCode(letter))) return title;
     }
     return NoMenu;
 }
@@ -69,16 +69,16 @@ void altKey(Editor& editor) {
 void keyboard(Editor& editor) {
     MenuState& menu = editor.menu;
     std::string& key = editor.input.key;
-    if (titleSelected(menu) && menu.menuItem == 0 && isChar(key, EnterKey))
-        key = extendedKey(DownKey);
+    if (titleSelected(menu) && menu.menuItem == 0 && kit::isChar(key, kit::EnterKey))
+        key = kit::extendedKey(kit::DownKey);
     altKey(editor);
-    if (isChar(key, EscapeKey)) {
+    if (kit::isChar(key, kit::EscapeKey)) {
         // The key stays, so that Shift+Esc still leaves the program.
         closeMenu(menu);
         return;
     }
     const int title = titleOf(menu);
-    const bool upOrDown = isExtended(key, UpKey) || isExtended(key, DownKey);
+    const bool upOrDown = kit::isExtended(key, kit::UpKey) || kit::isExtended(key, kit::DownKey);
     if (title != NoMenu && !pulledDown(menu)) {
         int pull = titleForLetter(key);
         if (pull == NoMenu && upOrDown && titleSelected(menu)) pull = title;
@@ -88,19 +88,20 @@ void keyboard(Editor& editor) {
         }
     } else if (pulledDown(menu)) {
         const int count = menuEntry(title).itemCount;
-        if (isExtended(key, UpKey)) {
+        if (kit::isExtended(key, kit::UpKey)) {
             menu.menuItem = menu.menuItem <= 1 ? count : menu.menuItem - 1;
             key.clear();
-        } else if (isExtended(key, DownKey)) {
+        } else if (kit::isExtended(key, kit::DownKey)) {
             menu.menuItem = menu.menuItem < 1 || menu.menuItem >= count ? 1 : menu.menuItem + 1;
             key.clear();
         } else if (const int item = hotItem(title, key)) {
             execute(editor, title, item);
-        } else if (isChar(key, EnterKey) && menu.menuItem >= 1) {
+        } else if (kit::isChar(key, kit::EnterKey) && menu.menuItem >= 1) {
             execute(editor, title, menu.menuItem);
         }
     }
-    const bool left = isExtended(key, LeftKey), right = isExtended(key, RightKey);
+    const bool left = kit::isExtended(key, kit::LeftKey),
+               right = kit::isExtended(key, kit::RightKey);
     if ((left || right) && editor.input.mouseButton <= 0 && titleSelected(menu)) {
         const int step = right ? 1 : 2; // three titles: two steps forward is one back
         const int next = FileMenu + (titleOf(menu) - FileMenu + step) % 3;

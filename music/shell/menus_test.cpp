@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "kit/input/pass_keys.h"
 #include "music/dialogs/cells.h"
-#include "music/dialogs/keys.h"
 #include "music/dialogs/test_screen.h"
 #include "music/shell/menu_table.h"
 #include "music/shell/screen.h"
@@ -43,8 +43,8 @@ class Menus : public ::testing::Test {
     void giveTrackEvents(int count) {
         editor->store.tracks[editor->store.currentTrack].eventCount = count;
     }
-    static std::string ext(uint8_t scan) { return extendedKey(scan); }
-    static std::string alt(char letter) { return extendedKey(letterScanCode(letter)); }
+    static std::string ext(uint8_t scan) { return kit::extendedKey(scan); }
+    static std::string alt(char letter) { return kit::extendedKey(kit::letterScanCode(letter)); }
     void mouse(int button, int row, int column) {
         input.mouseButton = button;
         input.mouseRow = row;
@@ -59,13 +59,13 @@ TEST_F(Menus, AltAloneSelectsFileDownPullsItAndEscClosesIt) {
     altUp();
     EXPECT_EQ(menu.menu, FileMenu);
     EXPECT_EQ(menu.menuItem, 0);
-    EXPECT_TRUE(pass(ext(DownKey)));
+    EXPECT_TRUE(pass(ext(kit::DownKey)));
     EXPECT_EQ(menu.menu, FileMenu);
     EXPECT_EQ(menu.menuItem, 1);
     EXPECT_TRUE(input.key.empty());
     EXPECT_EQ(menuItemText(*editor, FileMenu, 1), "New CAS");
     EXPECT_EQ(editor->shell.helpLine, "Clears current CAS from memory");
-    EXPECT_FALSE(pass(charKey(EscapeKey)));
+    EXPECT_FALSE(pass(kit::charKey(kit::EscapeKey)));
     EXPECT_EQ(menu.menu, NoMenu);
     EXPECT_EQ(menu.menuItem, 0);
 }
@@ -98,28 +98,28 @@ TEST_F(Menus, HoldingAltAndPressingALetterPullsThatMenu) {
 
 TEST_F(Menus, EnterOnATitleActsAsDownAndUpDownWrap) {
     menu.menu = EditMenu;
-    pass(charKey(EnterKey));
+    pass(kit::charKey(kit::EnterKey));
     EXPECT_EQ(menu.menuItem, 1);
-    pass(ext(UpKey));
+    pass(ext(kit::UpKey));
     EXPECT_EQ(menu.menuItem, 7);
-    pass(ext(DownKey));
+    pass(ext(kit::DownKey));
     EXPECT_EQ(menu.menuItem, 1);
 }
 
 TEST_F(Menus, LeftAndRightWrapAndKeepAPulledListAtItsFirstItem) {
     pullDown(FileMenu);
     menu.menuItem = 4;
-    pass(ext(LeftKey));
+    pass(ext(kit::LeftKey));
     EXPECT_EQ(menu.menu, MusicMenu);
     EXPECT_EQ(menu.menuItem, 1);
-    pass(ext(RightKey));
+    pass(ext(kit::RightKey));
     EXPECT_EQ(menu.menu, FileMenu);
     menu.menuItem = 0;
-    pass(ext(RightKey));
+    pass(ext(kit::RightKey));
     EXPECT_EQ(menu.menu, EditMenu);
     EXPECT_EQ(menu.menuItem, 0);
     input.mouseButton = 2; // not while the button is down
-    input.key = ext(RightKey);
+    input.key = ext(kit::RightKey);
     menuHandler(*editor);
     EXPECT_EQ(menu.menu, EditMenu);
 }
@@ -133,16 +133,16 @@ TEST_F(Menus, EditHotKeysPerformTheTrackViewKeys) {
     editor->store.undo.trackPlusOne = 2;
     editor->store.clipboard.clipCount = 1;
     const std::vector<Case> cases = {
-        {alt('U'), charKey(CtrlBackspace)},
-        {"u", charKey(CtrlBackspace)},
-        {charKey(CtrlBackspace), charKey(CtrlBackspace)},
-        {alt('T'), charKey(CtrlX)},
-        {"T", charKey(CtrlX)},
-        {"c", charKey(CtrlC)},
-        {"D", ext(DeleteKey)},
-        {ext(DeleteKey), ext(DeleteKey)},
-        {"p", charKey(CtrlV)},
-        {"A", charKey(CtrlA)},
+        {alt('U'), kit::charKey(kit::CtrlBackspace)},
+        {"u", kit::charKey(kit::CtrlBackspace)},
+        {kit::charKey(kit::CtrlBackspace), kit::charKey(kit::CtrlBackspace)},
+        {alt('T'), kit::charKey(kit::CtrlX)},
+        {"T", kit::charKey(kit::CtrlX)},
+        {"c", kit::charKey(kit::CtrlC)},
+        {"D", ext(kit::DeleteKey)},
+        {ext(kit::DeleteKey), ext(kit::DeleteKey)},
+        {"p", kit::charKey(kit::CtrlV)},
+        {"A", kit::charKey(kit::CtrlA)},
     };
     for (const Case& c : cases) {
         pullDown(EditMenu);
@@ -162,14 +162,14 @@ TEST_F(Menus, EditItemsWhoseConditionFailsLeaveTheMenuOpen) {
     }
     // Delete always acts.
     EXPECT_FALSE(pass("d"));
-    EXPECT_EQ(input.key, ext(DeleteKey));
+    EXPECT_EQ(input.key, ext(kit::DeleteKey));
     EXPECT_EQ(menu.menu, NoMenu);
 }
 
 TEST_F(Menus, SelectSegmentOpensItsDialogWhenTheTrackHoldsEvents) {
     giveTrackEvents(3);
     pullDown(EditMenu);
-    pass(charKey(CtrlS));
+    pass(kit::charKey(kit::CtrlS));
     EXPECT_EQ(editor->shell.dialogState, 15);
     EXPECT_TRUE(input.key.empty());
 }
@@ -177,17 +177,17 @@ TEST_F(Menus, SelectSegmentOpensItsDialogWhenTheTrackHoldsEvents) {
 TEST_F(Menus, MusicAltKeysPerformTheFunctionKeys) {
     pullDown(MusicMenu);
     pass(alt('A'));
-    EXPECT_EQ(input.key, ext(F3));
+    EXPECT_EQ(input.key, ext(kit::F3));
     pullDown(MusicMenu);
     pass(alt('T'));
-    EXPECT_EQ(input.key, ext(F4));
+    EXPECT_EQ(input.key, ext(kit::F4));
     pullDown(MusicMenu);
     pass("e");
-    EXPECT_EQ(input.key, ext(F11));
+    EXPECT_EQ(input.key, ext(kit::F11));
     pullDown(MusicMenu);
     menu.menuItem = 9;
-    pass(charKey(EnterKey));
-    EXPECT_EQ(input.key, ext(F10));
+    pass(kit::charKey(kit::EnterKey));
+    EXPECT_EQ(input.key, ext(kit::F10));
 }
 
 TEST_F(Menus, LoadSampleWithTheMasterTrackCurrentMakesTrackOneCurrent) {
@@ -236,7 +236,7 @@ TEST_F(Menus, MouseClickOnATitlePullsItAndReleaseOnAnItemExecutesIt) {
     EXPECT_EQ(menu.menuItem, 6);
     input.mouseButton = -1;
     EXPECT_FALSE(menuHandler(*editor));
-    EXPECT_EQ(input.key, charKey(CtrlA));
+    EXPECT_EQ(input.key, kit::charKey(kit::CtrlA));
     EXPECT_EQ(menu.menu, NoMenu);
 }
 

@@ -1,10 +1,11 @@
-// Key codes of the key of a pass: one character, or character 0 followed by the scan code.
+// The key of a pass as kit::readKey gives it (one character, or character 0 followed by the
+// scan code), and names for the keys the programs look for.
 #pragma once
 
 #include <cstdint>
 #include <string>
 
-namespace music {
+namespace kit {
 
 enum KeyChar : uint8_t {
     CtrlA = 1,
@@ -52,8 +53,12 @@ inline bool isExtended(const std::string& key, uint8_t scanCode) {
 inline std::string charKey(uint8_t code) {
     return std::string(1, char(code));
 }
+inline std::string extendedKey(uint8_t scanCode) {
+    return std::string(1, '\0') + char(scanCode);
+}
 
-// Scan code of a letter key ('A'..'Z'), as Alt+letter reports it; 0 for anything else.
+// Scan code of a letter key ('A'..'Z', either case), as Alt+letter reports it; 0 for
+// anything else.
 uint8_t letterScanCode(char letter);
 
-} // namespace music
+} // namespace kit
