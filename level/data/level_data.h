@@ -42,6 +42,12 @@ using SpriteBlock = Block<16, 16>; // also holds a 32 x 8 image
 using IconBlock = Block<8, 8>;
 using ScreenBlock = Block<320, 200>;
 
+// The tile set cut into images: tile image n (1..216) is at index n - 1.
+constexpr int TileImageCount = 216;
+using TileImages = std::array<SpriteBlock, TileImageCount>;
+constexpr int SmallTileImageCount = 16; // 8 x 8, drawn by the object view
+using SmallTileImages = std::array<IconBlock, SmallTileImageCount>;
+
 constexpr int ButtonSpriteCount = 48;
 constexpr int SmallIconCount = 19; // images 1..18; 0 stands for nothing
 constexpr int ArrowIconCount = 8;  // left, up, right, down, each normal then pressed
@@ -67,6 +73,8 @@ struct LevelData {
     std::string text; // LevelText, at most LevelTextLength characters
     TileMap tileMap{};
     ObjectMap objectMap{};
+    TileImages tileImages{};
+    SmallTileImages smallTileImages{};
 
     Palette basePalette{}; // colours as designed
     Palette workPalette{}; // colours as shown; sent to the display every pass
