@@ -8,6 +8,7 @@
 #include <string>
 
 #include "level/data/editor_state.h"
+#include "level/data/level_music.h"
 #include "level/data/level_settings.h"
 #include "level/data/palette.h"
 #include "level/data/tile_map.h"
@@ -78,6 +79,8 @@ struct LevelData {
 
     Palette basePalette{}; // colours as designed
     Palette workPalette{}; // colours as shown; sent to the display every pass
+
+    LevelMusic music;
 
     DemoVariables demoVariables{};
     std::array<WorldOverview, OverviewWorlds> worldOverviews{};

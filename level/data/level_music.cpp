@@ -1,0 +1,120 @@
+#include "level/data/level_music.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "kit/core/file_bytes.h"
+#include "kit/kit.h"
+#include "level/data/fatal_error.h"
+#include "level/data/level_data.h"
+#include "music/cxe/cxe_format.h"
+
+namespace level {
+
+namespace {
+
+constexpr char MusicFolder[] = "MUSIC\\";
+
+music::CxePagesOut storePages() {
+    music::CxePagesOut pages{};
+    for (int page = 0; page < music::CxePages; ++page) {
+        pages[static_cast<size_t>(page)] = kit::mapLayer(MusicLayer + page);
+    }
+    return pages;
+}
+
+void attachStore(LevelMusic& music) {
+    const music::CxePagesOut pages = storePages();
+    std::copy(pages.begin(), pages.end(), music.machine.store.pages.begin());
+    // The level's player bends any of its voices to the whole 16-bit operand.
+    music.machine.mapping = {MusicFirstVoice, MusicFirstSlot, false};
+}
+
+void restart(LevelMusic& music) {
+    music.machine.pointer = 0;
+    music.machine.countDown = 0;
+    music.machine.loopVal = 0;
+}
+
+void silenceMusicVoices(const music::SoundCalls& sound) {
+    for (int voice = MusicFirstVoice; voice < MusicFirstVoice + MusicVoices; ++voice) {
+        sound.stopVoice(voice);
+        sound.setVoiceVolume(voice, MusicFullVolume);
+    }
+}
+
+} // namespace
+
+std::string musicFile(int character) {
+    return std::string(MusicFolder) + static_cast<char>(character) + ".CXE";
+}
+
+std::string loadMusic(LevelMusic& music, int character, const music::PitchTableType& pitchTable) {
+    if (!music.soundPresent || character < '0') return "";
+    const music::SoundCalls& sound = music.machine.sound;
+    for (int voice = 1; voice <= kit::Voices; ++voice) sound.stopVoice(voice);
+    stopMusic(music);
+    attachStore(music);
+    for (int page = 0; page < music::CxePages; ++page) kit::clearLayer(MusicLayer + page);
+
+    const std::string path = musicFile(character);
+    std::vector<uint8_t> bytes;
+    // An empty file is what the editor once left behind when it looked for a missing one.
+    if (kit::files::readAll(path, bytes) != kit::Status::Ok || bytes.empty()) {
+        return "Music file not found: " + path;
+    }
+    // A file that ends inside its sample names keeps the names it holds; its music ends at once.
+    music::CxeContents contents;
+    if (music::readCxeBytes(bytes, contents) == music::CxeRead::NotCxe) {
+        return "Invalid file: " + path;
+    }
+
+    for (int index = 0; index < MusicVoices; ++index) {
+        const std::string& name = contents.sampleNames[static_cast<size_t>(index)];
+        if (name.empty()) continue;
+        // A name that would reach outside the music folder is a sample that is not there.
+        if (!music::isSafeSampleName(name) ||
+            kit::loadWav(MusicFirstSlot + index, MusicFolder + name) != 0) {
+            return "Sound file missing: " + name + " in music file: " + path;
+        }
+    }
+    music::fillCxeStore(contents.bytecode, storePages());
+    music.machine.pitchTable = pitchTable;
+    restart(music);
+    music.on = true;
+    return "";
+}
+
+bool loadLevelMusic(LevelData& data) {
+    const std::string failure = loadMusic(data.music, data.settings[MusicName], data.pitchTable);
+    return failure.empty() || fatalError(failure);
+}
+
+void musicStep(LevelMusic& music) {
+    if (!music.on || !music.soundPresent) return;
+    if (music::CxeRunPass(music.machine) == music::CxeStep::End) stopMusic(music);
+}
+
+void stopMusic(LevelMusic& music) {
+    silenceMusicVoices(music.machine.sound);
+    restart(music);
+    music.on = false;
+}
+
+void toggleMusic(LevelMusic& music) {
+    if (!music.soundPresent) return;
+    if (music.on) {
+        stopMusic(music);
+        return;
+    }
+    attachStore(music);
+    restart(music);
+    music.on = true;
+}
+
+void musicPass(LevelData& data) {
+    kit::waitRetrace(1);
+    musicStep(data.music);
+}
+
+} // namespace level

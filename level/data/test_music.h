@@ -1,0 +1,168 @@
+// Test support: the level editor's kit with the mixer, CXE and WAV files, and the sound calls
+// of the music as "pass: call operands" lines, counted by the kit's passes.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "kit/core/backend.h"
+#include "kit/core/scratch_folder.h"
+#include "kit/kit.h"
+#include "kit/sound/audio_output.h"
+#include "level/data/fatal_error.h"
+#include "level/data/level_data.h"
+#include "level/data/level_music.h"
+#include "music/cxe/pitch_table.h"
+
+namespace level::test {
+
+using kit::testing::readBytes;
+using kit::testing::writeBytes;
+
+// An 8-bit mono PCM WAV holding `samples`.
+inline std::vector<uint8_t> wav(const std::vector<uint8_t>& samples) {
+    std::vector<uint8_t> bytes;
+    const auto put = [&bytes](uint32_t value, int size) {
+        for (int i = 0; i < size; ++i) bytes.push_back(uint8_t(value >> (8 * i)));
+    };
+    const auto tag = [&bytes](const char* text) { bytes.insert(bytes.end(), text, text + 4); };
+    tag("RIFF");
+    put(36 + uint32_t(samples.size()), 4);
+    tag("WAVE");
+    tag("fmt ");
+    put(16, 4);
+    put(1, 2);
+    put(1, 2);
+    put(22050, 4);
+    put(22050, 4);
+    put(1, 2);
+    put(8, 2);
+    tag("data");
+    put(uint32_t(samples.size()), 4);
+    bytes.insert(bytes.end(), samples.begin(), samples.end());
+    return bytes;
+}
+
+// A rising ramp long enough to sound through several passes.
+inline std::vector<uint8_t> ramp(int count) {
+    std::vector<uint8_t> samples;
+    for (int i = 0; i < count; ++i) samples.push_back(uint8_t(129 + i % 100));
+    return samples;
+}
+
+// A CXE file: magic, the 16 name fields (12 bytes each, zero-padded), then the bytecode.
+inline std::vector<uint8_t> cxe(const std::vector<std::string>& names,
+                                const std::vector<uint8_t>& code) {
+    std::vector<uint8_t> bytes = {'V', 'L', 'M', 'u', 's', 'i', 'c', 0xFE};
+    bytes.resize(200, 0);
+    for (size_t i = 0; i < names.size(); ++i)
+        std::memcpy(bytes.data() + 8 + 12 * i, names[i].data(),
+                    std::min<size_t>(12, names[i].size()));
+    bytes.insert(bytes.end(), code.begin(), code.end());
+    return bytes;
+}
+
+// Sound calls as "pass: call operands", the pass counted by the kit.
+inline std::vector<std::string>& calls() {
+    static std::vector<std::string> lines;
+    return lines;
+}
+inline void logCall(const std::string& call) {
+    calls().push_back(std::to_string(kit::passCount()) + ": " + call);
+}
+inline std::vector<std::string> callsOf(const std::string& name) {
+    std::vector<std::string> matching;
+    for (const std::string& line : calls())
+        if (line.find(": " + name + " ") != std::string::npos) matching.push_back(line);
+    return matching;
+}
+inline music::SoundCalls loggedKitCalls() {
+    music::SoundCalls sound;
+    sound.playSound = [](int slot, int voice, int frequency, int loop) {
+        logCall("play " + std::to_string(slot) + " " + std::to_string(voice) + " " +
+                std::to_string(frequency) + " " + std::to_string(loop));
+        kit::playSound(slot, voice, frequency, loop);
+    };
+    sound.stopVoice = [](int voice) {
+        logCall("stop " + std::to_string(voice));
+        kit::stopVoice(voice);
+    };
+    sound.setVoiceVolume = [](int voice, int volume) {
+        logCall("volume " + std::to_string(voice) + " " + std::to_string(volume));
+        kit::setVoiceVolume(voice, volume);
+    };
+    sound.setVoiceFrequency = [](int voice, int frequency) {
+        logCall("frequency " + std::to_string(voice) + " " + std::to_string(frequency));
+        kit::setVoiceFrequency(voice, frequency);
+    };
+    return sound;
+}
+
+inline std::vector<std::string>& fatalTexts() {
+    static std::vector<std::string> texts;
+    return texts;
+}
+
+// The editor's kit (18 layers, 38 sound slots) with the mixer installed, headless, in a
+// scratch folder holding MUSIC\ with two samples, and a LevelData with sound present.
+class MusicKit : public testing::Test {
+  protected:
+    void SetUp() override {
+        kit::backend::addSubsystem(kit::sound::soundSubsystem());
+        ASSERT_EQ(kit::init(EditorLayers, 38, 0), 0);
+        ASSERT_EQ(kit::installSound(true, kit::Voices, kit::MixRate, 0x220, 5, 1), 0);
+        std::filesystem::create_directories(folder.path / "MUSIC");
+        writeBytes(folder.path / "MUSIC" / "RAMP.WAV", wav(ramp(2000)));
+        writeBytes(folder.path / "MUSIC" / "LOW.WAV", wav(std::vector<uint8_t>(2000, 28)));
+        data = std::make_unique<LevelData>();
+        data->pitchTable = music::buildPitchTable();
+        data->music.soundPresent = true;
+        data->music.machine.sound = loggedKitCalls();
+        calls().clear();
+        fatalTexts().clear();
+        setFatalHandler([](std::string_view text) { fatalTexts().emplace_back(text); });
+    }
+    void TearDown() override {
+        setFatalHandler(nullptr);
+        kit::close();
+    }
+
+    void writeMusic(char name, const std::vector<uint8_t>& bytes) {
+        writeBytes(folder.path / "MUSIC" / (std::string(1, name) + ".CXE"), bytes);
+    }
+    bool load(char name) {
+        data->settings[MusicName] = int16_t(name);
+        return loadLevelMusic(*data);
+    }
+    // Passes as the editor's loop ends them: the retrace, then one music step.
+    void passes(int count) {
+        for (int i = 0; i < count; ++i) musicPass(*data);
+    }
+    // The output of `count` passes, captured from the next one on.
+    std::vector<int16_t> renderedPasses(int count) {
+        const auto file = folder.path / "take.wav";
+        EXPECT_EQ(kit::sound::startCapture(file.string()), 0);
+        for (int i = 0; i < count; ++i) {
+            musicStep(data->music);
+            kit::waitRetrace(1);
+        }
+        EXPECT_EQ(kit::sound::stopCapture(), 0);
+        const std::vector<uint8_t> bytes = readBytes(file);
+        std::vector<int16_t> samples;
+        for (size_t at = 44; at + 1 < bytes.size(); at += 2)
+            samples.push_back(int16_t(bytes[at] | bytes[at + 1] << 8));
+        return samples;
+    }
+
+    kit::testing::ScratchFolder folder{"level_music"};
+    std::unique_ptr<LevelData> data;
+};
+
+} // namespace level::test
