@@ -11,7 +11,6 @@
 #include "music/edit/edit_keys.h"
 #include "music/shell/editor.h"
 #include "music/shell/main_loop.h"
-#include "music/shell/registry.h"
 #include "music/shell/screen.h"
 
 namespace {
@@ -79,7 +78,6 @@ void BM_MainLoopPassFullTrackSelectedPlaying(benchmark::State& state) {
     kit::installSound(true, kit::Voices, kit::MixRate, 0x220, 5, 1);
     auto editor = std::make_unique<music::Editor>();
     editor->pitchTable = music::buildPitchTable();
-    music::registerEditorParts(*editor);
     for (int track = 1; track < music::TrackCount; ++track) fillTrack(editor->store, track);
     music::drawBackgroundPage(*editor);
     selectWholeTrack(*editor, 1);

@@ -21,7 +21,4 @@ int fileListThumbRow(int top, int count);
 // command when OK closed it, then opens the next state.
 void closeFileDialog(Editor& editor);
 
-// Fills the file dialog states 8, 9, 10 and the prompt states 4, 5, 6.
-void registerFileDialogs(Editor& editor);
-
 } // namespace music

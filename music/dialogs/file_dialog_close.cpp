@@ -12,8 +12,6 @@ namespace music {
 
 namespace {
 
-constexpr int OverwriteState = 5;
-
 bool wildcard(const std::string& name) {
     return name.find_first_of("*?") != std::string::npos;
 }
@@ -38,22 +36,22 @@ bool exists(const std::string& name) {
 // Carries out the dialog's command on the cleaned file name; returns the next state.
 int carryOut(Editor& editor, const std::string& name) {
     switch (editor.shell.dialogState) {
-    case OpenCasState:
+    case OpenCasDialog:
         openProjectFile(editor, name);
         return editor.shell.dialogState; // 0, or the message the open left
-    case SaveCasAsState:
-        if (exists(name)) return OverwriteState;
-        if (saveProjectFile(editor, name)) return 0;
+    case SaveCasAsDialog:
+        if (exists(name)) return OverwriteQuestion;
+        if (saveProjectFile(editor, name)) return MainScreenState;
         // The action waiting behind the save question must not run over a project that
         // could not be saved (leaving or emptying it would lose the work).
         editor.shell.pendingAction = NoAction;
         return editor.shell.dialogState;
-    case LoadWavState:
+    case LoadWavDialog:
         return LoadSampleForTrack(editor.store, editor.store.currentTrack, name)
-                   ? 0
-                   : FileNotFoundState;
+                   ? MainScreenState
+                   : FileNotFoundMessage;
     default:
-        return 0;
+        return MainScreenState;
     }
 }
 
@@ -66,7 +64,7 @@ void closeFileDialog(Editor& editor) {
     // command must not let a waiting action (Exit, New) go on without the save.
     if (words[FocusItemWord] == CancelFocus || esc || words[StageWord] == CancelReleaseStage)
         editor.shell.pendingAction = NoAction;
-    int next = 0;
+    int next = MainScreenState;
     std::string name;
     if (words[StageWord] == CommandStage && !esc) {
         if (wildcard(editor.dialog.dialogTexts[FileNameText])) {
@@ -78,7 +76,7 @@ void closeFileDialog(Editor& editor) {
     }
     ResetDialog(editor);
     // The overwrite prompt saves under the name that was found.
-    if (next == OverwriteState) editor.dialog.dialogTexts[FileNameText] = name;
+    if (next == OverwriteQuestion) editor.dialog.dialogTexts[FileNameText] = name;
     editor.shell.dialogState = next;
 }
 

@@ -71,9 +71,9 @@ void drawPressedButton(const Editor& editor) {
 
 std::string fileDialogTitle(const Editor& editor) {
     switch (editor.shell.dialogState) {
-    case OpenCasState:
+    case OpenCasDialog:
         return " Open CAS File ";
-    case SaveCasAsState:
+    case SaveCasAsDialog:
         return " Save CAS File As ";
     default:
         return " Load WAV File for Track #" + std::to_string(editor.store.currentTrack) + " ";
@@ -110,7 +110,7 @@ void fileDialogPainter(Editor& editor) {
     SingleFrame(5, 4, 7, 40, FrameColour, BodyColour);
 
     const int state = editor.shell.dialogState;
-    const int titleColumn = state == OpenCasState ? 14 : state == SaveCasAsState ? 12 : 7;
+    const int titleColumn = state == OpenCasDialog ? 14 : state == SaveCasAsDialog ? 12 : 7;
     write(4, titleColumn, "\xB9" + fileDialogTitle(editor) + "\xCC", BrightColour);
     write(ButtonRow, OkLeft, "<  OK  >  < CANCEL >", FrameColour);
     write(NameRow, NameColumn, texts[FileNameText].substr(0, FileNameFieldWidth), BrightColour);

@@ -91,7 +91,7 @@ void startLists(Editor& editor) {
     for (int word : {FileCursorWord, FileTopWord, DirectoryCursorWord, DirectoryTopWord})
         words[size_t(word)] = 0;
     words[StageWord] = OpenStage;
-    const bool wav = editor.shell.dialogState == LoadWavState;
+    const bool wav = editor.shell.dialogState == LoadWavDialog;
     if (wav && editor.store.currentTrack == MasterTrack) editor.store.currentTrack = 1;
     BuildLists(editor, wav ? "*.WAV" : "*.CAS");
     std::string& name = editor.dialog.dialogTexts[FileNameText];
@@ -165,7 +165,7 @@ void enterDirectoryEntry(Editor& editor) {
         // since it may be the exit that the save was meant to precede.
         ResetDialog(editor);
         editor.shell.pendingAction = NoAction;
-        openMessage(editor, FileNotFoundState);
+        openMessage(editor, FileNotFoundMessage);
         return;
     }
     words[StageWord] = RebuildStage;

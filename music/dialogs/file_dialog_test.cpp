@@ -27,7 +27,7 @@ class FileDialog : public testing::DialogFolder {
 TEST_F(FileDialog, FirstPassBuildsTheListsAndDrawsTheDialog) {
     write("SONG.CAS", casFile(""));
     std::filesystem::create_directory("MUSIC");
-    open(OpenCasState);
+    open(OpenCasDialog);
     EXPECT_EQ(word(StageWord), OpenStage);
     EXPECT_EQ(text(FileNameText), "SONG.CAS" + std::string(24, ' '));
     EXPECT_EQ(word(NameCursorWord), 8);
@@ -48,23 +48,23 @@ TEST_F(FileDialog, FirstPassBuildsTheListsAndDrawsTheDialog) {
 }
 
 TEST_F(FileDialog, TitlesOfSaveAsAndLoadWav) {
-    open(SaveCasAsState);
+    open(SaveCasAsDialog);
     EXPECT_EQ(textAt(WorkPage, 4, 12, 20), "\xB9 Save CAS File As \xCC");
     ResetDialog(*editor);
     editor->store.currentTrack = 12;
-    open(LoadWavState);
+    open(LoadWavDialog);
     EXPECT_EQ(textAt(WorkPage, 4, 7, 31), "\xB9 Load WAV File for Track #12 \xCC");
 }
 
 TEST_F(FileDialog, LoadWavMakesTrackOneCurrentInsteadOfTheMasterTrack) {
     editor->store.currentTrack = MasterTrack;
-    open(LoadWavState);
+    open(LoadWavDialog);
     EXPECT_EQ(editor->store.currentTrack, 1);
 }
 
 TEST_F(FileDialog, TwentyFilesShowEightWithAScrollBarWhoseThumbFollowsTheList) {
     makeCasFiles(20);
-    open(OpenCasState);
+    open(OpenCasDialog);
     EXPECT_EQ(textAt(WorkPage, 19, 5, 6), "S17.CA");
     EXPECT_EQ(textAt(WorkPage, 12, 19, 1), "\x18");
     EXPECT_EQ(textAt(WorkPage, 19, 19, 1), "\x19");
@@ -84,7 +84,7 @@ TEST_F(FileDialog, TwentyFilesShowEightWithAScrollBarWhoseThumbFollowsTheList) {
 
 TEST_F(FileDialog, ListKeysMoveTheCursor) {
     makeCasFiles(20);
-    open(OpenCasState);
+    open(OpenCasDialog);
     focus(FilesFocus);
     struct Step {
         std::string key;
@@ -103,7 +103,7 @@ TEST_F(FileDialog, ListKeysMoveTheCursor) {
 TEST_F(FileDialog, LetterKeysJumpToNamesBeginningWithThemInEitherCase) {
     for (const char* name : {"ALPHA.CAS", "MAIN.CAS", "MOON.CAS", "ZED.CAS"})
         write(name, casFile(""));
-    open(OpenCasState);
+    open(OpenCasDialog);
     focus(FilesFocus);
     pass("m");
     EXPECT_EQ(field(), "MAIN.CAS");
@@ -116,7 +116,7 @@ TEST_F(FileDialog, LetterKeysJumpToNamesBeginningWithThemInEitherCase) {
 }
 
 TEST_F(FileDialog, TabCyclesTheFiveItems) {
-    open(OpenCasState);
+    open(OpenCasDialog);
     for (int expected : {1, 2, 3, 4, 0}) {
         pass(kit::charKey(kit::TabKey));
         EXPECT_EQ(word(FocusItemWord), expected);
@@ -128,13 +128,13 @@ TEST_F(FileDialog, TabCyclesTheFiveItems) {
 TEST_F(FileDialog, WildcardInTheNameFiltersTheFilesAndKeepsTheField) {
     write("SONG.CAS", casFile(""));
     write("BEEP.WAV", testing::wavFile({1}));
-    open(OpenCasState);
+    open(OpenCasDialog);
     for (int n = 0; n < 8; ++n) pass(kit::charKey(kit::BackspaceKey));
     for (char c : std::string("*.wav")) pass(std::string(1, c));
     EXPECT_EQ(field(), "*.WAV");
     pass(kit::charKey(kit::EnterKey));
     pass();
-    EXPECT_EQ(editor->shell.dialogState, OpenCasState);
+    EXPECT_EQ(editor->shell.dialogState, OpenCasDialog);
     EXPECT_EQ(word(FileCountWord), 1);
     EXPECT_EQ(ListEntry(FileList, 0), "BEEP.WAV");
     EXPECT_EQ(field(), "*.WAV");
@@ -144,7 +144,7 @@ TEST_F(FileDialog, WildcardInTheNameFiltersTheFilesAndKeepsTheField) {
 TEST_F(FileDialog, EnterOnADirectoryEntersItAndRebuildsTheLists) {
     std::filesystem::create_directory("Sub");
     write("Sub/INNER.CAS", casFile(""));
-    open(OpenCasState);
+    open(OpenCasDialog);
     focus(DirectoriesFocus);
     pass("s");
     EXPECT_EQ(ListEntry(DirectoryList, word(DirectoryCursorWord)), "SUB");
@@ -162,7 +162,7 @@ TEST_F(FileDialog, EnterOnADirectoryEntersItAndRebuildsTheLists) {
 }
 
 TEST_F(FileDialog, EnterOnDriveCStaysOnItsCurrentDirectory) {
-    open(OpenCasState);
+    open(OpenCasDialog);
     focus(DirectoriesFocus);
     pass("[");
     pass("[");
@@ -172,12 +172,12 @@ TEST_F(FileDialog, EnterOnDriveCStaysOnItsCurrentDirectory) {
     pass(kit::charKey(kit::EnterKey));
     pass();
     EXPECT_EQ(text(PathText), path);
-    EXPECT_EQ(editor->shell.dialogState, OpenCasState);
+    EXPECT_EQ(editor->shell.dialogState, OpenCasDialog);
 }
 
 TEST_F(FileDialog, AFolderThatCannotBeEnteredIsReportedAndTheWaitingActionDropped) {
     std::filesystem::create_directory("GONE");
-    open(SaveCasAsState);
+    open(SaveCasAsDialog);
     editor->shell.pendingAction = ExitAction;
     focus(DirectoriesFocus);
     pass("G");
@@ -190,7 +190,7 @@ TEST_F(FileDialog, AFolderThatCannotBeEnteredIsReportedAndTheWaitingActionDroppe
 TEST_F(FileDialog, ClickOnAListRowSelectsItAndADoubleClickOpensTheFile) {
     write("A.CAS", casFile("FIRST"));
     write("B.CAS", casFile("SECOND"));
-    open(OpenCasState);
+    open(OpenCasDialog);
     click(13, 8);
     EXPECT_EQ(word(FocusItemWord), FilesFocus);
     EXPECT_EQ(field(), "B.CAS");
@@ -206,7 +206,7 @@ TEST_F(FileDialog, ClickOnAListRowSelectsItAndADoubleClickOpensTheFile) {
 }
 
 TEST_F(FileDialog, PressOnTheFileNamePlacesItsCursor) {
-    open(SaveCasAsState);
+    open(SaveCasAsDialog);
     focus(OkFocus);
     mouse(NameRow, 10, 1);
     pass();
@@ -216,7 +216,7 @@ TEST_F(FileDialog, PressOnTheFileNamePlacesItsCursor) {
 
 TEST_F(FileDialog, ScrollBarPagesStepsAndDragsTheThumb) {
     makeCasFiles(20);
-    open(OpenCasState);
+    open(OpenCasDialog);
     mouse(15, FilesBarColumn, 1); // below the thumb: a page down
     pass();
     EXPECT_EQ(word(FocusItemWord), FilesFocus);
@@ -267,7 +267,7 @@ TEST_F(FileDialog, OpenLoadsTheProjectOrLeavesTheMessage) {
     const Case cases[] = {
         {"good.cas", 0, "GOOD"}, {"BAD.CAS", 2, UntitledName}, {"NONE.CAS", 1, UntitledName}};
     for (const Case& c : cases) {
-        open(OpenCasState);
+        open(OpenCasDialog);
         editor->dialog.dialogTexts[FileNameText] = "  " + c.typed;
         pass(kit::charKey(kit::EnterKey));
         pass();
@@ -280,7 +280,7 @@ TEST_F(FileDialog, OpenLoadsTheProjectOrLeavesTheMessage) {
 
 TEST_F(FileDialog, SaveAsWritesANewFileUnderTheTypedNameWithoutItsBlanks) {
     editor->shell.pendingAction = ExitAction;
-    open(SaveCasAsState);
+    open(SaveCasAsDialog);
     editor->dialog.dialogTexts[FileNameText] = "   new.cas";
     focus(OkFocus);
     pass(kit::charKey(kit::EnterKey));
@@ -293,7 +293,7 @@ TEST_F(FileDialog, SaveAsWritesANewFileUnderTheTypedNameWithoutItsBlanks) {
 
 TEST_F(FileDialog, SaveAsOnAnExistingFileAsksWithTheNameCarriedOver) {
     write("OLD.CAS", casFile("OLD"));
-    open(SaveCasAsState);
+    open(SaveCasAsDialog);
     focus(OkFocus);
     pass(kit::charKey(kit::EnterKey));
     pass();
@@ -306,7 +306,7 @@ TEST_F(FileDialog, SaveAsOnAnExistingFileAsksWithTheNameCarriedOver) {
 TEST_F(FileDialog, AFailedSaveKeepsTheMessageAndDropsTheWaitingAction) {
     editor->shell.pendingAction = NewAction;
     editor->store.modified = true;
-    open(SaveCasAsState);
+    open(SaveCasAsDialog);
     editor->dialog.dialogTexts[FileNameText] = "NOFOLDER\\X.CAS";
     pass(kit::charKey(kit::EnterKey));
     pass();
@@ -319,7 +319,7 @@ TEST_F(FileDialog, LoadWavFillsTheTracksSlotOrOpensTheMessage) {
     write("BEEP.WAV", testing::wavFile({1, 2}));
     write("BAD.WAV", {1, 2, 3});
     editor->store.currentTrack = 12;
-    open(LoadWavState);
+    open(LoadWavDialog);
     editor->dialog.dialogTexts[FileNameText] = "BEEP.WAV";
     pass(kit::charKey(kit::EnterKey));
     pass();
@@ -327,7 +327,7 @@ TEST_F(FileDialog, LoadWavFillsTheTracksSlotOrOpensTheMessage) {
     EXPECT_EQ(editor->store.sampleNames[11], "BEEP.WAV");
     EXPECT_TRUE(editor->store.modified);
 
-    open(LoadWavState);
+    open(LoadWavDialog);
     editor->dialog.dialogTexts[FileNameText] = "BAD.WAV";
     pass(kit::charKey(kit::EnterKey));
     pass();
@@ -368,7 +368,7 @@ TEST_F(FileDialog, CancelAndEscCloseWithoutTheCommandAndDropTheWaitingAction) {
     };
     for (const Case& c : cases) {
         editor->shell.pendingAction = ExitAction;
-        open(SaveCasAsState);
+        open(SaveCasAsDialog);
         c.close();
         EXPECT_EQ(editor->shell.dialogState, 0) << c.how;
         EXPECT_EQ(editor->shell.pendingAction, NoAction) << c.how;
@@ -379,7 +379,7 @@ TEST_F(FileDialog, CancelAndEscCloseWithoutTheCommandAndDropTheWaitingAction) {
 
 TEST_F(FileDialog, ClickOnOkCarriesOutTheCommand) {
     write("A.CAS", casFile("CLICKED"));
-    open(OpenCasState);
+    open(OpenCasDialog);
     click(ButtonRow, OkLeft + 2);
     EXPECT_EQ(word(StageWord), CommandStage);
     pass();
@@ -387,7 +387,7 @@ TEST_F(FileDialog, ClickOnOkCarriesOutTheCommand) {
 }
 
 TEST_F(FileDialog, PressedLookFollowsTheButtonUnderThePressAndTheSpaceBar) {
-    open(OpenCasState);
+    open(OpenCasDialog);
     mouse(ButtonRow, CancelLeft + 1, 1);
     pass();
     EXPECT_EQ(testing::attributeAt(WorkPage, ButtonRow, CancelLeft + 1), 0x71);
@@ -411,7 +411,7 @@ TEST_F(FileDialog, PressedLookFollowsTheButtonUnderThePressAndTheSpaceBar) {
 }
 
 TEST_F(FileDialog, FocusMarksOfButtonsAndTheBlinkingNameCursor) {
-    open(OpenCasState);
+    open(OpenCasDialog);
     focus(OkFocus);
     pass();
     EXPECT_EQ(testing::attributeAt(WorkPage, ButtonRow, OkLeft), 0x1F);

@@ -18,6 +18,7 @@
 #include "kit/sound/audio_output.h"
 #include "music/dialogs/file_dialog.h"
 #include "music/dialogs/file_dialog_words.h"
+#include "music/dialogs/prompts.h"
 #include "music/dialogs/test_screen.h"
 #include "music/shell/editor.h"
 
@@ -32,7 +33,6 @@ class DialogFolder : public ::testing::Test {
         kit::backend::addSubsystem(kit::sound::soundSubsystem());
         ASSERT_EQ(kit::init(23, 17, 0), 0);
         ASSERT_EQ(kit::installSound(true, kit::Voices, kit::MixRate, 0x220, 5, 1), 0);
-        registerFileDialogs(*editor);
         editor->shell.startupDirectory = dosFolder();
         write("BLANK", std::vector<uint8_t>(321, 128));
     }
@@ -55,15 +55,36 @@ class DialogFolder : public ::testing::Test {
         return kit::testing::readBytes(path);
     }
 
+    // The file dialog and the questions by state, as the editor's table runs them; other
+    // states (the messages a dialog opens) stay open untouched.
+    struct Routines {
+        void (*handler)(Editor&);
+        void (*painter)(Editor&);
+    };
+    static Routines routinesOf(int state) {
+        switch (state) {
+        case SaveQuestion:
+        case OverwriteQuestion:
+        case PlayTestQuestion:
+            return {promptHandler, promptPainter};
+        case OpenCasDialog:
+        case SaveCasAsDialog:
+        case LoadWavDialog:
+            return {fileDialogHandler, fileDialogPainter};
+        default:
+            return {nullptr, nullptr};
+        }
+    }
+
     // One pass of the open dialog as the main loop runs it: the handler, then the painter of
     // whatever state is open afterwards. Input states step like the input poll's.
     void pass(const std::string& key = "") {
         editor->input.key = key;
-        const int state = editor->shell.dialogState;
-        if (editor->dialogs[size_t(state)].handler) editor->dialogs[size_t(state)].handler(*editor);
+        const Routines routines = routinesOf(editor->shell.dialogState);
+        if (!routines.handler) return;
+        routines.handler(*editor);
         const int now = editor->shell.dialogState;
-        if (now != 0 && editor->dialogs[size_t(now)].painter)
-            editor->dialogs[size_t(now)].painter(*editor);
+        if (now != MainScreenState && routinesOf(now).painter) routinesOf(now).painter(*editor);
     }
     void mouse(int row, int column, int button) {
         editor->input.mouseRow = row;

@@ -1,12 +1,9 @@
 // How the file dialog (states 8, 9, 10) uses the dialog state block while it is open.
 #pragma once
 
-namespace music {
+#include "music/state/dialog_state.h"
 
-constexpr int FileNotFoundState = 1; // message "File not found or bad format"
-constexpr int OpenCasState = 8;
-constexpr int SaveCasAsState = 9;
-constexpr int LoadWavState = 10;
+namespace music {
 
 enum FileDialogWord {
     StageWord = 0,

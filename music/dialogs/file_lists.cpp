@@ -125,7 +125,7 @@ void MoveInListFrom(Editor& editor, int delta, int previousCursor) {
     if (k < top) top = int16_t(k);
     if (!files) return;
     editor.dialog.dialogTexts[FileNameText] = ListEntry(FileList, k);
-    if (k != previousCursor && editor.shell.dialogState == LoadWavState)
+    if (k != previousCursor && editor.shell.dialogState == LoadWavDialog)
         previewSample(editor.dialog.dialogTexts[FileNameText]);
 }
 

@@ -108,7 +108,7 @@ TEST_F(FileLists, MoveInListClampsAndKeepsTheCursorVisible) {
         {20, 0, 0, 16383, 19, 12}, {20, 19, 12, -16384, 0, 0}, {20, 5, 2, -1, 4, 2},
         {10, 9, 5, 0, 9, 2},       {5, 4, 3, 0, 4, 3},         {5, 4, 3, -4, 0, 0},
     };
-    editor->shell.dialogState = OpenCasState;
+    editor->shell.dialogState = OpenCasDialog;
     for (const bool files : {true, false}) {
         for (const Case& c : cases) {
             auto& words = editor->dialog.dialogWords;
@@ -127,7 +127,7 @@ TEST_F(FileLists, MoveInListClampsAndKeepsTheCursorVisible) {
 
 TEST_F(FileLists, MovingInTheFileListFillsTheFileName) {
     makeFiles({"A.CAS", "B.CAS", "C.CAS"});
-    editor->shell.dialogState = OpenCasState;
+    editor->shell.dialogState = OpenCasDialog;
     BuildLists(*editor, "*.CAS");
     editor->dialog.dialogWords[FocusItemWord] = FilesFocus;
     MoveInList(*editor, 2);
@@ -140,7 +140,7 @@ TEST_F(FileLists, MovingInTheFileListFillsTheFileName) {
 TEST_F(FileLists, LoadWavPreviewsEachNewlySelectedSampleOnVoice32) {
     write("A.WAV", testing::wavFile({10, 20, 30}));
     write("B.WAV", testing::wavFile({40, 50}));
-    editor->shell.dialogState = LoadWavState;
+    editor->shell.dialogState = LoadWavDialog;
     BuildLists(*editor, "*.WAV");
     editor->dialog.dialogWords[FocusItemWord] = FilesFocus;
     MoveInList(*editor, 1);
@@ -158,7 +158,7 @@ TEST_F(FileLists, LoadWavPreviewsEachNewlySelectedSampleOnVoice32) {
 TEST_F(FileLists, OtherDialogsPlayNothing) {
     write("A.WAV", testing::wavFile({10}));
     write("B.WAV", testing::wavFile({40}));
-    editor->shell.dialogState = OpenCasState;
+    editor->shell.dialogState = OpenCasDialog;
     BuildLists(*editor, "*.WAV");
     editor->dialog.dialogWords[FocusItemWord] = FilesFocus;
     MoveInList(*editor, 1);

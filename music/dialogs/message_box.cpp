@@ -20,26 +20,11 @@ constexpr int OkItem = 1;
 
 } // namespace
 
-std::string messageText(int state) {
-    switch (state) {
-    case 1:
-        return "File not found or bad format";
-    case 2:
-        return "Invalid File";
-    case 3:
-        return "CAS to CXE conversion exceeds 187.5k";
-    case 13:
-        return "Not enough memory on selected track";
-    default:
-        return "";
-    }
-}
-
 void messageBoxHandler(Editor& editor) {
     int16_t& state = dialogWord(editor, StateWord);
     if (state == 2) {
         ResetDialog(editor);
-        editor.shell.dialogState = 0;
+        editor.shell.dialogState = MainScreenState;
         return;
     }
     state = 1;
@@ -56,16 +41,13 @@ void messageBoxHandler(Editor& editor) {
 }
 
 void messageBoxPainter(Editor& editor) {
-    DrawDialogFrame(editor, 11, 13, 15, 67, 15, 4, messageText(editor.shell.dialogState));
+    DrawDialogFrame(editor, 11, 13, 15, 67, 15, 4,
+                    std::string(dialogMessage(editor.shell.dialogState)));
     CentreText(ButtonRow, "<  OK  >", 15, 4);
     const bool pressed =
         (dialogWord(editor, PressedLookWord) == OkItem && editor.input.mouseButton > 0) ||
         editor.input.space > 0;
     if (pressed) InvertCells(ButtonRow - 1, ButtonLeft - 1, ButtonRow - 1, ButtonRight - 1);
-}
-
-void registerMessageBoxes(Editor& editor) {
-    for (int state : {1, 2, 3, 13}) editor.dialogs[state] = {messageBoxHandler, messageBoxPainter};
 }
 
 } // namespace music

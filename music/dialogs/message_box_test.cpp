@@ -15,26 +15,13 @@ class MessageBox : public ::testing::Test {
   protected:
     std::unique_ptr<Editor> editor = testing::makeEditor();
 
-    void SetUp() override {
-        registerMessageBoxes(*editor);
-        editor->shell.dialogState = 13;
-    }
+    void SetUp() override { editor->shell.dialogState = 13; }
     // One pass of the open message: handler, then painter while it is still open.
     void pass() {
-        const DialogRoutines routines = editor->dialogs[editor->shell.dialogState];
-        routines.handler(*editor);
-        if (editor->shell.dialogState != 0) routines.painter(*editor);
+        messageBoxHandler(*editor);
+        if (editor->shell.dialogState != 0) messageBoxPainter(*editor);
     }
 };
-
-TEST_F(MessageBox, IsRegisteredForTheFourMessageStates) {
-    for (int state = 0; state < DialogStateCount; ++state) {
-        const bool message = state == 1 || state == 2 || state == 3 || state == 13;
-        EXPECT_EQ(editor->dialogs[state].handler != nullptr, message) << state;
-        EXPECT_EQ(editor->dialogs[state].painter != nullptr, message) << state;
-    }
-    EXPECT_EQ(messageText(3), "CAS to CXE conversion exceeds 187.5k");
-}
 
 TEST_F(MessageBox, DrawsShadowBoxFrameTitleAndButton) {
     pass();

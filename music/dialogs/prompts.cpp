@@ -15,10 +15,6 @@ namespace music {
 
 namespace {
 
-constexpr int SaveQuestionState = 4;
-constexpr int OverwriteState = 5;
-constexpr int PlayTestState = 6;
-
 // Words: 0 focus, 1 pressed, 2 pressed look and, once closing is requested, the answer;
 // 3 started (1) / close request (2).
 constexpr int AnswerWord = PressedLookWord;
@@ -46,42 +42,29 @@ void cancelPending(Editor& editor) {
 
 } // namespace
 
-std::string promptQuestion(int state) {
-    switch (state) {
-    case SaveQuestionState:
-        return "Do you want to save?";
-    case OverwriteState:
-        return "The file already exists. Overwrite?";
-    case PlayTestState:
-        return "Do you want to play and test CXE?";
-    default:
-        return "";
-    }
-}
-
 void answerPrompt(Editor& editor, int answer) {
     const int state = editor.shell.dialogState;
     const std::string carriedName = editor.dialog.dialogTexts[FileNameText];
     ResetDialog(editor);
-    editor.shell.dialogState = 0;
+    editor.shell.dialogState = MainScreenState;
     if (answer != YesAnswer && answer != NoButtonAnswer) {
         cancelPending(editor);
         return;
     }
     switch (state) {
-    case SaveQuestionState:
+    case SaveQuestion:
         // YES: Save As first, the pending action waits for it; NO: it runs in this pass.
-        if (answer == YesAnswer) editor.shell.dialogState = SaveCasAsState;
+        if (answer == YesAnswer) editor.shell.dialogState = SaveCasAsDialog;
         break;
-    case OverwriteState:
+    case OverwriteQuestion:
         if (answer == NoButtonAnswer) {
-            editor.shell.dialogState = SaveCasAsState;
+            editor.shell.dialogState = SaveCasAsDialog;
         } else if (!saveProjectFile(editor, carriedName)) {
             // Nothing was saved: the waiting action (Exit, New, Open) must not run.
             cancelPending(editor);
         }
         break;
-    case PlayTestState:
+    case PlayTestQuestion:
         cancelPending(editor);
         if (answer == YesAnswer)
             playCxeFromCommandLine(editor, cxeNameFor(editor.store.projectName));
@@ -122,7 +105,7 @@ void promptPainter(Editor& editor) {
     FillBox(12, 19, 16, 65, ' ', 0, 0);
     FillBox(11, 17, 15, 63, ' ', 15, 1);
     DoubleFrame(11, 17, 15, 63, 7, 1);
-    CentreText(11, "\xB9 " + promptQuestion(editor.shell.dialogState) + " \xCC", 15, 1);
+    CentreText(11, "\xB9 " + std::string(dialogMessage(editor.shell.dialogState)) + " \xCC", 15, 1);
     CentreText(ButtonRow, "< YES >  < NO >  < CANCEL >", 7, 1);
     const int focus = editor.dialog.dialogWords[FocusWord];
     if (focus >= 0 && focus < Buttons) {

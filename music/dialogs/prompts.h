@@ -2,16 +2,11 @@
 // Overwrite?" (5) and "Do you want to play and test CXE?" (6).
 #pragma once
 
-#include <string>
-
 namespace music {
 
 struct Editor;
 
 enum PromptAnswer { NoAnswer = 0, YesAnswer = 1, NoButtonAnswer = 2, CancelAnswer = 3 };
-
-// The question of a prompt state; empty for any other state.
-std::string promptQuestion(int state);
 
 void promptHandler(Editor& editor);
 void promptPainter(Editor& editor);

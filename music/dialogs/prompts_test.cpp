@@ -32,13 +32,6 @@ class Prompts : public testing::DialogFolder {
     }
 };
 
-TEST_F(Prompts, QuestionsOfTheThreeStates) {
-    EXPECT_EQ(promptQuestion(4), "Do you want to save?");
-    EXPECT_EQ(promptQuestion(5), "The file already exists. Overwrite?");
-    EXPECT_EQ(promptQuestion(6), "Do you want to play and test CXE?");
-    EXPECT_EQ(promptQuestion(7), "");
-}
-
 TEST_F(Prompts, DrawsTheQuestionAndTheThreeButtons) {
     editor->shell.dialogState = 6;
     pass();

@@ -7,6 +7,7 @@
 #include "music/dialogs/time_text.h"
 #include "music/shell/actions.h"
 #include "music/shell/editor.h"
+#include "music/state/dialog_state.h"
 
 namespace music {
 
@@ -81,7 +82,7 @@ void PasteInto(Editor& editor, int destination, bool changeStart, const std::str
     Track& target = store.tracks[size_t(destination)];
     const int pasted = store.clipboard.clipCount;
     if (target.eventCount + pasted > MaxEvents) {
-        openMessage(editor, PasteRefusedMessage);
+        openMessage(editor, TrackFullMessage);
         return;
     }
     store.currentTrack = destination;

@@ -8,8 +8,6 @@ namespace music {
 struct Editor;
 struct TrackStore;
 
-constexpr int PasteRefusedMessage = 13; // "Not enough memory on selected track"
-
 // Saves track t's page and count as the undo record, replacing the one before.
 void TakeUndo(TrackStore& store, int track);
 // Puts the saved track back and empties the record; nothing when there is none. Views are

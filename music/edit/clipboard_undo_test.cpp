@@ -163,7 +163,7 @@ TEST(PasteInto, MoreThan8000EventsShowsTheMessageAndLeavesTheTrack) {
     CopySelection(store, 1, 0, 99);
     const TrackPage before = store.tracks[6].page;
     PasteInto(*editor, 6, false, "00000:000");
-    EXPECT_EQ(editor->shell.dialogState, PasteRefusedMessage);
+    EXPECT_EQ(editor->shell.dialogState, TrackFullMessage);
     EXPECT_EQ(store.tracks[6].eventCount, 7950);
     EXPECT_TRUE(store.tracks[6].page == before);
     EXPECT_EQ(store.currentTrack, 1);

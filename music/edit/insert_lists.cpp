@@ -9,21 +9,21 @@ namespace music {
 namespace {
 
 constexpr std::array<InsertItem, 4> NoteList{{
-    {" Play Note        ", 'P', 47, 24, PlayNote},
-    {" Channel Volume   ", 'V', 55, 25, ChannelVolume},
-    {" Stop Channel     ", 'S', 47, 26, StopChannel},
-    {" Pitch Bend       ", 'B', 53, 27, PitchBend},
+    {" Play Note        ", 'P', 47, InsertNoteDialog, PlayNote},
+    {" Channel Volume   ", 'V', 55, InsertChannelVolumeDialog, ChannelVolume},
+    {" Stop Channel     ", 'S', 47, InsertStopChannelDialog, StopChannel},
+    {" Pitch Bend       ", 'B', 53, InsertPitchBendDialog, PitchBend},
 }};
 
 constexpr std::array<InsertItem, 8> MasterList{{
-    {" Stop Music       ", 'S', 47, MasterCommandsDialog, StopMusic},
-    {" Stop CVoices     ", 'C', 52, MasterCommandsDialog, StopVoices},
-    {" Repeat Music     ", 'R', 47, MasterCommandsDialog, RepeatMusic},
-    {" Set Chan Vol     ", 'V', 56, 29, SetAllVolume},
-    {" LET LoopVal      ", 'L', 47, 30, IncLoopVal},
-    {" IF LoopVal       ", 'I', 47, 31, IfLessGoto},
-    {" GOTO 00000:000   ", 'G', 47, 31, GotoMeasure},
-    {" Measure Ins      ", 'M', 47, 32, MeasureBreak},
+    {" Stop Music       ", 'S', 47, InsertMasterCommandsDialog, StopMusic},
+    {" Stop CVoices     ", 'C', 52, InsertMasterCommandsDialog, StopVoices},
+    {" Repeat Music     ", 'R', 47, InsertMasterCommandsDialog, RepeatMusic},
+    {" Set Chan Vol     ", 'V', 56, InsertMasterVolumeDialog, SetAllVolume},
+    {" LET LoopVal      ", 'L', 47, InsertLoopValDialog, IncLoopVal},
+    {" IF LoopVal       ", 'I', 47, InsertGotoDialog, IfLessGoto},
+    {" GOTO 00000:000   ", 'G', 47, InsertGotoDialog, GotoMeasure},
+    {" Measure Ins      ", 'M', 47, InsertMeasureBreakDialog, MeasureBreak},
 }};
 
 bool masterCurrent(const Editor& editor) {

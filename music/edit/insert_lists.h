@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <span>
 
+#include "music/state/dialog_state.h"
+
 namespace music {
 
 struct Editor;
@@ -12,15 +14,14 @@ struct Editor;
 struct InsertItem {
     const char* text; // 18 characters, shown from column 46
     char hotLetter;
-    int hotColumn;   // where the hot letter is shown on the item's row
-    int dialogState; // opened when the item is executed
-    uint8_t kind;    // made by the Ins key
+    int hotColumn;           // where the hot letter is shown on the item's row
+    DialogState dialogState; // opened when the item is executed
+    uint8_t kind;            // made by the Ins key
 };
 
 constexpr int InsertListColumn = 46;
 constexpr int InsertListTop = 5;
 constexpr int InsertItemWidth = 18;
-constexpr int MasterCommandsDialog = 28;
 constexpr int MeasureInsItem = 7;
 
 std::span<const InsertItem> insertList(bool masterTrack);

@@ -38,7 +38,7 @@ void firstPass(Editor& editor) {
 void close(Editor& editor) {
     const int focus = word(editor, FocusWord);
     const std::string start = editor.dialog.dialogTexts[0];
-    editor.shell.dialogState = 0;
+    editor.shell.dialogState = MainScreenState;
     ResetDialog(editor);
     if (focus != CancelItem) PasteInto(editor, MasterTrack, true, start);
 }

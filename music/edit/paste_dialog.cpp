@@ -61,7 +61,7 @@ void close(Editor& editor) {
     const int destination = word(editor, DestinationWord) + 1;
     const bool change = word(editor, TimingWord) == ChangeTiming;
     const std::string start = editor.dialog.dialogTexts[0];
-    editor.shell.dialogState = 0;
+    editor.shell.dialogState = MainScreenState;
     ResetDialog(editor);
     if (focus != CancelItem) PasteInto(editor, destination, change, start);
 }

@@ -157,7 +157,7 @@ TEST_F(PasteDialogs, ATooFullDestinationOpensTheMessage) {
     pass();
     pass(kit::charKey(kit::EnterKey));
     pass();
-    EXPECT_EQ(editor->shell.dialogState, PasteRefusedMessage);
+    EXPECT_EQ(editor->shell.dialogState, TrackFullMessage);
     EXPECT_EQ(editor->store.tracks[2].eventCount, MaxEvents - 1);
     EXPECT_EQ(word(3), 0); // the message box starts from a cleared block
 }

@@ -11,6 +11,7 @@
 #include "music/edit/track_view_draw.h"
 #include "music/play/sequencer.h"
 #include "music/shell/editor.h"
+#include "music/state/dialog_state.h"
 
 namespace music {
 
@@ -142,15 +143,11 @@ void selectAll(Editor& editor) {
 int dialogOfFunctionKey(const std::string& key) {
     static constexpr struct {
         uint8_t scan;
-        int state;
-    } Keys[] = {{kit::F2, DescriptionDialog},
-                {kit::F4, TimeSignatureDialog},
-                {kit::F6, 17},
-                {kit::F7, 19},
-                {kit::F8, 20},
-                {kit::F9, 21},
-                {kit::F10, 22},
-                {kit::F11, 23}};
+        DialogState state;
+    } Keys[] = {{kit::F2, DescriptionDialog},       {kit::F4, TimeSignatureDialog},
+                {kit::F6, RecordSetupDialog},       {kit::F7, StepRecordDialog},
+                {kit::F8, QuantizeDialog},          {kit::F9, NoteTransposeDialog},
+                {kit::F10, MeasureTransposeDialog}, {kit::F11, TempoTapDialog}};
     for (const auto& entry : Keys)
         if (kit::isExtended(key, entry.scan)) return entry.state;
     return 0;
@@ -227,18 +224,15 @@ void eventListKeys(Editor& editor) {
 // Step 9: opens the dialog of the highlighted insert item.
 void executeInsertItem(Editor& editor) {
     if (editor.menu.menu != NoMenu || editor.shell.pendingAction != NoAction ||
-        editor.shell.dialogState != 0)
+        editor.shell.dialogState != MainScreenState)
         return;
     editor.input.key.clear();
     editor.input.mouseButton = 2; // the press that opened it is no click for the dialog
     const int choice = currentInsertChoice(editor);
     editor.shell.dialogState = currentInsertList(editor)[size_t(choice)].dialogState;
     // The master-command dialog takes its first choice from PendingAction and clears it when
-    // it closes. Without that dialog in the build nothing would clear it, and the shell would
-    // run it as a real action (1 = make CXE, 2 = new project), so it is only handed over then.
-    if (editor.shell.dialogState == MasterCommandsDialog &&
-        editor.dialogs[MasterCommandsDialog].handler)
-        editor.shell.pendingAction = choice;
+    // it closes, so the shell never runs it as an action (1 would make a CXE file).
+    if (editor.shell.dialogState == InsertMasterCommandsDialog) editor.shell.pendingAction = choice;
 }
 
 void insertPaneKeys(Editor& editor) {

@@ -5,12 +5,6 @@ namespace music {
 
 struct Editor;
 
-// Dialog states the main screen opens.
-constexpr int DescriptionDialog = 7;
-constexpr int PasteDialog = 12;
-constexpr int MasterPasteDialog = 14;
-constexpr int TimeSignatureDialog = 16;
-
 void trackViewHandler(Editor& editor);
 
 // The Ins key on the event list: appends an event of the highlighted insert item's kind at

@@ -8,6 +8,7 @@
 #include "music/play/sequencer.h"
 #include "music/shell/actions.h"
 #include "music/shell/editor.h"
+#include "music/state/dialog_state.h"
 #include "music/store/cxe_file.h"
 #include "music/store/sample_slots.h"
 
@@ -15,7 +16,6 @@ namespace music {
 
 namespace {
 
-constexpr int InvalidFileState = 2;
 constexpr int PlayerVoices = 17;
 
 CxePagesOut bytecodeLayers() {
@@ -67,7 +67,7 @@ void PlayCxe(Editor& editor, const std::string& fileName, FatalPath fatal,
         return;
     }
     if (read != StoreOutcome::Done) {
-        openMessage(editor, InvalidFileState);
+        openMessage(editor, InvalidFileMessage);
         return;
     }
     fillCxeStore(contents.bytecode, pages);

@@ -2,6 +2,7 @@
 
 #include "music/play/sequencer.h"
 #include "music/shell/editor.h"
+#include "music/state/dialog_state.h"
 
 namespace music {
 

@@ -5,8 +5,6 @@ namespace music {
 
 struct Editor;
 
-constexpr int RecordingInProgressState = 18;
-
 // One sequencer tick on the editor's project; a master jump or measure break stops the
 // playback while a recording is in progress.
 void sequencerTick(Editor& editor);

@@ -1,14 +1,11 @@
 #include "music/shell/actions.h"
 
 #include "music/shell/editor.h"
+#include "music/state/dialog_state.h"
 
 namespace music {
 
 namespace {
-
-constexpr int SaveQuestion = 4;
-constexpr int OpenDialog = 8;
-constexpr int SaveAsDialog = 9;
 
 bool untitled(const Editor& editor) {
     return editor.store.projectName == "(UNTITLED)";
@@ -30,13 +27,13 @@ void startOpen(Editor& editor) {
         editor.shell.pendingAction = OpenAction;
         editor.shell.dialogState = SaveQuestion;
     } else {
-        editor.shell.dialogState = OpenDialog;
+        editor.shell.dialogState = OpenCasDialog;
     }
 }
 
 void startMakeCxe(Editor& editor) {
     editor.shell.pendingAction = MakeCxeAction;
-    if (untitled(editor)) editor.shell.dialogState = SaveAsDialog;
+    if (untitled(editor)) editor.shell.dialogState = SaveCasAsDialog;
 }
 
 void startExit(Editor& editor) {
@@ -46,7 +43,7 @@ void startExit(Editor& editor) {
 
 void saveCurrent(Editor& editor) {
     if (untitled(editor))
-        editor.shell.dialogState = SaveAsDialog;
+        editor.shell.dialogState = SaveCasAsDialog;
     else
         saveProjectFile(editor, editor.store.projectName);
 }

@@ -109,13 +109,5 @@ TEST_F(ShellActionsTest, MakeCxeCompilesAndAsksToPlayOrShowsTheFailure) {
     EXPECT_EQ(editor->shell.dialogState, 2);
 }
 
-TEST_F(ShellActionsTest, AStateWithoutADialogGoesBackToTheMainScreen) {
-    editor->shell.dialogState = 23; // no routines registered in this test
-    editor->dialog.dialogWords[3] = 7;
-    dispatchDialog(*editor);
-    EXPECT_EQ(editor->shell.dialogState, 0);
-    EXPECT_EQ(editor->dialog.dialogWords[3], 0);
-}
-
 } // namespace
 } // namespace music

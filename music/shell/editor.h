@@ -9,12 +9,10 @@
 #include "music/play/playback.h"
 #include "music/shell/input.h"
 #include "music/shell/menu_state.h"
-#include "music/shell/pass_hooks.h"
+#include "music/state/dialog_state.h"
 #include "music/store/track_store.h"
 
 namespace music {
-
-constexpr int DialogStateCount = 33; // 0 = main screen, 1..32 dialogs and messages
 
 enum PendingActionKind {
     NoAction = 0,
@@ -51,14 +49,6 @@ struct ShellState {
     bool playerMode = false;
 };
 
-struct Editor;
-
-// Each dialog state names a handler (reads input, acts; runs first) and a painter (draws).
-struct DialogRoutines {
-    void (*handler)(Editor&) = nullptr;
-    void (*painter)(Editor&) = nullptr;
-};
-
 struct Editor {
     TrackStore store;
     Playback playback;
@@ -68,8 +58,6 @@ struct Editor {
     DialogBlock dialog;
     TrackViewState trackView;
     MenuState menu;
-    std::array<DialogRoutines, DialogStateCount> dialogs{};
-    MainScreenRoutines mainScreen;
 };
 
 } // namespace music

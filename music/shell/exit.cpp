@@ -9,6 +9,7 @@
 #include "kit/kit.h"
 #include "music/shell/actions.h"
 #include "music/shell/editor.h"
+#include "music/state/dialog_state.h"
 
 namespace music {
 
@@ -122,7 +123,6 @@ void fatalError(Editor& editor, const std::string& message) {
 }
 
 void endPlayerMode(Editor& editor) {
-    constexpr int InvalidFileMessage = 2; // the player refused the file
     const bool played =
         kit::lastStatus() == kit::Status::Ok && editor.shell.dialogState != InvalidFileMessage;
     endWith(editor, fatalText(""), played ? 0 : 1);

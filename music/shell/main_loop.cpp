@@ -3,11 +3,15 @@
 #include <algorithm>
 
 #include "kit/kit.h"
-#include "music/dialogs/reset_dialog.h"
+#include "music/edit/edit_keys.h"
+#include "music/edit/track_view_draw.h"
+#include "music/play/editor_playback.h"
 #include "music/shell/actions.h"
+#include "music/shell/dialog_table.h"
 #include "music/shell/editor.h"
 #include "music/shell/input_poll.h"
 #include "music/shell/screen.h"
+#include "music/state/dialog_state.h"
 
 namespace music {
 
@@ -21,34 +25,24 @@ void copyPage(int source, int destination) {
 }
 
 void makeCxe(Editor& editor) {
-    if (compileProjectToCxe(editor)) editor.shell.dialogState = 6;
+    if (compileProjectToCxe(editor)) editor.shell.dialogState = PlayTestQuestion;
 }
 
 } // namespace
 
 void dispatchDialog(Editor& editor) {
     const int state = editor.shell.dialogState;
-    if (state == 0) {
-        const bool menuActive = menuHandler(editor);
-        if (!menuActive && editor.shell.dialogState == 0 && editor.mainScreen.handler)
-            editor.mainScreen.handler(editor);
-        return;
-    }
-    const DialogRoutines& routines = editor.dialogs[state];
-    if (!routines.handler && !routines.painter) {
-        // A dialog this build does not have: back to the main screen.
-        ResetDialog(editor);
-        editor.shell.dialogState = 0;
-        return;
-    }
-    if (routines.handler) routines.handler(editor);
+    dialogRoutines(state).handler(editor);
+    // A dialog opened from the main screen is first drawn in its own pass.
+    if (state == MainScreenState) return;
     // The handler may have closed the dialog or opened another; paint what is open now.
-    const DialogRoutines& now = editor.dialogs[editor.shell.dialogState];
-    if (editor.shell.dialogState != 0 && now.painter) now.painter(editor);
+    const int now = editor.shell.dialogState;
+    if (now != MainScreenState && dialogRoutines(now).painter) dialogRoutines(now).painter(editor);
 }
 
 void runPendingAction(Editor& editor) {
-    if (editor.shell.dialogState != 0 || editor.shell.pendingAction == NoAction) return;
+    if (editor.shell.dialogState != MainScreenState || editor.shell.pendingAction == NoAction)
+        return;
     const int action = editor.shell.pendingAction;
     editor.shell.pendingAction = NoAction;
     switch (action) {
@@ -62,7 +56,7 @@ void runPendingAction(Editor& editor) {
         editor.shell.leaveLoop = true;
         break;
     case OpenAction:
-        editor.shell.dialogState = 8;
+        editor.shell.dialogState = OpenCasDialog;
         break;
     default:
         break;
@@ -73,19 +67,18 @@ bool runPass(Editor& editor) {
     setHelpLine(editor);
     copyPage(BackgroundPage, WorkPage);
     pollInput(editor.input);
-    if (editor.mainScreen.drawTrackView) editor.mainScreen.drawTrackView(editor);
+    drawTrackView(editor);
     dispatchDialog(editor);
     runPendingAction(editor);
     if (editor.shell.leaveLoop) return false;
-    if (!menuOpen(editor) && editor.shell.dialogState == 0 && !editor.input.key.empty() &&
-        editor.mainScreen.editingKeys)
-        editor.mainScreen.editingKeys(editor);
+    if (!menuOpen(editor) && editor.shell.dialogState == MainScreenState &&
+        !editor.input.key.empty())
+        editingKeys(editor);
     drawStatus(editor);
     drawMenus(editor);
     drawPointer(editor);
     kit::waitRetrace();
-    if (editor.playback.playing && editor.mainScreen.sequencerTick)
-        editor.mainScreen.sequencerTick(editor);
+    if (editor.playback.playing) sequencerTick(editor);
     // Quick exit needs a Shift key: the held mouse button also counts as Shift, and Esc
     // pressed to cancel a dialog while dragging must not quit with the work unsaved.
     if (editor.input.key.size() == 1 && uint8_t(editor.input.key[0]) == EscKey &&

@@ -6,15 +6,11 @@
 #include "music/shell/actions.h"
 #include "music/shell/editor.h"
 #include "music/shell/menu_state.h"
+#include "music/state/dialog_state.h"
 
 namespace music {
 
 namespace {
-
-constexpr int SaveAsDialog = 9;
-constexpr int LoadSampleDialog = 10;
-constexpr int UnloadSamplesDialog = 11;
-constexpr int SelectSegmentDialog = 15;
 
 const char* const FileTexts[] = {"New CAS",    "Open CAS...",   "Save",
                                  "Save As...", "Load Sample #", "Unload Samples...",
@@ -59,11 +55,11 @@ bool clipboardFilled(const Editor& editor) {
 }
 
 void saveAs(Editor& editor) {
-    editor.shell.dialogState = SaveAsDialog;
+    editor.shell.dialogState = SaveCasAsDialog;
 }
 void loadSample(Editor& editor) {
     if (editor.store.currentTrack == MasterTrack) editor.store.currentTrack = 1;
-    editor.shell.dialogState = LoadSampleDialog;
+    editor.shell.dialogState = LoadWavDialog;
 }
 void unloadSamples(Editor& editor) {
     editor.shell.dialogState = UnloadSamplesDialog;

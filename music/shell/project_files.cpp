@@ -30,7 +30,7 @@ void newProject(Editor& editor) {
     editor.trackView.views = {}; // the focus and the insert choices live on
     settle(editor, LoadPlaceholders(editor.shell.startupDirectory));
     ResetDialog(editor);
-    editor.shell.dialogState = 0;
+    editor.shell.dialogState = MainScreenState;
 }
 
 void openProjectFile(Editor& editor, const std::string& name) {

@@ -6,7 +6,6 @@
 #include "music/shell/editor.h"
 #include "music/shell/exit.h"
 #include "music/shell/main_loop.h"
-#include "music/shell/registry.h"
 #include "music/shell/screen.h"
 #include "music/shell/traxedit.h"
 #include "music/sound_ini/sound_settings.h"
@@ -86,7 +85,6 @@ int run(const std::vector<std::string>& arguments) {
     editor.store.currentTrack = 1;
     editor.pitchTable = buildPitchTable();
     kit::setInsertLock(false);
-    registerEditorParts(editor);
 
     const std::string commandLine = joined(arguments);
     if (!commandLine.empty()) startFromCommandLine(editor, commandLine);

@@ -19,18 +19,4 @@ struct StoreResult {
     bool done() const { return outcome == StoreOutcome::Done; }
 };
 
-// The message state the shell opens for an outcome; 0 for Done and Fatal.
-inline int messageStateFor(StoreOutcome outcome) {
-    switch (outcome) {
-    case StoreOutcome::FileNotFound:
-        return 1;
-    case StoreOutcome::InvalidFile:
-        return 2;
-    case StoreOutcome::CxeTooLarge:
-        return 3;
-    default:
-        return 0;
-    }
-}
-
 } // namespace music

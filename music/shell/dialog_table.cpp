@@ -1,0 +1,91 @@
+#include "music/shell/dialog_table.h"
+
+#include "music/dialogs/file_dialog.h"
+#include "music/dialogs/message_box.h"
+#include "music/dialogs/prompts.h"
+#include "music/dialogs/reset_dialog.h"
+#include "music/edit/paste_dialogs.h"
+#include "music/edit/track_view_input.h"
+#include "music/shell/editor.h"
+#include "music/shell/screen.h"
+
+namespace music {
+
+namespace {
+
+// State 0: the menus first; the track view only while no menu is open after them.
+void mainScreenHandler(Editor& editor) {
+    const bool menuActive = menuHandler(editor);
+    if (!menuActive && editor.shell.dialogState == MainScreenState) trackViewHandler(editor);
+}
+
+constexpr DialogRoutines Message{messageBoxHandler, messageBoxPainter};
+constexpr DialogRoutines Question{promptHandler, promptPainter};
+constexpr DialogRoutines FileDialog{fileDialogHandler, fileDialogPainter};
+constexpr DialogRoutines Unbuilt{closeUnbuiltDialog, nullptr};
+
+struct DialogEntry {
+    DialogState state;
+    DialogRoutines routines;
+};
+
+// Every state in order, each named, so a dialog is plugged in by editing its one line.
+constexpr DialogEntry Table[] = {
+    {MainScreenState, {mainScreenHandler, nullptr}},
+    {FileNotFoundMessage, Message},
+    {InvalidFileMessage, Message},
+    {CxeTooLargeMessage, Message},
+    {SaveQuestion, Question},
+    {OverwriteQuestion, Question},
+    {PlayTestQuestion, Question},
+    {DescriptionDialog, Unbuilt},
+    {OpenCasDialog, FileDialog},
+    {SaveCasAsDialog, FileDialog},
+    {LoadWavDialog, FileDialog},
+    {UnloadSamplesDialog, Unbuilt},
+    {PasteDialog, {pasteHandler, pastePainter}},
+    {TrackFullMessage, Message},
+    {MasterPasteDialog, {masterPasteHandler, masterPastePainter}},
+    {SelectSegmentDialog, Unbuilt},
+    {TimeSignatureDialog, Unbuilt},
+    {RecordSetupDialog, Unbuilt},
+    {RecordingInProgressState, Unbuilt},
+    {StepRecordDialog, Unbuilt},
+    {QuantizeDialog, Unbuilt},
+    {NoteTransposeDialog, Unbuilt},
+    {MeasureTransposeDialog, Unbuilt},
+    {TempoTapDialog, Unbuilt},
+    {InsertNoteDialog, Unbuilt},
+    {InsertChannelVolumeDialog, Unbuilt},
+    {InsertStopChannelDialog, Unbuilt},
+    {InsertPitchBendDialog, Unbuilt},
+    {InsertMasterCommandsDialog, Unbuilt},
+    {InsertMasterVolumeDialog, Unbuilt},
+    {InsertLoopValDialog, Unbuilt},
+    {InsertGotoDialog, Unbuilt},
+    {InsertMeasureBreakDialog, Unbuilt},
+};
+
+constexpr bool inStateOrder() {
+    int state = 0;
+    for (const DialogEntry& entry : Table)
+        if (entry.state != state++) return false;
+    return state == DialogStateCount;
+}
+static_assert(inStateOrder(), "one entry per dialog state, in state order");
+
+} // namespace
+
+// The master-command dialog gets its first choice in PendingAction; without the dialog it
+// must not run as an action (1 would make a CXE file).
+void closeUnbuiltDialog(Editor& editor) {
+    ResetDialog(editor);
+    editor.shell.pendingAction = NoAction;
+    editor.shell.dialogState = MainScreenState;
+}
+
+const DialogRoutines& dialogRoutines(int state) {
+    return Table[state].routines;
+}
+
+} // namespace music

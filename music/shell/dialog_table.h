@@ -1,0 +1,23 @@
+// The one table that runs every dialog state: a handler (reads input, acts; runs first) and a
+// painter (draws; runs second) for the main screen and each of the 32 dialogs and messages.
+#pragma once
+
+#include "music/state/dialog_state.h"
+
+namespace music {
+
+struct Editor;
+
+struct DialogRoutines {
+    void (*handler)(Editor&);
+    void (*painter)(Editor&); // nullptr: nothing to draw
+};
+
+// The routines of a state, 0..DialogStateCount - 1.
+const DialogRoutines& dialogRoutines(int state);
+
+// The handler of a state whose dialog is not in this build yet: it closes on its first pass,
+// as its CANCEL would, back to the main screen with nothing waiting.
+void closeUnbuiltDialog(Editor& editor);
+
+} // namespace music
