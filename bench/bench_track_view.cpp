@@ -9,9 +9,9 @@
 #include "kit/kit.h"
 #include "kit/port/port.h"
 #include "music/edit/edit_keys.h"
-#include "music/shell/editor.h"
 #include "music/shell/main_loop.h"
 #include "music/shell/screen.h"
+#include "music/state/editor.h"
 
 namespace {
 

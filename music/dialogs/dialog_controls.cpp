@@ -1,8 +1,8 @@
 #include "music/dialogs/dialog_controls.h"
 
 #include "kit/input/pass_keys.h"
-#include "music/dialogs/cells.h"
-#include "music/shell/editor.h"
+#include "music/state/cells.h"
+#include "music/state/editor.h"
 
 namespace music {
 

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "kit/input/pass_keys.h"
-#include "music/dialogs/cells.h"
 #include "music/dialogs/reset_dialog.h"
-#include "music/dialogs/test_screen.h"
+#include "music/state/cells.h"
+#include "music/state/test_screen.h"
 
 namespace music {
 namespace {

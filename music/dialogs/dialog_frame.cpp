@@ -1,7 +1,7 @@
 #include "music/dialogs/dialog_frame.h"
 
-#include "music/dialogs/cells.h"
-#include "music/shell/editor.h"
+#include "music/state/cells.h"
+#include "music/state/editor.h"
 
 namespace music {
 

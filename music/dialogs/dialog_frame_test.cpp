@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "music/dialogs/dialog_controls.h"
-#include "music/dialogs/test_screen.h"
+#include "music/state/test_screen.h"
 
 namespace music {
 namespace {

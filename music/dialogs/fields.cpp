@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "kit/input/pass_keys.h"
-#include "music/shell/editor.h"
+#include "music/state/editor.h"
 
 namespace music {
 

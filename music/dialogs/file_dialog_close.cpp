@@ -4,8 +4,7 @@
 #include "music/dialogs/file_dialog_words.h"
 #include "music/dialogs/file_lists.h"
 #include "music/dialogs/reset_dialog.h"
-#include "music/shell/actions.h"
-#include "music/shell/editor.h"
+#include "music/state/editor.h"
 #include "music/store/sample_slots.h"
 
 namespace music {
@@ -37,15 +36,12 @@ bool exists(const std::string& name) {
 int carryOut(Editor& editor, const std::string& name) {
     switch (editor.shell.dialogState) {
     case OpenCasDialog:
-        openProjectFile(editor, name);
-        return editor.shell.dialogState; // 0, or the message the open left
+        editor.shell.request = {OpenProjectRequest, name};
+        return MainScreenState;
     case SaveCasAsDialog:
         if (exists(name)) return OverwriteQuestion;
-        if (saveProjectFile(editor, name)) return MainScreenState;
-        // The action waiting behind the save question must not run over a project that
-        // could not be saved (leaving or emptying it would lose the work).
-        editor.shell.pendingAction = NoAction;
-        return editor.shell.dialogState;
+        editor.shell.request = {SaveProjectRequest, name};
+        return MainScreenState;
     case LoadWavDialog:
         return LoadSampleForTrack(editor.store, editor.store.currentTrack, name)
                    ? MainScreenState

@@ -1,10 +1,10 @@
-#include "music/dialogs/cells.h"
 #include "music/dialogs/dialog_controls.h"
 #include "music/dialogs/file_dialog.h"
 #include "music/dialogs/file_dialog_layout.h"
 #include "music/dialogs/file_dialog_words.h"
 #include "music/dialogs/file_lists.h"
-#include "music/shell/editor.h"
+#include "music/state/cells.h"
+#include "music/state/editor.h"
 
 namespace music {
 

@@ -10,8 +10,7 @@
 #include "music/dialogs/file_lists.h"
 #include "music/dialogs/interpolate.h"
 #include "music/dialogs/reset_dialog.h"
-#include "music/shell/actions.h"
-#include "music/shell/editor.h"
+#include "music/state/editor.h"
 
 namespace music {
 
@@ -165,7 +164,7 @@ void enterDirectoryEntry(Editor& editor) {
         // since it may be the exit that the save was meant to precede.
         ResetDialog(editor);
         editor.shell.pendingAction = NoAction;
-        openMessage(editor, FileNotFoundMessage);
+        editor.shell.dialogState = FileNotFoundMessage;
         return;
     }
     words[StageWord] = RebuildStage;

@@ -20,8 +20,6 @@ class FileDialog : public testing::DialogFolder {
     void makeCasFiles(int count) {
         for (int n = 0; n < count; ++n) write("S" + std::to_string(10 + n) + ".CAS", casFile(""));
     }
-    void focus(int item) { editor->dialog.dialogWords[FocusItemWord] = int16_t(item); }
-    std::string field() const { return text(FileNameText).substr(0, text(FileNameText).find(' ')); }
 };
 
 TEST_F(FileDialog, FirstPassBuildsTheListsAndDrawsTheDialog) {
@@ -201,8 +199,8 @@ TEST_F(FileDialog, ClickOnAListRowSelectsItAndADoubleClickOpensTheFile) {
     mouse(13, 8, -1);
     pass();
     EXPECT_EQ(editor->shell.dialogState, 0);
-    EXPECT_EQ(editor->store.projectName, "B.CAS");
-    EXPECT_EQ(editor->store.description, "SECOND");
+    EXPECT_EQ(editor->shell.request.kind, OpenProjectRequest);
+    EXPECT_EQ(editor->shell.request.fileName, "B.CAS");
 }
 
 TEST_F(FileDialog, PressOnTheFileNamePlacesItsCursor) {
@@ -256,41 +254,6 @@ TEST_F(FileDialog, ThumbRowRunsFrom13To18) {
 }
 
 // The closing commands and what happens to the action waiting behind the save question.
-TEST_F(FileDialog, OpenLoadsTheProjectOrLeavesTheMessage) {
-    write("GOOD.CAS", casFile("GOOD"));
-    write("BAD.CAS", {'n', 'o', 't'});
-    struct Case {
-        std::string typed;
-        int state;
-        std::string description;
-    };
-    const Case cases[] = {
-        {"good.cas", 0, "GOOD"}, {"BAD.CAS", 2, UntitledName}, {"NONE.CAS", 1, UntitledName}};
-    for (const Case& c : cases) {
-        open(OpenCasDialog);
-        editor->dialog.dialogTexts[FileNameText] = "  " + c.typed;
-        pass(kit::charKey(kit::EnterKey));
-        pass();
-        EXPECT_EQ(editor->shell.dialogState, c.state) << c.typed;
-        EXPECT_EQ(editor->store.description, c.description) << c.typed;
-        ResetDialog(*editor);
-        editor->shell.dialogState = 0;
-    }
-}
-
-TEST_F(FileDialog, SaveAsWritesANewFileUnderTheTypedNameWithoutItsBlanks) {
-    editor->shell.pendingAction = ExitAction;
-    open(SaveCasAsDialog);
-    editor->dialog.dialogTexts[FileNameText] = "   new.cas";
-    focus(OkFocus);
-    pass(kit::charKey(kit::EnterKey));
-    pass();
-    EXPECT_EQ(editor->shell.dialogState, 0);
-    EXPECT_EQ(read("NEW.CAS").size(), size_t(CasHeaderSize));
-    EXPECT_EQ(editor->store.projectName, "NEW.CAS");
-    EXPECT_EQ(editor->shell.pendingAction, ExitAction); // runs once the dialog has closed
-}
-
 TEST_F(FileDialog, SaveAsOnAnExistingFileAsksWithTheNameCarriedOver) {
     write("OLD.CAS", casFile("OLD"));
     open(SaveCasAsDialog);
@@ -301,18 +264,6 @@ TEST_F(FileDialog, SaveAsOnAnExistingFileAsksWithTheNameCarriedOver) {
     EXPECT_EQ(text(FileNameText), "OLD.CAS");
     EXPECT_EQ(word(StageWord), 0);
     EXPECT_EQ(read("OLD.CAS"), casFile("OLD"));
-}
-
-TEST_F(FileDialog, AFailedSaveKeepsTheMessageAndDropsTheWaitingAction) {
-    editor->shell.pendingAction = NewAction;
-    editor->store.modified = true;
-    open(SaveCasAsDialog);
-    editor->dialog.dialogTexts[FileNameText] = "NOFOLDER\\X.CAS";
-    pass(kit::charKey(kit::EnterKey));
-    pass();
-    EXPECT_EQ(editor->shell.dialogState, 2);
-    EXPECT_EQ(editor->shell.pendingAction, NoAction);
-    EXPECT_TRUE(editor->store.modified);
 }
 
 TEST_F(FileDialog, LoadWavFillsTheTracksSlotOrOpensTheMessage) {
@@ -372,7 +323,7 @@ TEST_F(FileDialog, CancelAndEscCloseWithoutTheCommandAndDropTheWaitingAction) {
         c.close();
         EXPECT_EQ(editor->shell.dialogState, 0) << c.how;
         EXPECT_EQ(editor->shell.pendingAction, NoAction) << c.how;
-        EXPECT_EQ(editor->store.projectName, UntitledName) << c.how;
+        EXPECT_EQ(editor->shell.request.kind, NoRequest) << c.how;
         for (int16_t w : editor->dialog.dialogWords) EXPECT_EQ(w, 0) << c.how;
     }
 }
@@ -383,7 +334,8 @@ TEST_F(FileDialog, ClickOnOkCarriesOutTheCommand) {
     click(ButtonRow, OkLeft + 2);
     EXPECT_EQ(word(StageWord), CommandStage);
     pass();
-    EXPECT_EQ(editor->store.description, "CLICKED");
+    EXPECT_EQ(editor->shell.request.kind, OpenProjectRequest);
+    EXPECT_EQ(editor->shell.request.fileName, "A.CAS");
 }
 
 TEST_F(FileDialog, PressedLookFollowsTheButtonUnderThePressAndTheSpaceBar) {

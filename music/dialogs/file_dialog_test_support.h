@@ -1,6 +1,5 @@
 // Test fixture of the file dialog and the prompts: the kit open with the editor's layers and
-// sound slots, an editor with the dialogs registered, and a scratch folder as the current
-// directory.
+// sound slots, an editor, and a scratch folder as the current directory.
 #pragma once
 
 #include "kit/core/scratch_folder.h"
@@ -19,8 +18,8 @@
 #include "music/dialogs/file_dialog.h"
 #include "music/dialogs/file_dialog_words.h"
 #include "music/dialogs/prompts.h"
-#include "music/dialogs/test_screen.h"
-#include "music/shell/editor.h"
+#include "music/state/editor.h"
+#include "music/state/test_screen.h"
 
 namespace music::testing {
 
@@ -83,6 +82,7 @@ class DialogFolder : public ::testing::Test {
         const Routines routines = routinesOf(editor->shell.dialogState);
         if (!routines.handler) return;
         routines.handler(*editor);
+        if (carryOut) carryOut(*editor);
         const int now = editor->shell.dialogState;
         if (now != MainScreenState && routinesOf(now).painter) routinesOf(now).painter(*editor);
     }
@@ -104,10 +104,16 @@ class DialogFolder : public ::testing::Test {
         pass();
     }
 
+    void focus(int item) { editor->dialog.dialogWords[FocusItemWord] = int16_t(item); }
+    // The file name field up to its first blank.
+    std::string field() const { return text(FileNameText).substr(0, text(FileNameText).find(' ')); }
     int16_t word(int index) const { return editor->dialog.dialogWords[size_t(index)]; }
     const std::string& text(int index) const { return editor->dialog.dialogTexts[size_t(index)]; }
 
     std::unique_ptr<Editor> editor = makeEditor();
+    // What the shell does with a dialog's request after its handler; the dialogs' own tests
+    // leave the request in the state for them to check.
+    void (*carryOut)(Editor&) = nullptr;
     std::optional<kit::testing::ScratchFolder> scratch;
     std::filesystem::path home, folder;
 };

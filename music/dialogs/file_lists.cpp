@@ -5,7 +5,7 @@
 
 #include "kit/kit.h"
 #include "music/dialogs/file_dialog_words.h"
-#include "music/shell/editor.h"
+#include "music/state/editor.h"
 
 namespace music {
 

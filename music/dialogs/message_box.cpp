@@ -1,11 +1,11 @@
 #include "music/dialogs/message_box.h"
 
 #include "kit/input/pass_keys.h"
-#include "music/dialogs/cells.h"
 #include "music/dialogs/dialog_controls.h"
 #include "music/dialogs/dialog_frame.h"
 #include "music/dialogs/reset_dialog.h"
-#include "music/shell/editor.h"
+#include "music/state/cells.h"
+#include "music/state/editor.h"
 
 namespace music {
 

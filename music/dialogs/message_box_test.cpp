@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "kit/input/pass_keys.h"
-#include "music/dialogs/test_screen.h"
+#include "music/state/test_screen.h"
 
 namespace music {
 namespace {

@@ -3,12 +3,11 @@
 #include <array>
 
 #include "kit/input/pass_keys.h"
-#include "music/dialogs/cells.h"
 #include "music/dialogs/dialog_controls.h"
 #include "music/dialogs/file_dialog_words.h"
 #include "music/dialogs/reset_dialog.h"
-#include "music/shell/actions.h"
-#include "music/shell/editor.h"
+#include "music/state/cells.h"
+#include "music/state/editor.h"
 #include "music/store/cxe_compiler.h"
 
 namespace music {
@@ -59,15 +58,14 @@ void answerPrompt(Editor& editor, int answer) {
     case OverwriteQuestion:
         if (answer == NoButtonAnswer) {
             editor.shell.dialogState = SaveCasAsDialog;
-        } else if (!saveProjectFile(editor, carriedName)) {
-            // Nothing was saved: the waiting action (Exit, New, Open) must not run.
-            cancelPending(editor);
+        } else {
+            editor.shell.request = {SaveProjectRequest, carriedName};
         }
         break;
     case PlayTestQuestion:
         cancelPending(editor);
         if (answer == YesAnswer)
-            playCxeFromCommandLine(editor, cxeNameFor(editor.store.projectName));
+            editor.shell.request = {PlayCxeRequest, cxeNameFor(editor.store.projectName)};
         break;
     default:
         break;

@@ -1,6 +1,6 @@
 #include "music/dialogs/reset_dialog.h"
 
-#include "music/shell/editor.h"
+#include "music/state/editor.h"
 
 namespace music {
 

@@ -5,9 +5,8 @@
 #include <cstring>
 
 #include "music/dialogs/time_text.h"
-#include "music/shell/actions.h"
-#include "music/shell/editor.h"
 #include "music/state/dialog_state.h"
+#include "music/state/editor.h"
 
 namespace music {
 
@@ -82,7 +81,7 @@ void PasteInto(Editor& editor, int destination, bool changeStart, const std::str
     Track& target = store.tracks[size_t(destination)];
     const int pasted = store.clipboard.clipCount;
     if (target.eventCount + pasted > MaxEvents) {
-        openMessage(editor, TrackFullMessage);
+        editor.shell.dialogState = TrackFullMessage;
         return;
     }
     store.currentTrack = destination;

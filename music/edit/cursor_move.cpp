@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "music/shell/editor.h"
+#include "music/state/editor.h"
 
 namespace music {
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "music/edit/track_view_state.h"
+#include "music/state/track_view_state.h"
 
 namespace music {
 namespace {

@@ -6,8 +6,8 @@
 #include <cstring>
 
 #include "music/edit/clipboard_undo.h"
-#include "music/record/piano.h"
-#include "music/shell/editor.h"
+#include "music/state/editor.h"
+#include "music/state/piano.h"
 
 namespace music {
 

@@ -4,8 +4,8 @@
 #include <initializer_list>
 #include <memory>
 
-#include "music/dialogs/test_screen.h"
-#include "music/shell/editor.h"
+#include "music/state/editor.h"
+#include "music/state/test_screen.h"
 
 namespace music::testing {
 

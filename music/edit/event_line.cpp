@@ -1,8 +1,8 @@
 #include "music/edit/event_line.h"
 
-#include "music/dialogs/cells.h"
 #include "music/dialogs/time_text.h"
-#include "music/shell/editor.h"
+#include "music/state/cells.h"
+#include "music/state/editor.h"
 
 namespace music {
 

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "music/shell/editor.h"
+#include "music/state/editor.h"
 
 namespace music {
 

@@ -1,12 +1,12 @@
 // The master paste dialog, state 14: the block always moves to the start time given.
-#include "music/dialogs/cells.h"
 #include "music/dialogs/dialog_controls.h"
 #include "music/dialogs/fields.h"
 #include "music/dialogs/reset_dialog.h"
 #include "music/dialogs/time_text.h"
 #include "music/edit/clipboard_undo.h"
 #include "music/edit/paste_dialogs.h"
-#include "music/shell/editor.h"
+#include "music/state/cells.h"
+#include "music/state/editor.h"
 
 namespace music {
 

@@ -3,7 +3,6 @@
 #include <cctype>
 
 #include "kit/input/pass_keys.h"
-#include "music/dialogs/cells.h"
 #include "music/dialogs/dialog_controls.h"
 #include "music/dialogs/dialog_frame.h"
 #include "music/dialogs/fields.h"
@@ -11,7 +10,8 @@
 #include "music/dialogs/time_text.h"
 #include "music/edit/clipboard_undo.h"
 #include "music/edit/paste_dialogs.h"
-#include "music/shell/editor.h"
+#include "music/state/cells.h"
+#include "music/state/editor.h"
 
 namespace music {
 

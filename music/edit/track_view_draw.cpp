@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "music/dialogs/cells.h"
 #include "music/dialogs/time_text.h"
 #include "music/edit/event_line.h"
 #include "music/edit/insert_lists.h"
 #include "music/edit/scroll_bar.h"
-#include "music/shell/editor.h"
+#include "music/state/cells.h"
+#include "music/state/editor.h"
 
 namespace music {
 

@@ -10,8 +10,8 @@
 #include "music/edit/scroll_bar.h"
 #include "music/edit/track_view_draw.h"
 #include "music/play/sequencer.h"
-#include "music/shell/editor.h"
 #include "music/state/dialog_state.h"
+#include "music/state/editor.h"
 
 namespace music {
 

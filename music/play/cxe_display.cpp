@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "music/dialogs/cells.h"
-#include "music/shell/editor.h"
+#include "music/state/cells.h"
+#include "music/state/editor.h"
 
 namespace music {
 

@@ -4,11 +4,10 @@
 #include <memory>
 
 #include "music/play/cxe_display.h"
-#include "music/play/playback.h"
 #include "music/play/sequencer.h"
-#include "music/shell/actions.h"
-#include "music/shell/editor.h"
 #include "music/state/dialog_state.h"
+#include "music/state/editor.h"
+#include "music/state/playback.h"
 #include "music/store/cxe_file.h"
 #include "music/store/sample_slots.h"
 
@@ -67,7 +66,7 @@ void PlayCxe(Editor& editor, const std::string& fileName, FatalPath fatal,
         return;
     }
     if (read != StoreOutcome::Done) {
-        openMessage(editor, InvalidFileMessage);
+        editor.shell.dialogState = InvalidFileMessage;
         return;
     }
     fillCxeStore(contents.bytecode, pages);

@@ -12,7 +12,7 @@
 #include "music/play/cxe_display.h"
 #include "music/play/offline_render.h"
 #include "music/play/render_test_support.h"
-#include "music/shell/editor.h"
+#include "music/state/editor.h"
 #include "music/store/cxe_file.h"
 
 namespace music {

@@ -1,8 +1,8 @@
 #include "music/play/editor_playback.h"
 
 #include "music/play/sequencer.h"
-#include "music/shell/editor.h"
 #include "music/state/dialog_state.h"
+#include "music/state/editor.h"
 
 namespace music {
 

@@ -6,7 +6,7 @@
 
 #include "music/cxe/sound_log_test_support.h"
 #include "music/play/sequencer.h"
-#include "music/shell/editor.h"
+#include "music/state/editor.h"
 
 namespace music {
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "music/cxe/pitch_table.h"
-#include "music/play/playback.h"
+#include "music/state/playback.h"
 #include "music/store/track_store.h"
 
 namespace music {

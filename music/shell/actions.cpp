@@ -1,7 +1,7 @@
 #include "music/shell/actions.h"
 
-#include "music/shell/editor.h"
 #include "music/state/dialog_state.h"
+#include "music/state/editor.h"
 
 namespace music {
 
@@ -12,10 +12,6 @@ bool untitled(const Editor& editor) {
 }
 
 } // namespace
-
-void openMessage(Editor& editor, int state) {
-    editor.shell.dialogState = state;
-}
 
 void startNew(Editor& editor) {
     editor.shell.pendingAction = NewAction;

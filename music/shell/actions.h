@@ -23,7 +23,8 @@ void openProjectFile(Editor& editor, const std::string& name);
 bool saveProjectFile(Editor& editor, const std::string& name);
 // Player mode of the command line and the play-and-test answer after Make CXE File.
 void playCxeFromCommandLine(Editor& editor, const std::string& name);
-void openMessage(Editor& editor, int state); // message states 1, 2, 3, 13
+// Carries out and clears what the open dialog's handler asked of the shell (ShellRequest).
+void carryOutRequest(Editor& editor);
 // The fatal-error path: closes the kit, prints the message (or the kit's text when empty)
 // and ends the program with exit code 1.
 [[noreturn]] void fatalError(Editor& editor, const std::string& message);

@@ -8,8 +8,8 @@
 #include "kit/core/scratch_folder.h"
 #include "kit/kit.h"
 #include "music/play/offline_render.h"
-#include "music/shell/editor.h"
 #include "music/shell/main_loop.h"
+#include "music/state/editor.h"
 
 namespace music {
 namespace {

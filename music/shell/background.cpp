@@ -1,8 +1,8 @@
 // The title animation and the static background page drawn once at start-up.
 #include "kit/kit.h"
-#include "music/dialogs/cells.h"
-#include "music/shell/editor.h"
 #include "music/shell/screen.h"
+#include "music/state/cells.h"
+#include "music/state/editor.h"
 
 namespace music {
 

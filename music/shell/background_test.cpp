@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "music/dialogs/test_screen.h"
 #include "music/shell/screen.h"
+#include "music/state/test_screen.h"
 
 namespace music {
 namespace {

@@ -6,8 +6,8 @@
 #include "music/dialogs/reset_dialog.h"
 #include "music/edit/paste_dialogs.h"
 #include "music/edit/track_view_input.h"
-#include "music/shell/editor.h"
 #include "music/shell/screen.h"
+#include "music/state/editor.h"
 
 namespace music {
 

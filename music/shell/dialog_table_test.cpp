@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "music/dialogs/test_screen.h"
-#include "music/shell/editor.h"
 #include "music/shell/main_loop.h"
+#include "music/state/editor.h"
+#include "music/state/test_screen.h"
 
 namespace music {
 namespace {

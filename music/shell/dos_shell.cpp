@@ -8,10 +8,10 @@
 #include <cstdlib>
 
 #include "kit/kit.h"
-#include "music/dialogs/cells.h"
 #include "music/play/sequencer.h"
 #include "music/shell/actions.h"
-#include "music/shell/editor.h"
+#include "music/state/cells.h"
+#include "music/state/editor.h"
 
 extern char** environ;
 

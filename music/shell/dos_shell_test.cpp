@@ -4,9 +4,9 @@
 
 #include "kit/core/backend.h"
 #include "kit/input/keyboard.h"
-#include "music/dialogs/cells.h"
-#include "music/dialogs/test_screen.h"
 #include "music/shell/actions.h"
+#include "music/state/cells.h"
+#include "music/state/test_screen.h"
 
 namespace music {
 namespace {

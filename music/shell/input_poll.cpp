@@ -1,7 +1,7 @@
 #include "music/shell/input_poll.h"
 
 #include "kit/kit.h"
-#include "music/shell/input.h"
+#include "music/state/input.h"
 
 namespace music {
 

@@ -8,7 +8,7 @@
 #include "kit/input/keyboard.h"
 #include "kit/input/mouse.h"
 #include "kit/kit.h"
-#include "music/shell/input.h"
+#include "music/state/input.h"
 
 namespace music {
 namespace {

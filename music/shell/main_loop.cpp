@@ -8,10 +8,10 @@
 #include "music/play/editor_playback.h"
 #include "music/shell/actions.h"
 #include "music/shell/dialog_table.h"
-#include "music/shell/editor.h"
 #include "music/shell/input_poll.h"
 #include "music/shell/screen.h"
 #include "music/state/dialog_state.h"
+#include "music/state/editor.h"
 
 namespace music {
 
@@ -33,6 +33,7 @@ void makeCxe(Editor& editor) {
 void dispatchDialog(Editor& editor) {
     const int state = editor.shell.dialogState;
     dialogRoutines(state).handler(editor);
+    carryOutRequest(editor);
     // A dialog opened from the main screen is first drawn in its own pass.
     if (state == MainScreenState) return;
     // The handler may have closed the dialog or opened another; paint what is open now.

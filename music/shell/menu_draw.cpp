@@ -1,10 +1,10 @@
 // Drawing the menu bar's titles and the pulled-down list.
 #include <cstdlib>
 
-#include "music/dialogs/cells.h"
-#include "music/shell/editor.h"
 #include "music/shell/menu_table.h"
 #include "music/shell/screen.h"
+#include "music/state/cells.h"
+#include "music/state/editor.h"
 
 namespace music {
 

@@ -4,9 +4,9 @@
 
 #include "kit/input/pass_keys.h"
 #include "music/shell/actions.h"
-#include "music/shell/editor.h"
-#include "music/shell/menu_state.h"
 #include "music/state/dialog_state.h"
+#include "music/state/editor.h"
+#include "music/state/menu_state.h"
 
 namespace music {
 

@@ -2,9 +2,9 @@
 #include <cstdlib>
 
 #include "kit/input/pass_keys.h"
-#include "music/shell/editor.h"
 #include "music/shell/menu_table.h"
 #include "music/shell/screen.h"
+#include "music/state/editor.h"
 
 namespace music {
 

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "kit/input/pass_keys.h"
-#include "music/dialogs/cells.h"
-#include "music/dialogs/test_screen.h"
 #include "music/shell/menu_table.h"
 #include "music/shell/screen.h"
+#include "music/state/cells.h"
+#include "music/state/test_screen.h"
 
 namespace music {
 namespace {

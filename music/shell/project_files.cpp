@@ -1,11 +1,13 @@
 // The shell's side of New, Open, Save and Make CXE File: the store does the file work, the
 // shell turns its outcome into a message state or the fatal path.
+#include <utility>
+
 #include "kit/kit.h"
 #include "music/dialogs/reset_dialog.h"
 #include "music/play/cxe_player.h"
 #include "music/play/sequencer.h"
 #include "music/shell/actions.h"
-#include "music/shell/editor.h"
+#include "music/state/editor.h"
 #include "music/store/cas_file.h"
 #include "music/store/cxe_compiler.h"
 #include "music/store/sample_slots.h"
@@ -18,7 +20,7 @@ namespace {
 bool settle(Editor& editor, const StoreResult& result) {
     if (result.outcome == StoreOutcome::Fatal) fatalError(editor, result.fatalText);
     if (result.done()) return true;
-    openMessage(editor, messageStateFor(result.outcome));
+    editor.shell.dialogState = messageStateFor(result.outcome);
     return false;
 }
 
@@ -50,6 +52,23 @@ bool compileProjectToCxe(Editor& editor) {
 
 void playCxeFromCommandLine(Editor& editor, const std::string& name) {
     PlayCxe(editor, name, fatalError);
+}
+
+void carryOutRequest(Editor& editor) {
+    const ShellRequest request = std::exchange(editor.shell.request, {});
+    switch (request.kind) {
+    case OpenProjectRequest:
+        openProjectFile(editor, request.fileName);
+        break;
+    case SaveProjectRequest:
+        if (!saveProjectFile(editor, request.fileName)) editor.shell.pendingAction = NoAction;
+        break;
+    case PlayCxeRequest:
+        playCxeFromCommandLine(editor, request.fileName);
+        break;
+    default:
+        break;
+    }
 }
 
 } // namespace music

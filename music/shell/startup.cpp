@@ -3,12 +3,12 @@
 
 #include "kit/kit.h"
 #include "music/shell/actions.h"
-#include "music/shell/editor.h"
 #include "music/shell/exit.h"
 #include "music/shell/main_loop.h"
 #include "music/shell/screen.h"
 #include "music/shell/traxedit.h"
 #include "music/sound_ini/sound_settings.h"
+#include "music/state/editor.h"
 
 namespace music {
 

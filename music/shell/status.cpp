@@ -2,10 +2,10 @@
 #include <cmath>
 
 #include "kit/kit.h"
-#include "music/dialogs/cells.h"
-#include "music/shell/editor.h"
 #include "music/shell/screen.h"
 #include "music/shell/status_texts.h"
+#include "music/state/cells.h"
+#include "music/state/editor.h"
 
 namespace music {
 

@@ -4,9 +4,9 @@
 
 #include "kit/core/backend.h"
 #include "kit/headless/headless_backend.h"
-#include "music/dialogs/test_screen.h"
 #include "music/shell/screen.h"
 #include "music/shell/status_texts.h"
+#include "music/state/test_screen.h"
 
 namespace music {
 namespace {

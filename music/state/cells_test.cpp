@@ -1,8 +1,8 @@
-#include "music/dialogs/cells.h"
+#include "music/state/cells.h"
 
 #include <gtest/gtest.h>
 
-#include "music/dialogs/test_screen.h"
+#include "music/state/test_screen.h"
 
 namespace music {
 namespace {

@@ -1,15 +1,16 @@
-// The whole state of the running music editor, handed to every procedure of the editor.
+// The whole state of the running music editor, handed to every procedure of the editor. Plain
+// records only: a feature asks the shell for something by writing here, never by calling up.
 #pragma once
 
 #include <array>
 #include <string>
 
 #include "music/cxe/pitch_table.h"
-#include "music/edit/track_view_state.h"
-#include "music/play/playback.h"
-#include "music/shell/input.h"
-#include "music/shell/menu_state.h"
 #include "music/state/dialog_state.h"
+#include "music/state/input.h"
+#include "music/state/menu_state.h"
+#include "music/state/playback.h"
+#include "music/state/track_view_state.h"
 #include "music/store/track_store.h"
 
 namespace music {
@@ -37,9 +38,26 @@ struct DialogBlock {
     uint8_t frameCounter = 0;
 };
 
+// What a dialog asks of the shell, which owns the project's file operations, the player and
+// the fatal path: carried out right after the dialog's handler, in the same pass, before the
+// painter of the state open after it. A failed save also drops the pending action, so an
+// Exit or New waiting behind the save question cannot run over the unsaved work.
+enum ShellRequestKind {
+    NoRequest = 0,
+    OpenProjectRequest = 1, // New project, then load the CAS file
+    SaveProjectRequest = 2, // save the project under the name
+    PlayCxeRequest = 3,     // play the CXE file in the stand-alone player
+};
+
+struct ShellRequest {
+    int kind = NoRequest;
+    std::string fileName; // a DOS path
+};
+
 struct ShellState {
-    int dialogState = 0;
+    int dialogState = MainScreenState;
     int pendingAction = NoAction;
+    ShellRequest request;
     std::string helpLine;
     std::string startupDirectory; // drive + ":\" + directory + "\"
     int framesPerSecond = 73;

@@ -1,6 +1,6 @@
-#include "music/dialogs/cells.h"
+#include "music/state/cells.h"
 
-#include "music/shell/editor.h"
+#include "music/state/editor.h"
 
 namespace music {
 

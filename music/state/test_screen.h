@@ -5,7 +5,7 @@
 #include <string>
 
 #include "kit/kit.h"
-#include "music/shell/editor.h"
+#include "music/state/editor.h"
 
 namespace music::testing {
 

@@ -1,4 +1,4 @@
-#include "music/record/piano.h"
+#include "music/state/piano.h"
 
 #include <gtest/gtest.h>
 

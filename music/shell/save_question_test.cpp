@@ -1,7 +1,8 @@
-#include "music/dialogs/prompts.h"
+#include <gtest/gtest.h>
 
 #include "kit/input/pass_keys.h"
 #include "music/dialogs/file_dialog_test_support.h"
+#include "music/dialogs/prompts.h"
 #include "music/dialogs/reset_dialog.h"
 #include "music/shell/actions.h"
 #include "music/shell/main_loop.h"
@@ -12,8 +13,14 @@ namespace {
 using testing::casFile;
 using testing::textAt;
 
+// The questions' answers as the main loop carries them out: the shell's requests and the
+// pending actions that wait behind the save question.
 class Prompts : public testing::DialogFolder {
   protected:
+    void SetUp() override {
+        DialogFolder::SetUp();
+        carryOut = carryOutRequest;
+    }
     // Passes as the main loop makes them: the dialog, then the pending action.
     void loopPass(const std::string& key = "") {
         pass(key);
