@@ -8,6 +8,7 @@
 #include "music/dialogs/file_dialog_layout.h"
 #include "music/dialogs/file_dialog_words.h"
 #include "music/dialogs/file_lists.h"
+#include "music/dialogs/hit_test.h"
 #include "music/dialogs/interpolate.h"
 #include "music/dialogs/reset_dialog.h"
 #include "music/state/editor.h"
@@ -20,10 +21,6 @@ using Words = std::array<int16_t, 32>;
 
 Words& wordsOf(Editor& editor) {
     return editor.dialog.dialogWords;
-}
-
-bool between(int value, int low, int high) {
-    return value >= low && value <= high;
 }
 
 bool filesFocused(const Words& words) {
@@ -43,29 +40,28 @@ void moveTo(Editor& editor, int index) {
     MoveInList(editor, index - cursor);
 }
 
-// The item under the pointer: 1 file name, 2 files, 3 directories, 4 OK, 5 CANCEL, 0 none.
+// The items under the pointer: 1 file name, 2 files, 3 directories, 4 OK, 5 CANCEL.
+constexpr HitBox Items[] = {
+    {1, NameRow, NameColumn, NameRow, NameLastColumn},
+    {2, ListFirstRow, FilesLeft, ListLastRow, FilesBarColumn},
+    {3, ListFirstRow, DirectoriesLeft, ListLastRow, DirectoriesBarColumn},
+    {4, ButtonRow, OkLeft, ButtonRow, OkRight},
+    {5, ButtonRow, CancelLeft, ButtonRow, CancelRight},
+};
+
+// The item under the pointer; 0 for none.
 int hoverItem(const InputState& input) {
-    const int row = input.mouseRow, column = input.mouseColumn;
-    if (row == NameRow && between(column, NameColumn, NameLastColumn)) return 1;
-    if (between(row, ListFirstRow, ListLastRow)) {
-        if (between(column, FilesLeft, FilesBarColumn)) return 2;
-        if (between(column, DirectoriesLeft, DirectoriesBarColumn)) return 3;
-    }
-    if (row == ButtonRow) {
-        if (between(column, OkLeft, OkRight)) return 4;
-        if (between(column, CancelLeft, CancelRight)) return 5;
-    }
-    return 0;
+    return hitTest(Items, input.mouseRow, input.mouseColumn);
 }
 
 // The pointer over the text area of the focused list (not its scroll bar).
 bool overFocusedListText(const Editor& editor) {
     const InputState& input = editor.input;
     const Words& words = editor.dialog.dialogWords;
-    if (!between(input.mouseRow, ListFirstRow, ListLastRow)) return false;
-    if (filesFocused(words)) return between(input.mouseColumn, FilesLeft, FilesTextRight);
+    if (!inside(input.mouseRow, ListFirstRow, ListLastRow)) return false;
+    if (filesFocused(words)) return inside(input.mouseColumn, FilesLeft, FilesTextRight);
     if (directoriesFocused(words))
-        return between(input.mouseColumn, DirectoriesLeft, DirectoriesTextRight);
+        return inside(input.mouseColumn, DirectoriesLeft, DirectoriesTextRight);
     return false;
 }
 
@@ -129,7 +125,7 @@ void scrollBar(Editor& editor, bool files) {
     const int column = files ? FilesBarColumn : DirectoriesBarColumn;
     if (!focused || count <= VisibleEntries || input.mouseColumn != column) return;
     const int row = input.mouseRow;
-    if (input.mouseButton == 1 && between(row, BarFirstRow, BarLastRow)) {
+    if (input.mouseButton == 1 && inside(row, BarFirstRow, BarLastRow)) {
         const int thumb = fileListThumbRow(words[files ? FileTopWord : DirectoryTopWord], count);
         if (row < thumb) {
             MoveInList(editor, -VisibleEntries);

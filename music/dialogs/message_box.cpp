@@ -3,6 +3,8 @@
 #include "kit/input/pass_keys.h"
 #include "music/dialogs/dialog_controls.h"
 #include "music/dialogs/dialog_frame.h"
+#include "music/dialogs/dialog_life.h"
+#include "music/dialogs/hit_test.h"
 #include "music/dialogs/reset_dialog.h"
 #include "music/state/cells.h"
 #include "music/state/editor.h"
@@ -11,33 +13,34 @@ namespace music {
 
 namespace {
 
-// Word 3 is the started / close-request word: 0 first pass, 1 open, 2 close next pass.
-constexpr int StateWord = 3;
+constexpr int PhaseWord = 3;
 constexpr int ButtonRow = 14;
 constexpr int ButtonLeft = 36;
 constexpr int ButtonRight = 43;
 constexpr int OkItem = 1;
 
+void openPass(Editor& editor) {
+    int16_t& phase = dialogWord(editor, PhaseWord);
+    const InputState& input = editor.input;
+    const int hover =
+        input.mouseRow == ButtonRow && inside(input.mouseColumn, ButtonLeft, ButtonRight) ? OkItem
+                                                                                          : 0;
+    // With two items the release closes only over the last one, the OK button itself.
+    DialogPointer(editor, dialogWord(editor, FocusWord), 2, phase, hover);
+    if (kit::isChar(input.key, kit::EnterKey) || kit::isChar(input.key, kit::EscapeKey) ||
+        SpaceReleased(editor))
+        phase = ClosingPhase;
+}
+
+void close(Editor& editor) {
+    ResetDialog(editor);
+    editor.shell.dialogState = MainScreenState;
+}
+
 } // namespace
 
 void messageBoxHandler(Editor& editor) {
-    int16_t& state = dialogWord(editor, StateWord);
-    if (state == 2) {
-        ResetDialog(editor);
-        editor.shell.dialogState = MainScreenState;
-        return;
-    }
-    state = 1;
-    const InputState& input = editor.input;
-    const int hover = input.mouseRow == ButtonRow && input.mouseColumn >= ButtonLeft &&
-                              input.mouseColumn <= ButtonRight
-                          ? OkItem
-                          : 0;
-    // With two items the release closes only over the last one, the OK button itself.
-    DialogPointer(editor, dialogWord(editor, FocusWord), 2, state, hover);
-    if (kit::isChar(input.key, kit::EnterKey) || kit::isChar(input.key, kit::EscapeKey) ||
-        SpaceReleased(editor))
-        state = 2;
+    runDialogLife(editor, PhaseWord, {nullptr, openPass, close});
 }
 
 void messageBoxPainter(Editor& editor) {

@@ -4,7 +4,9 @@
 
 #include "kit/input/pass_keys.h"
 #include "music/dialogs/dialog_controls.h"
+#include "music/dialogs/dialog_life.h"
 #include "music/dialogs/file_dialog_words.h"
+#include "music/dialogs/hit_test.h"
 #include "music/dialogs/reset_dialog.h"
 #include "music/state/cells.h"
 #include "music/state/editor.h"
@@ -15,25 +17,18 @@ namespace music {
 namespace {
 
 // Words: 0 focus, 1 pressed, 2 pressed look and, once closing is requested, the answer;
-// 3 started (1) / close request (2).
+// 3 the dialog's phase.
 constexpr int AnswerWord = PressedLookWord;
-constexpr int CloseWord = 3;
+constexpr int PhaseWord = 3;
 constexpr int Buttons = 3;
 constexpr int ButtonRow = 14;
 
-struct Span {
-    int left, right;
-};
-constexpr std::array<Span, Buttons> ButtonSpans{{{27, 33}, {36, 41}, {44, 53}}};
-
-int hoverButton(const InputState& input) {
-    if (input.mouseRow != ButtonRow) return 0;
-    for (int item = 0; item < Buttons; ++item) {
-        const Span span = ButtonSpans[size_t(item)];
-        if (input.mouseColumn >= span.left && input.mouseColumn <= span.right) return item + 1;
-    }
-    return 0;
-}
+// YES, NO and CANCEL, by item (from 1).
+constexpr std::array<HitBox, Buttons> ButtonBoxes{{
+    {1, ButtonRow, 27, ButtonRow, 33},
+    {2, ButtonRow, 36, ButtonRow, 41},
+    {3, ButtonRow, 44, ButtonRow, 53},
+}};
 
 void cancelPending(Editor& editor) {
     editor.shell.pendingAction = NoAction;
@@ -72,30 +67,38 @@ void answerPrompt(Editor& editor, int answer) {
     }
 }
 
-void promptHandler(Editor& editor) {
+namespace {
+
+void openPass(Editor& editor) {
     auto& words = editor.dialog.dialogWords;
-    int16_t& close = words[CloseWord];
-    if (close == 2) {
-        answerPrompt(editor, words[AnswerWord]);
-        return;
-    }
-    close = 1;
+    int16_t& close = words[PhaseWord];
     int16_t& focus = words[FocusWord];
     // With two items, the release closes over item 1 and up: over any of the three buttons.
-    DialogPointer(editor, focus, 2, close, hoverButton(editor.input));
+    DialogPointer(editor, focus, 2, close,
+                  hitTest(ButtonBoxes, editor.input.mouseRow, editor.input.mouseColumn));
     const std::string& key = editor.input.key;
     if (kit::isChar(key, 'Y') || kit::isChar(key, 'y')) {
         focus = 0;
-        close = 2;
+        close = ClosingPhase;
     } else if (kit::isChar(key, 'N') || kit::isChar(key, 'n')) {
         focus = 1;
-        close = 2;
+        close = ClosingPhase;
     } else {
         ApplyDialogKeys(editor, Buttons, 0, false, close);
     }
     // Every way of closing answers with the focused button: the one a press landed on, the
     // one Enter or Space chose, CANCEL after Esc, YES or NO after their letters.
-    if (close == 2) words[AnswerWord] = int16_t(focus + 1);
+    if (close == ClosingPhase) words[AnswerWord] = int16_t(focus + 1);
+}
+
+void answerWithTheChosenButton(Editor& editor) {
+    answerPrompt(editor, editor.dialog.dialogWords[AnswerWord]);
+}
+
+} // namespace
+
+void promptHandler(Editor& editor) {
+    runDialogLife(editor, PhaseWord, {nullptr, openPass, answerWithTheChosenButton});
 }
 
 void promptPainter(Editor& editor) {
@@ -107,15 +110,14 @@ void promptPainter(Editor& editor) {
     CentreText(ButtonRow, "< YES >  < NO >  < CANCEL >", 7, 1);
     const int focus = editor.dialog.dialogWords[FocusWord];
     if (focus >= 0 && focus < Buttons) {
-        const Span span = ButtonSpans[size_t(focus)];
-        PaintCell(ButtonRow, span.left, 15, 1);
-        PaintCell(ButtonRow, span.right, 15, 1);
+        const HitBox& button = ButtonBoxes[size_t(focus)];
+        PaintCell(ButtonRow, button.left, 15, 1);
+        PaintCell(ButtonRow, button.right, 15, 1);
     }
-    if (editor.dialog.dialogWords[CloseWord] == 2) return; // the answer is in the look's word
-    for (int item = 0; item < Buttons; ++item) {
-        const Span span = ButtonSpans[size_t(item)];
-        ShowPressedLook(editor, item + 1, ButtonRow, span.left, ButtonRow, span.right);
-    }
+    // Once closing, the answer is in the look's word.
+    if (editor.dialog.dialogWords[PhaseWord] == ClosingPhase) return;
+    for (const HitBox& button : ButtonBoxes)
+        ShowPressedLook(editor, button.id, button.top, button.left, button.bottom, button.right);
 }
 
 } // namespace music

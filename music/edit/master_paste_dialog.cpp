@@ -1,6 +1,8 @@
 // The master paste dialog, state 14: the block always moves to the start time given.
 #include "music/dialogs/dialog_controls.h"
+#include "music/dialogs/dialog_life.h"
 #include "music/dialogs/fields.h"
+#include "music/dialogs/hit_test.h"
 #include "music/dialogs/reset_dialog.h"
 #include "music/dialogs/time_text.h"
 #include "music/edit/clipboard_undo.h"
@@ -13,7 +15,7 @@ namespace music {
 namespace {
 
 constexpr int FieldItem = 0, OkItem = 1, CancelItem = 2, ItemCount = 3;
-constexpr int StateWord = 3, CursorWord = 4;
+constexpr int PhaseWord = 3, CursorWord = 4;
 constexpr int ButtonRow = 11;
 constexpr int FieldRow = 9, FieldColumn = 40, FieldLength = 9;
 constexpr int OkLeft = 28, OkRight = 35, CancelLeft = 38, CancelRight = 47;
@@ -22,17 +24,12 @@ int16_t& word(Editor& editor, int index) {
     return dialogWord(editor, index);
 }
 
-bool inside(int value, int low, int high) {
-    return value >= low && value <= high;
-}
-
 void firstPass(Editor& editor) {
     const TrackStore& store = editor.store;
     editor.input.key.clear();
     const int count = store.tracks[MasterTrack].eventCount;
     editor.dialog.dialogTexts[0] =
         FormatTime(store, count > 0 ? eventTime(store, MasterTrack, count - 1) : 0);
-    word(editor, StateWord) = 1;
 }
 
 void close(Editor& editor) {
@@ -43,35 +40,26 @@ void close(Editor& editor) {
     if (focus != CancelItem) PasteInto(editor, MasterTrack, true, start);
 }
 
-void pointer(Editor& editor) {
-    const InputState& input = editor.input;
-    int hover = 0;
-    if (input.mouseRow == FieldRow &&
-        inside(input.mouseColumn, FieldColumn, FieldColumn + FieldLength - 1))
-        hover = 1;
-    else if (input.mouseRow == ButtonRow && inside(input.mouseColumn, OkLeft, OkRight))
-        hover = 2;
-    else if (input.mouseRow == ButtonRow && inside(input.mouseColumn, CancelLeft, CancelRight))
-        hover = 3;
-    DialogPointer(editor, word(editor, FocusWord), ItemCount, word(editor, StateWord), hover);
+// The field, OK and CANCEL, by item (from 1).
+constexpr HitBox Controls[] = {
+    {1, FieldRow, FieldColumn, FieldRow, FieldColumn + FieldLength - 1},
+    {2, ButtonRow, OkLeft, ButtonRow, OkRight},
+    {3, ButtonRow, CancelLeft, ButtonRow, CancelRight},
+};
+
+void openPass(Editor& editor) {
+    const int hover = hitTest(Controls, editor.input.mouseRow, editor.input.mouseColumn);
+    DialogPointer(editor, word(editor, FocusWord), ItemCount, word(editor, PhaseWord), hover);
+    if (word(editor, FocusWord) == FieldItem)
+        EditTime(editor, editor.dialog.dialogTexts[0], word(editor, CursorWord), FieldColumn,
+                 FieldRow);
+    ApplyDialogKeys(editor, ItemCount, OkItem, false, word(editor, PhaseWord));
 }
 
 } // namespace
 
 void masterPasteHandler(Editor& editor) {
-    if (word(editor, StateWord) == 2) {
-        close(editor);
-        return;
-    }
-    if (word(editor, StateWord) == 0) {
-        firstPass(editor);
-        return;
-    }
-    pointer(editor);
-    if (word(editor, FocusWord) == FieldItem)
-        EditTime(editor, editor.dialog.dialogTexts[0], word(editor, CursorWord), FieldColumn,
-                 FieldRow);
-    ApplyDialogKeys(editor, ItemCount, OkItem, false, word(editor, StateWord));
+    runDialogLife(editor, PhaseWord, {firstPass, openPass, close});
 }
 
 void masterPastePainter(Editor& editor) {

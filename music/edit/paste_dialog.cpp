@@ -5,7 +5,9 @@
 #include "kit/input/pass_keys.h"
 #include "music/dialogs/dialog_controls.h"
 #include "music/dialogs/dialog_frame.h"
+#include "music/dialogs/dialog_life.h"
 #include "music/dialogs/fields.h"
+#include "music/dialogs/hit_test.h"
 #include "music/dialogs/reset_dialog.h"
 #include "music/dialogs/time_text.h"
 #include "music/edit/clipboard_undo.h"
@@ -20,7 +22,7 @@ namespace {
 // Focus items.
 constexpr int ListItem = 0, TimingItem = 1, OkItem = 2, CancelItem = 3, ItemCount = 4;
 // Words.
-constexpr int CursorWord = 3, StateWord = 4, TimingWord = 6, DestinationWord = 7;
+constexpr int CursorWord = 3, PhaseWord = 4, TimingWord = 6, DestinationWord = 7;
 constexpr int FieldColumnWord = 8, FieldRowWord = 9;
 constexpr int FieldColumn = 29, FieldRow = 15;
 constexpr int KeepTiming = 0, ChangeTiming = 1;
@@ -31,10 +33,6 @@ constexpr int CancelRow = 20, CancelLeft = 28, CancelRight = 37;
 
 int16_t& word(Editor& editor, int index) {
     return dialogWord(editor, index);
-}
-
-bool inside(int value, int low, int high) {
-    return value >= low && value <= high;
 }
 
 uint32_t lastEventTime(const TrackStore& store, int track) {
@@ -53,7 +51,6 @@ void firstPass(Editor& editor) {
     std::string& start = editor.dialog.dialogTexts[0];
     start = FormatTime(store, lastEventTime(store, store.currentTrack));
     EditTime(editor, start, word(editor, CursorWord), FieldColumn, FieldRow);
-    word(editor, StateWord) = 1;
 }
 
 void close(Editor& editor) {
@@ -66,23 +63,24 @@ void close(Editor& editor) {
     if (focus != CancelItem) PasteInto(editor, destination, change, start);
 }
 
+// The destination list, the timing choices, OK and CANCEL, by item (from 1).
+constexpr int ListHover = 1, TimingHover = 2;
+constexpr HitBox Controls[] = {
+    {ListHover, ListTop, 42, ListTop + LastItem, 52},
+    {TimingHover, 9, 24, 15, 40},
+    {3, OkRow, OkLeft, OkRow, OkRight},
+    {4, CancelRow, CancelLeft, CancelRow, CancelRight},
+};
+
 void pointer(Editor& editor) {
     const InputState& input = editor.input;
-    const int row = input.mouseRow, column = input.mouseColumn;
-    int hover = 0;
-    if (inside(row, ListTop, ListTop + LastItem) && inside(column, 42, 52)) {
-        hover = 1;
-        if (input.mouseButton > 0) word(editor, DestinationWord) = int16_t(row - ListTop);
-    } else if (inside(row, 9, 15) && inside(column, 24, 40)) {
-        hover = 2;
-        if (input.mouseButton == 1)
-            word(editor, TimingWord) = row >= 12 ? ChangeTiming : KeepTiming;
-    } else if (row == OkRow && inside(column, OkLeft, OkRight)) {
-        hover = 3;
-    } else if (row == CancelRow && inside(column, CancelLeft, CancelRight)) {
-        hover = 4;
-    }
-    DialogPointer(editor, word(editor, FocusWord), ItemCount, word(editor, StateWord), hover);
+    const int row = input.mouseRow;
+    const int hover = hitTest(Controls, row, input.mouseColumn);
+    if (hover == ListHover && input.mouseButton > 0)
+        word(editor, DestinationWord) = int16_t(row - ListTop);
+    if (hover == TimingHover && input.mouseButton == 1)
+        word(editor, TimingWord) = row >= 12 ? ChangeTiming : KeepTiming;
+    DialogPointer(editor, word(editor, FocusWord), ItemCount, word(editor, PhaseWord), hover);
 }
 
 // The destination a list key picks, or -1.
@@ -129,20 +127,16 @@ void focusedItemKeys(Editor& editor) {
     }
 }
 
+void openPass(Editor& editor) {
+    pointer(editor);
+    focusedItemKeys(editor);
+    ApplyDialogKeys(editor, ItemCount, OkItem, false, word(editor, PhaseWord));
+}
+
 } // namespace
 
 void pasteHandler(Editor& editor) {
-    if (word(editor, StateWord) == 2) {
-        close(editor);
-        return;
-    }
-    if (word(editor, StateWord) == 0) {
-        firstPass(editor);
-        return;
-    }
-    pointer(editor);
-    focusedItemKeys(editor);
-    ApplyDialogKeys(editor, ItemCount, OkItem, false, word(editor, StateWord));
+    runDialogLife(editor, PhaseWord, {firstPass, openPass, close});
 }
 
 void pastePainter(Editor& editor) {

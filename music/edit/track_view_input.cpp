@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "kit/input/pass_keys.h"
+#include "music/dialogs/hit_test.h"
 #include "music/edit/clipboard_undo.h"
 #include "music/edit/cursor_move.h"
 #include "music/edit/insert_lists.h"
@@ -21,10 +22,6 @@ constexpr int ListLeft = 2;
 constexpr int ListRight = 41;
 constexpr int InsertRight = 63;
 constexpr int StatusRow = 23;
-
-bool inside(int value, int low, int high) {
-    return value >= low && value <= high;
-}
 
 int currentCount(const Editor& editor) {
     return editor.store.tracks[size_t(editor.store.currentTrack)].eventCount;

@@ -32,7 +32,6 @@ constexpr int BackgroundPage = 2;
 struct DialogBlock {
     std::array<std::string, 32> dialogTexts{};
     std::array<int16_t, 32> dialogWords{}; // word 0 is the focus
-    bool closeRequested = false;
     // +1 per pass (wraps at 256), counted by the status drawing; blinking field cursors,
     // pulsing frames and the screen's animations read it.
     uint8_t frameCounter = 0;
