@@ -12,4 +12,8 @@ uint32_t ParseTime(const TrackStore& store, const std::string& text) {
     return textToTime(text, store.tickSignature);
 }
 
+int64_t lastShownTime(const TrackStore& store) {
+    return int64_t(store.tickSignature) * 65536 - 1;
+}
+
 } // namespace music

@@ -10,5 +10,7 @@ struct TrackStore;
 
 std::string FormatTime(const TrackStore& store, uint32_t ticks);
 uint32_t ParseTime(const TrackStore& store, const std::string& text);
+// The largest time a time text can show: measure 65535, last tick (TPM x 65536 - 1).
+int64_t lastShownTime(const TrackStore& store);
 
 } // namespace music

@@ -16,11 +16,6 @@ uint8_t* slot(TrackPage& page, int index) {
     return page.data() + size_t(index) * EventSize;
 }
 
-// The largest time a time text can show: measure 65535, last tick.
-int64_t lastShownTime(const TrackStore& store) {
-    return int64_t(store.tickSignature) * 65536 - 1;
-}
-
 } // namespace
 
 void TakeUndo(TrackStore& store, int track) {
