@@ -63,9 +63,9 @@ void DialogPointer(Editor& editor, int16_t& focus, int itemCount, int16_t& close
     }
 }
 
-void MarkBrackets(int row, int leftColumn, int rightColumn, int foreground) {
-    PaintCell(row, leftColumn, foreground, 13);
-    PaintCell(row, rightColumn, foreground, 13);
+void MarkBrackets(int row, int leftColumn, int rightColumn, int foreground, int background) {
+    PaintCell(row, leftColumn, foreground, background);
+    PaintCell(row, rightColumn, foreground, background);
 }
 
 void BlinkFieldCursor(const Editor& editor, int row, int column, bool textField) {

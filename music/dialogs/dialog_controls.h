@@ -34,8 +34,8 @@ void ToggleOnSpaceRelease(const Editor& editor, int16_t& checkBox);
 void DialogPointer(Editor& editor, int16_t& focus, int itemCount, int16_t& closeRequest, int hover);
 
 // Focus mark of a button, check box or radio group: its two bracket cells in the bright
-// foreground on 13.
-void MarkBrackets(int row, int leftColumn, int rightColumn, int foreground);
+// foreground on 13 (on the dialog's body colour in the dialogs that ask for it).
+void MarkBrackets(int row, int leftColumn, int rightColumn, int foreground, int background = 13);
 // The focused field's cursor cell: 15 on 9 while bit 4 of the frame counter is set; a text
 // field in overwrite mode (`textField` with Insert lock on) uses background 12.
 void BlinkFieldCursor(const Editor& editor, int row, int column, bool textField);

@@ -9,8 +9,10 @@ struct Editor;
 
 // The window spans rows top..bottom and columns left..right; the shadow falls one row lower
 // and two columns to the right. The title is centred on row top between the frame's tees.
+// The body's blanks take `bodyForeground` when it is given (the frame and title keep
+// `foreground`).
 void DrawDialogFrame(Editor& editor, int top, int left, int bottom, int right, int foreground,
-                     int background, const std::string& title);
+                     int background, const std::string& title, int bodyForeground = -1);
 
 // A check box "[ ]" with an "X" when checked, from (row, column).
 void DrawCheckBox(int row, int column, bool checked, int foreground, int background);

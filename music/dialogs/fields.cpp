@@ -45,6 +45,10 @@ int64_t numberValue(const std::string& text) {
     return value;
 }
 
+std::string NumberText(int64_t value, int width) {
+    return leftPadded(std::to_string(value), size_t(width)) + " ";
+}
+
 void EditText(const Editor& editor, std::string& text, int16_t& cursor, int width) {
     const std::string& key = editor.input.key;
     text.resize(size_t(std::max(width, 0)), ' ');

@@ -21,5 +21,8 @@ void EditTime(const Editor& editor, std::string& text, int16_t& cursor, int colu
 
 // The value of a number field's text: its leading digits after any blanks.
 int64_t numberValue(const std::string& text);
+// A value as a number field holds it after an edit: `width` digits with leading zeros and one
+// space, for the first pass of a dialog.
+std::string NumberText(int64_t value, int width);
 
 } // namespace music

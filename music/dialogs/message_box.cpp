@@ -44,8 +44,11 @@ void messageBoxHandler(Editor& editor) {
 }
 
 void messageBoxPainter(Editor& editor) {
-    DrawDialogFrame(editor, 11, 13, 15, 67, 15, 4,
-                    std::string(dialogMessage(editor.shell.dialogState)));
+    DrawMessageBox(editor, std::string(dialogMessage(editor.shell.dialogState)));
+}
+
+void DrawMessageBox(Editor& editor, const std::string& message) {
+    DrawDialogFrame(editor, 11, 13, 15, 67, 15, 4, message);
     CentreText(ButtonRow, "<  OK  >", 15, 4);
     const bool pressed =
         (dialogWord(editor, PressedLookWord) == OkItem && editor.input.mouseButton > 0) ||

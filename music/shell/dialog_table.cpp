@@ -5,7 +5,10 @@
 #include "music/dialogs/prompts.h"
 #include "music/dialogs/reset_dialog.h"
 #include "music/edit/paste_dialogs.h"
+#include "music/edit/project_dialogs.h"
 #include "music/edit/track_view_input.h"
+#include "music/edit/transform_dialogs.h"
+#include "music/edit/unload_dialog.h"
 #include "music/shell/screen.h"
 #include "music/state/editor.h"
 
@@ -38,22 +41,22 @@ constexpr DialogEntry Table[] = {
     {SaveQuestion, Question},
     {OverwriteQuestion, Question},
     {PlayTestQuestion, Question},
-    {DescriptionDialog, Unbuilt},
+    {DescriptionDialog, {descriptionHandler, descriptionPainter}},
     {OpenCasDialog, FileDialog},
     {SaveCasAsDialog, FileDialog},
     {LoadWavDialog, FileDialog},
-    {UnloadSamplesDialog, Unbuilt},
+    {UnloadSamplesDialog, {unloadSamplesHandler, unloadSamplesPainter}},
     {PasteDialog, {pasteHandler, pastePainter}},
     {TrackFullMessage, Message},
     {MasterPasteDialog, {masterPasteHandler, masterPastePainter}},
-    {SelectSegmentDialog, Unbuilt},
-    {TimeSignatureDialog, Unbuilt},
+    {SelectSegmentDialog, {selectSegmentHandler, selectSegmentPainter}},
+    {TimeSignatureDialog, {timeSignatureHandler, timeSignaturePainter}},
     {RecordSetupDialog, Unbuilt},
     {RecordingInProgressState, Unbuilt},
     {StepRecordDialog, Unbuilt},
-    {QuantizeDialog, Unbuilt},
-    {NoteTransposeDialog, Unbuilt},
-    {MeasureTransposeDialog, Unbuilt},
+    {QuantizeDialog, {quantizeHandler, quantizePainter}},
+    {NoteTransposeDialog, {noteTransposeHandler, noteTransposePainter}},
+    {MeasureTransposeDialog, {moveBlockHandler, moveBlockPainter}},
     {TempoTapDialog, Unbuilt},
     {InsertNoteDialog, Unbuilt},
     {InsertChannelVolumeDialog, Unbuilt},

@@ -1,0 +1,100 @@
+// The description dialog, state 7: the project's one-line description.
+#include <string>
+
+#include "music/dialogs/cells.h"
+#include "music/dialogs/dialog_controls.h"
+#include "music/dialogs/dialog_frame.h"
+#include "music/dialogs/fields.h"
+#include "music/dialogs/keys.h"
+#include "music/dialogs/reset_dialog.h"
+#include "music/edit/project_dialogs.h"
+#include "music/shell/editor.h"
+
+namespace music {
+
+namespace {
+
+constexpr int TextItem = 0, OkItem = 1, CancelItem = 2, ItemCount = 3, FirstButton = 1;
+constexpr int CursorWord = 3, StartedWord = 4, CloseWord = 5;
+constexpr int DescriptionText = 1;
+constexpr int DescriptionWidth = 40;
+constexpr int FieldRow = 12, FieldColumn = 20;
+constexpr int ButtonRow = 14, OkLeft = 30, OkRight = 37, CancelLeft = 40, CancelRight = 49;
+
+std::string withoutTrailingSpaces(const std::string& text) {
+    const size_t last = text.find_last_not_of(' ');
+    return last == std::string::npos ? "" : text.substr(0, last + 1);
+}
+
+void close(Editor& editor) {
+    const bool apply = dialogWord(editor, FocusWord) == OkItem;
+    editor.shell.dialogState = 0;
+    if (apply) {
+        editor.store.description =
+            withoutTrailingSpaces(editor.dialog.dialogTexts[DescriptionText]);
+        editor.store.modified = true;
+    }
+    ResetDialog(editor);
+}
+
+void firstPass(Editor& editor) {
+    std::string text = editor.store.description.substr(0, DescriptionWidth);
+    dialogWord(editor, CursorWord) = int16_t(withoutTrailingSpaces(text).size());
+    text.resize(DescriptionWidth, ' ');
+    editor.dialog.dialogTexts[DescriptionText] = text;
+    dialogWord(editor, StartedWord) = 1;
+}
+
+int hoverItem(const InputState& input) {
+    const int row = input.mouseRow, column = input.mouseColumn;
+    if (row == FieldRow && column >= FieldColumn && column <= FieldColumn + DescriptionWidth)
+        return 1;
+    if (row == ButtonRow && column >= OkLeft && column <= OkRight) return 2;
+    if (row == ButtonRow && column >= CancelLeft && column <= CancelRight) return 3;
+    return 0;
+}
+
+} // namespace
+
+void descriptionHandler(Editor& editor) {
+    if (dialogWord(editor, CloseWord) != 0) {
+        close(editor);
+        return;
+    }
+    if (dialogWord(editor, StartedWord) == 0) firstPass(editor);
+    InputState& input = editor.input;
+    int16_t& focus = dialogWord(editor, FocusWord);
+    const int hover = hoverItem(input);
+    if (hover == 1 && input.mouseButton > 0)
+        dialogWord(editor, CursorWord) = int16_t(input.mouseColumn - FieldColumn);
+    DialogPointer(editor, focus, ItemCount, dialogWord(editor, CloseWord), hover);
+    if (focus == TextItem)
+        EditText(editor, editor.dialog.dialogTexts[DescriptionText], dialogWord(editor, CursorWord),
+                 DescriptionWidth);
+    // Enter in the text applies it, as OK does.
+    if (isChar(input.key, EnterKey) && focus == TextItem) focus = OkItem;
+    ApplyDialogKeys(editor, ItemCount, FirstButton, false, dialogWord(editor, CloseWord));
+    if (isChar(input.key, EscapeKey)) dialogWord(editor, PressedLookWord) = CancelItem + 1;
+}
+
+void descriptionPainter(Editor& editor) {
+    DrawDialogFrame(editor, 10, 17, 15, 63, 7, 5, "Describe your music");
+    SingleFrame(11, 18, 13, 62, 7, 5);
+    CentreText(ButtonRow, "<  OK  >  < CANCEL >", 7, 5);
+    WriteText(WorkPage, FieldRow, FieldColumn, editor.dialog.dialogTexts[DescriptionText], 10, 5);
+    switch (dialogWord(editor, FocusWord)) {
+    case TextItem:
+        BlinkFieldCursor(editor, FieldRow, FieldColumn + dialogWord(editor, CursorWord), true);
+        break;
+    case OkItem:
+        MarkBrackets(ButtonRow, OkLeft, OkRight, 14);
+        break;
+    default:
+        MarkBrackets(ButtonRow, CancelLeft, CancelRight, 14);
+        break;
+    }
+    ShowPressedLook(editor, 2, ButtonRow, OkLeft, ButtonRow, OkRight);
+    ShowPressedLook(editor, 3, ButtonRow, CancelLeft, ButtonRow, CancelRight);
+}
+
+} // namespace music

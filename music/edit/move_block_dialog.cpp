@@ -1,0 +1,115 @@
+// The measure time transpose dialog, state 22: the new start time of the run of events.
+#include <algorithm>
+#include <string>
+
+#include "music/dialogs/cells.h"
+#include "music/dialogs/dialog_controls.h"
+#include "music/dialogs/dialog_frame.h"
+#include "music/dialogs/fields.h"
+#include "music/dialogs/reset_dialog.h"
+#include "music/dialogs/time_text.h"
+#include "music/edit/track_transforms.h"
+#include "music/edit/transform_dialogs.h"
+#include "music/shell/editor.h"
+
+namespace music {
+
+namespace {
+
+constexpr int TimeItem = 0, OkItem = 3, CancelItem = 4, ItemCount = 5;
+constexpr int StateWord = 3, TimeCursorWord = 4, FirstIndexCursorWord = 5;
+constexpr int TimeText = 0, IndexAText = 1, IndexBText = 2;
+constexpr int TimeRow = 12, FieldColumn = 42, IndexWidth = 4;
+constexpr int ButtonRow = 16, OkLeft = 30, OkRight = 37, CancelLeft = 40, CancelRight = 49;
+
+int eventCount(const Editor& editor) {
+    return editor.store.tracks[size_t(editor.store.currentTrack)].eventCount;
+}
+
+void firstPass(Editor& editor) {
+    const TrackStore& store = editor.store;
+    const TrackViewRecord& view = editor.trackView.views[size_t(store.currentTrack)];
+    const int lo = std::clamp(std::min(view.cursor, view.anchor), 0, MaxEvents);
+    const int hi = std::clamp(std::max(view.cursor, view.anchor), 0, MaxEvents);
+    auto& texts = editor.dialog.dialogTexts;
+    texts[TimeText] =
+        FormatTime(store, eventTime(store, store.currentTrack, std::min(lo, MaxEvents - 1)));
+    texts[IndexAText] = NumberText(lo, IndexWidth);
+    texts[IndexBText] = NumberText(hi, IndexWidth);
+    dialogWord(editor, StateWord) = 1;
+}
+
+void close(Editor& editor) {
+    const auto& texts = editor.dialog.dialogTexts;
+    if (dialogWord(editor, FocusWord) == OkItem && eventCount(editor) > 0)
+        MoveBlock(editor.store, editor.store.currentTrack, texts[TimeText],
+                  int(numberValue(texts[IndexAText])), int(numberValue(texts[IndexBText])));
+    editor.shell.dialogState = 0;
+    ResetDialog(editor);
+}
+
+void pointer(Editor& editor) {
+    const InputState& input = editor.input;
+    const int row = input.mouseRow, column = input.mouseColumn;
+    int hover = 0;
+    if (column > 41 && row == TimeRow && column <= 50) {
+        hover = 1;
+    } else if (column > 41 && (row == TimeRow + 1 || row == TimeRow + 2) && column < 47) {
+        hover = 1 + row - TimeRow;
+        if (input.mouseButton == 1)
+            dialogWord(editor, FirstIndexCursorWord + row - TimeRow - 1) =
+                int16_t(column - FieldColumn);
+    } else if (row == ButtonRow && column >= OkLeft && column <= OkRight) {
+        hover = OkItem + 1;
+    } else if (row == ButtonRow && column >= CancelLeft && column <= CancelRight) {
+        hover = CancelItem + 1;
+    }
+    DialogPointer(editor, dialogWord(editor, FocusWord), ItemCount, dialogWord(editor, StateWord),
+                  hover);
+}
+
+} // namespace
+
+void moveBlockHandler(Editor& editor) {
+    if (dialogWord(editor, StateWord) == 2) {
+        close(editor);
+        return;
+    }
+    if (dialogWord(editor, StateWord) == 0) firstPass(editor);
+    pointer(editor);
+    auto& texts = editor.dialog.dialogTexts;
+    const int focus = dialogWord(editor, FocusWord);
+    if (focus == TimeItem)
+        EditTime(editor, texts[TimeText], dialogWord(editor, TimeCursorWord), FieldColumn, TimeRow);
+    else if (focus < OkItem)
+        EditNumber(editor, texts[size_t(focus)],
+                   dialogWord(editor, FirstIndexCursorWord + focus - 1), IndexWidth, 0,
+                   eventCount(editor));
+    ApplyDialogKeys(editor, ItemCount, OkItem, true, dialogWord(editor, StateWord));
+}
+
+void moveBlockPainter(Editor& editor) {
+    DrawDialogFrame(editor, 10, 23, 17, 57, 7, 1, "MEASURE TIME TRANSPOSE");
+    WriteText(WorkPage, TimeRow, 32, "New Time:", 7, 1);
+    WriteText(WorkPage, TimeRow + 1, 33, "Index A:", 7, 1);
+    WriteText(WorkPage, TimeRow + 2, 33, "Index B:", 7, 1);
+    for (int field = 0; field < 3; ++field)
+        WriteText(WorkPage, TimeRow + field, FieldColumn, editor.dialog.dialogTexts[size_t(field)],
+                  10, 0);
+    CentreText(ButtonRow, "<  OK  >  < CANCEL >", 7, 1);
+
+    const int focus = dialogWord(editor, FocusWord);
+    if (focus == TimeItem)
+        BlinkFieldCursor(editor, TimeRow, FieldColumn + dialogWord(editor, TimeCursorWord), false);
+    else if (focus < OkItem)
+        BlinkFieldCursor(editor, TimeRow + focus,
+                         FieldColumn + dialogWord(editor, FirstIndexCursorWord + focus - 1), false);
+    else if (focus == OkItem)
+        MarkBrackets(ButtonRow, OkLeft, OkRight, 15, 1);
+    else
+        MarkBrackets(ButtonRow, CancelLeft, CancelRight, 15, 1);
+    ShowPressedLook(editor, OkItem + 1, ButtonRow, OkLeft, ButtonRow, OkRight);
+    ShowPressedLook(editor, CancelItem + 1, ButtonRow, CancelLeft, ButtonRow, CancelRight);
+}
+
+} // namespace music

@@ -1,0 +1,136 @@
+// The quantize dialog, state 20: a precision from the list and the run of events.
+#include <algorithm>
+#include <string>
+
+#include "music/dialogs/cells.h"
+#include "music/dialogs/dialog_controls.h"
+#include "music/dialogs/dialog_frame.h"
+#include "music/dialogs/fields.h"
+#include "music/dialogs/keys.h"
+#include "music/dialogs/reset_dialog.h"
+#include "music/edit/track_transforms.h"
+#include "music/edit/transform_dialogs.h"
+#include "music/shell/editor.h"
+
+namespace music {
+
+namespace {
+
+constexpr int ListItem = 0, IndexAItem = 1, IndexBItem = 2, OkItem = 3, CancelItem = 4;
+constexpr int ItemCount = 5;
+constexpr int PrecisionWord = 3, StateWord = 4, FirstCursorWord = 5;
+constexpr int IndexWidth = 4;
+constexpr int ListTop = 7, ListLeft = 29, ListRight = 51, ListColumn = 36;
+constexpr int IndexRowA = 17, FieldColumn = 45;
+constexpr int ButtonRow = 20, OkLeft = 30, OkRight = 37, CancelLeft = 40, CancelRight = 49;
+
+int eventCount(const Editor& editor) {
+    return editor.store.tracks[size_t(editor.store.currentTrack)].eventCount;
+}
+
+void firstPass(Editor& editor) {
+    const TrackViewRecord& view = editor.trackView.views[size_t(editor.store.currentTrack)];
+    editor.dialog.dialogTexts[0] = NumberText(std::clamp(view.cursor, 0, MaxEvents), IndexWidth);
+    editor.dialog.dialogTexts[1] = NumberText(std::clamp(view.anchor, 0, MaxEvents), IndexWidth);
+    dialogWord(editor, StateWord) = 1;
+}
+
+void close(Editor& editor) {
+    const int focus = dialogWord(editor, FocusWord);
+    const int precision = dialogWord(editor, PrecisionWord);
+    const int a = int(numberValue(editor.dialog.dialogTexts[0]));
+    const int b = int(numberValue(editor.dialog.dialogTexts[1]));
+    // The list, the index fields and OK apply the dialog; only CANCEL does not.
+    if (focus != CancelItem) Quantize(editor.store, editor.store.currentTrack, precision, a, b);
+    editor.shell.dialogState = 0;
+    ResetDialog(editor);
+}
+
+void pointer(Editor& editor) {
+    const InputState& input = editor.input;
+    const int row = input.mouseRow, column = input.mouseColumn;
+    int hover = 0;
+    if (row >= ListTop && row <= ListTop + MaxPrecision && column >= ListLeft &&
+        column <= ListRight) {
+        hover = 1;
+        if (input.mouseButton > 0) dialogWord(editor, PrecisionWord) = int16_t(row - ListTop);
+    } else if ((row == IndexRowA || row == IndexRowA + 1) && column >= FieldColumn &&
+               column <= FieldColumn + IndexWidth) {
+        hover = 2 + row - IndexRowA;
+        if (input.mouseButton == 1)
+            dialogWord(editor, FirstCursorWord + row - IndexRowA) = int16_t(column - FieldColumn);
+    } else if (row == ButtonRow && column >= OkLeft && column <= OkRight) {
+        hover = 4;
+    } else if (row == ButtonRow && column >= CancelLeft && column <= CancelRight) {
+        hover = 5;
+    }
+    DialogPointer(editor, dialogWord(editor, FocusWord), ItemCount, dialogWord(editor, StateWord),
+                  hover);
+}
+
+void listKeys(Editor& editor) {
+    const std::string& key = editor.input.key;
+    int16_t& precision = dialogWord(editor, PrecisionWord);
+    if (isExtended(key, HomeKey) || isExtended(key, PageUpKey)) precision = 0;
+    if (isExtended(key, EndKey) || isExtended(key, PageDownKey)) precision = MaxPrecision;
+    if (isExtended(key, UpKey) && precision > 0) --precision;
+    if (isExtended(key, DownKey) && precision < MaxPrecision) ++precision;
+}
+
+} // namespace
+
+void quantizeHandler(Editor& editor) {
+    if (dialogWord(editor, StateWord) == 2) {
+        close(editor);
+        return;
+    }
+    if (dialogWord(editor, StateWord) == 0) firstPass(editor);
+    pointer(editor);
+    const int focus = dialogWord(editor, FocusWord);
+    if (focus == ListItem) listKeys(editor);
+    if (focus == IndexAItem || focus == IndexBItem)
+        EditNumber(editor, editor.dialog.dialogTexts[size_t(focus - IndexAItem)],
+                   dialogWord(editor, FirstCursorWord + focus - IndexAItem), IndexWidth, 0,
+                   eventCount(editor));
+    // The release of the space bar closes from every item, the list included.
+    ApplyDialogKeys(editor, ItemCount, ListItem, false, dialogWord(editor, StateWord));
+}
+
+void quantizePainter(Editor& editor) {
+    DrawDialogFrame(editor, 6, 28, 21, 52, 7, 1, "QUANTIZE EVENTS");
+    const int focus = dialogWord(editor, FocusWord);
+    const int tpm = editor.store.tickSignature;
+    for (int k = 0; k <= MaxPrecision; ++k)
+        WriteText(WorkPage, ListTop + k, ListColumn,
+                  std::to_string(quantizeGrid(tpm, k)) + "/" + std::to_string(tpm),
+                  focus == ListItem ? 15 : 7, 1);
+    WriteText(WorkPage, 16, 29, std::string(23, '-'), 7, 1);
+    WriteText(WorkPage, IndexRowA, 35, "Index A:", 7, 1);
+    WriteText(WorkPage, IndexRowA + 1, 35, "Index B:", 7, 1);
+    for (int field = 0; field < 2; ++field)
+        WriteText(WorkPage, IndexRowA + field, FieldColumn,
+                  editor.dialog.dialogTexts[size_t(field)], 10, 0);
+    CentreText(ButtonRow, "<  OK  >  < CANCEL >", 7, 1);
+    PaintBackground(ListTop + dialogWord(editor, PrecisionWord), ListLeft, 9, ListRight - ListLeft);
+
+    switch (focus) {
+    case IndexAItem:
+    case IndexBItem:
+        BlinkFieldCursor(editor, IndexRowA + focus - IndexAItem,
+                         FieldColumn + dialogWord(editor, FirstCursorWord + focus - IndexAItem),
+                         false);
+        break;
+    case OkItem:
+        MarkBrackets(ButtonRow, OkLeft, OkRight, 15, 1);
+        break;
+    case CancelItem:
+        MarkBrackets(ButtonRow, CancelLeft, CancelRight, 15, 1);
+        break;
+    default:
+        break;
+    }
+    ShowPressedLook(editor, 4, ButtonRow, OkLeft, ButtonRow, OkRight);
+    ShowPressedLook(editor, 5, ButtonRow, CancelLeft, ButtonRow, CancelRight);
+}
+
+} // namespace music

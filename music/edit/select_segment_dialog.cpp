@@ -1,0 +1,171 @@
+// The select segment dialog, state 15: the current track's selection from two event numbers
+// (counted from 1) or from a range of times.
+#include <algorithm>
+#include <cctype>
+#include <string>
+
+#include "music/dialogs/cells.h"
+#include "music/dialogs/dialog_controls.h"
+#include "music/dialogs/dialog_frame.h"
+#include "music/dialogs/fields.h"
+#include "music/dialogs/keys.h"
+#include "music/dialogs/reset_dialog.h"
+#include "music/dialogs/time_text.h"
+#include "music/edit/project_dialogs.h"
+#include "music/edit/segment_select.h"
+#include "music/shell/editor.h"
+
+namespace music {
+
+namespace {
+
+constexpr int BlockItem = 0, CancelItem = 2, ItemCount = 3, FirstButton = 1;
+constexpr int StateWord = 4, PointWord = 5, FirstCursorWord = 6;
+// Points 0 and 1 are index points A and B (texts 0 and 1), 2 and 3 time points A and B.
+constexpr int IndexA = 0, IndexB = 1, TimeA = 2, TimeB = 3, PointCount = 4;
+constexpr int PointRows[PointCount] = {11, 12, 16, 17};
+constexpr int FieldColumn = 43, IndexWidth = 4;
+constexpr int BlockTop = 11, BlockBottom = 17, BlockLeft = 22, BlockRight = 54;
+constexpr int ButtonRow = 19, OkLeft = 29, OkRight = 36, CancelLeft = 39, CancelRight = 48;
+
+int eventCount(const Editor& editor) {
+    return editor.store.tracks[size_t(editor.store.currentTrack)].eventCount;
+}
+
+// Index points run 1..n; an empty track still offers point 1.
+int lastPoint(const Editor& editor) {
+    return std::max(eventCount(editor), 1);
+}
+
+bool timeMode(int point) {
+    return point >= TimeA;
+}
+
+void firstPass(Editor& editor) {
+    const TrackStore& store = editor.store;
+    const int count = eventCount(editor);
+    auto& texts = editor.dialog.dialogTexts;
+    texts[IndexA] = NumberText(1, IndexWidth);
+    texts[IndexB] = NumberText(lastPoint(editor), IndexWidth);
+    texts[TimeA] = FormatTime(store, 0);
+    texts[TimeB] =
+        FormatTime(store, count > 0 ? eventTime(store, store.currentTrack, count - 1) : 0);
+    dialogWord(editor, StateWord) = 1;
+}
+
+void close(Editor& editor) {
+    const auto& texts = editor.dialog.dialogTexts;
+    TrackStore& store = editor.store;
+    TrackViewRecord& view = editor.trackView.views[size_t(store.currentTrack)];
+    if (dialogWord(editor, FocusWord) != CancelItem) {
+        if (!timeMode(dialogWord(editor, PointWord))) {
+            view.cursor = int(numberValue(texts[IndexA])) - 1;
+            view.anchor = int(numberValue(texts[IndexB])) - 1;
+        } else {
+            const EventRun run =
+                eventsInTimeRange(store, store.currentTrack, ParseTime(store, texts[TimeA]),
+                                  ParseTime(store, texts[TimeB]));
+            if (run.first >= 0) {
+                view.cursor = run.first;
+                view.anchor = run.last;
+            }
+        }
+    }
+    editor.shell.dialogState = 0;
+    ResetDialog(editor);
+}
+
+void pointer(Editor& editor) {
+    const InputState& input = editor.input;
+    const int row = input.mouseRow, column = input.mouseColumn;
+    int hover = 0;
+    if (row >= BlockTop && row <= BlockBottom && column >= BlockLeft && column <= BlockRight) {
+        hover = 1;
+        for (int point = 0; point < PointCount; ++point)
+            if (input.mouseButton == 1 && row == PointRows[point])
+                dialogWord(editor, PointWord) = int16_t(point);
+        if (input.mouseButton == 1 && row <= PointRows[IndexB] && column >= FieldColumn &&
+            column <= FieldColumn + IndexWidth)
+            dialogWord(editor, FirstCursorWord + row - BlockTop) = int16_t(column - FieldColumn);
+    } else if (row == ButtonRow && column >= OkLeft && column <= OkRight) {
+        hover = 2;
+    } else if (row == ButtonRow && column >= CancelLeft && column <= CancelRight) {
+        hover = 3;
+    }
+    DialogPointer(editor, dialogWord(editor, FocusWord), ItemCount, dialogWord(editor, StateWord),
+                  hover);
+}
+
+void blockKeys(Editor& editor) {
+    const std::string& key = editor.input.key;
+    int16_t& point = dialogWord(editor, PointWord);
+    const char upper = key.size() == 1 ? char(std::toupper(uint8_t(key[0]))) : 0;
+    if (isExtended(key, UpKey)) point = int16_t((point + PointCount - 1) % PointCount);
+    if (isExtended(key, DownKey)) point = int16_t((point + 1) % PointCount);
+    if (upper == 'I') point = int16_t(point % 2);
+    if (upper == 'T') point = int16_t(point % 2 + TimeA);
+    if (upper == 'A') point = int16_t(point / 2 * 2);
+    if (upper == 'B') point = int16_t(point / 2 * 2 + 1);
+    std::string& text = editor.dialog.dialogTexts[size_t(point)];
+    int16_t& cursor = dialogWord(editor, FirstCursorWord + point);
+    if (timeMode(point))
+        EditTime(editor, text, cursor, FieldColumn, PointRows[point]);
+    else
+        EditNumber(editor, text, cursor, IndexWidth, 1, lastPoint(editor));
+}
+
+} // namespace
+
+void selectSegmentHandler(Editor& editor) {
+    if (dialogWord(editor, StateWord) == 2) {
+        close(editor);
+        return;
+    }
+    if (dialogWord(editor, StateWord) == 0) firstPass(editor);
+    pointer(editor);
+    if (dialogWord(editor, FocusWord) == BlockItem) blockKeys(editor);
+    ApplyDialogKeys(editor, ItemCount, FirstButton, false, dialogWord(editor, StateWord));
+}
+
+void selectSegmentPainter(Editor& editor) {
+    DrawDialogFrame(editor, 8, 21, 20, 55, 7, 5, "Select segment");
+    WriteText(WorkPage, 10, 24, " Index select:", 7, 5);
+    WriteText(WorkPage, 11, 24, " ( ) Index Point A:", 7, 5);
+    WriteText(WorkPage, 12, 24, " ( ) Index Point B:", 7, 5);
+    WriteText(WorkPage, 13, 24, std::string(28, '_'), 7, 5);
+    WriteText(WorkPage, 15, 24, " Time select:", 7, 5);
+    WriteText(WorkPage, 16, 24, " ( ) Time Point A:", 7, 5);
+    WriteText(WorkPage, 17, 24, " ( ) Time Point B:", 7, 5);
+    WriteText(WorkPage, ButtonRow, OkLeft, "<  OK  >  < CANCEL >", 7, 5);
+
+    const int point = dialogWord(editor, PointWord);
+    WriteText(WorkPage, PointRows[point], 26, "\x08", 5, 15);
+    const int first = timeMode(point) ? TimeA : IndexA;
+    for (int field = first; field <= first + 1; ++field)
+        WriteText(WorkPage, PointRows[field], FieldColumn, editor.dialog.dialogTexts[size_t(field)],
+                  10, 0);
+
+    switch (dialogWord(editor, FocusWord)) {
+    case BlockItem: {
+        struct Letter {
+            int row, column;
+        };
+        for (const Letter& letter : {Letter{10, 25}, Letter{15, 25}, Letter{11, 41}, Letter{12, 41},
+                                     Letter{16, 40}, Letter{17, 40}})
+            PaintCell(letter.row, letter.column, 15, 13);
+        BlinkFieldCursor(editor, PointRows[point],
+                         FieldColumn + dialogWord(editor, FirstCursorWord + point), false);
+        break;
+    }
+    case CancelItem:
+        MarkBrackets(ButtonRow, CancelLeft, CancelRight, 15);
+        break;
+    default:
+        MarkBrackets(ButtonRow, OkLeft, OkRight, 15);
+        break;
+    }
+    ShowPressedLook(editor, 2, ButtonRow, OkLeft, ButtonRow, OkRight);
+    ShowPressedLook(editor, 3, ButtonRow, CancelLeft, ButtonRow, CancelRight);
+}
+
+} // namespace music

@@ -1,0 +1,150 @@
+#include "music/edit/unload_dialog.h"
+
+#include <algorithm>
+#include <cctype>
+#include <string>
+
+#include "music/dialogs/cells.h"
+#include "music/dialogs/dialog_controls.h"
+#include "music/dialogs/keys.h"
+#include "music/dialogs/message_box.h"
+#include "music/dialogs/reset_dialog.h"
+#include "music/edit/sample_unload.h"
+#include "music/shell/editor.h"
+#include "music/store/sample_slots.h"
+
+namespace music {
+
+namespace {
+
+constexpr int ListItem = 0, CancelItem = 2, ItemCount = 3, FirstButton = 1;
+constexpr int StateWord = 3, RowWord = 4;
+// Set after a failed unload: the dialog shows the message box until it is closed.
+constexpr int MessageWord = 5;
+constexpr int ListedText = 0, TicksText = 1;
+constexpr int LastSlot = SampleSlots - 1;
+constexpr int ListTop = 5, ListLeft = 30, ListRight = 52, BoxLeft = 33, BoxRight = 35;
+constexpr int NameColumn = 40;
+constexpr int ButtonRow = 21, OkLeft = 32, OkRight = 39, CancelLeft = 42, CancelRight = 51;
+
+void firstPass(Editor& editor) {
+    std::string listed;
+    for (int slot = 0; slot < SampleSlots; ++slot)
+        if (!editor.store.sampleNames[size_t(slot)].empty()) listed += char(slot);
+    editor.dialog.dialogTexts[ListedText] = listed;
+    editor.dialog.dialogTexts[TicksText] = std::string(SampleSlots, '\0');
+    dialogWord(editor, StateWord) = 1;
+}
+
+void close(Editor& editor) {
+    const auto& texts = editor.dialog.dialogTexts;
+    const bool unloaded = dialogWord(editor, FocusWord) == CancelItem ||
+                          UnloadSamples(editor.store, editor.shell.startupDirectory,
+                                        texts[ListedText], texts[TicksText]);
+    ResetDialog(editor);
+    if (unloaded) {
+        editor.shell.dialogState = 0;
+        return;
+    }
+    // A missing placeholder must not end the editor with the project unsaved: the slots not
+    // yet handled keep their samples, and the dialog turns into the message box telling so.
+    dialogWord(editor, MessageWord) = 1;
+}
+
+void toggleTick(Editor& editor, int slot) {
+    char& tick = editor.dialog.dialogTexts[TicksText][size_t(slot)];
+    tick = tick == 0 ? 1 : 0;
+}
+
+int hoverItem(const InputState& input) {
+    const int row = input.mouseRow, column = input.mouseColumn;
+    if (row >= ListTop && row <= ListTop + LastSlot && column >= ListLeft && column <= ListRight)
+        return 1;
+    if (row == ButtonRow && column >= OkLeft && column <= OkRight) return 2;
+    if (row == ButtonRow && column >= CancelLeft && column <= CancelRight) return 3;
+    return 0;
+}
+
+// The highlighted row a list key moves to, from row r (not yet held to 0..15); r itself for
+// any other key.
+int rowForKey(const std::string& key, int r) {
+    if (isExtended(key, HomeKey)) return 0;
+    if (isExtended(key, UpKey)) return r - 1;
+    if (isExtended(key, PageUpKey)) return r - 4;
+    if (isExtended(key, EndKey)) return LastSlot;
+    if (isExtended(key, DownKey)) return r + 1;
+    if (isExtended(key, PageDownKey)) return r + 4;
+    if (key.size() != 1) return r;
+    const char upper = char(std::toupper(uint8_t(key[0])));
+    if (upper >= '0' && upper <= '9') return upper - '0';
+    if (upper >= 'A' && upper <= 'F') return 10 + upper - 'A';
+    return r;
+}
+
+} // namespace
+
+void unloadSamplesHandler(Editor& editor) {
+    if (dialogWord(editor, MessageWord) != 0) {
+        messageBoxHandler(editor);
+        return;
+    }
+    int16_t& state = dialogWord(editor, StateWord);
+    if (state == 0) firstPass(editor);
+    if (state == 2) {
+        close(editor);
+        return;
+    }
+    const InputState& input = editor.input;
+    int16_t& row = dialogWord(editor, RowWord);
+    const int hover = hoverItem(input);
+    if (input.mouseButton == -1 && hover == 1 && dialogWord(editor, PressedWord) == 1 &&
+        input.mouseColumn >= BoxLeft && input.mouseColumn <= BoxRight)
+        toggleTick(editor, row);
+    // The highlight follows the pointer over the list, pressed or not.
+    if (hover == 1) row = int16_t(input.mouseRow - ListTop);
+    DialogPointer(editor, dialogWord(editor, FocusWord), ItemCount, state, hover);
+    ApplyDialogKeys(editor, ItemCount, FirstButton, false, state);
+    if (dialogWord(editor, FocusWord) != ListItem) return;
+    if (SpaceReleased(editor)) toggleTick(editor, row);
+    row = int16_t(std::clamp(rowForKey(input.key, row), 0, LastSlot));
+}
+
+void unloadSamplesPainter(Editor& editor) {
+    if (dialogWord(editor, MessageWord) != 0) {
+        DrawMessageBox(editor, BlankFileMissingText);
+        return;
+    }
+    editor.shell.helpLine = "\xFF";
+    FillBox(5, 31, 23, 55, ' ', 0, 0);
+    FillBox(4, 29, 22, 53, ' ', 1, 1);
+    DoubleFrame(4, 29, 22, 53, 9, 1);
+    WriteText(WorkPage, 4, 33, "\xB9", 9, 1);
+    WriteText(WorkPage, 4, 50, "\xCC", 9, 1);
+    WriteText(WorkPage, 4, 34, " Unload Samples ", 7, 1);
+    const std::string& ticks = editor.dialog.dialogTexts[TicksText];
+    static constexpr char HexDigits[] = "0123456789ABCDEF";
+    for (int slot = 0; slot < SampleSlots; ++slot) {
+        const int row = ListTop + slot;
+        WriteText(WorkPage, row, BoxLeft, std::string("[ ] ") + HexDigits[slot], 7, 1);
+        if (size_t(slot) < ticks.size() && ticks[size_t(slot)] == 1)
+            WriteText(WorkPage, row, BoxLeft + 1, "X", 7, 1);
+        WriteText(WorkPage, row, NameColumn, editor.store.sampleNames[size_t(slot)], 10, 1);
+    }
+    WriteText(WorkPage, ButtonRow, OkLeft, "<  OK  >", 7, 1);
+    WriteText(WorkPage, ButtonRow, CancelLeft, "< CANCEL >", 7, 1);
+    switch (dialogWord(editor, FocusWord)) {
+    case ListItem:
+        PaintBackground(ListTop + dialogWord(editor, RowWord), ListLeft, 9, ListRight - ListLeft);
+        break;
+    case CancelItem:
+        MarkBrackets(ButtonRow, CancelLeft, CancelRight, 15, 1);
+        break;
+    default:
+        MarkBrackets(ButtonRow, OkLeft, OkRight, 15, 1);
+        break;
+    }
+    ShowPressedLook(editor, 2, ButtonRow, OkLeft, ButtonRow, OkRight);
+    ShowPressedLook(editor, 3, ButtonRow, CancelLeft, ButtonRow, CancelRight);
+}
+
+} // namespace music
