@@ -1,11 +1,11 @@
 // The description dialog, state 7: the project's one-line description.
 #include <string>
 
+#include "kit/input/pass_keys.h"
 #include "music/dialogs/cells.h"
 #include "music/dialogs/dialog_controls.h"
 #include "music/dialogs/dialog_frame.h"
 #include "music/dialogs/fields.h"
-#include "music/dialogs/keys.h"
 #include "music/dialogs/reset_dialog.h"
 #include "music/edit/project_dialogs.h"
 #include "music/shell/editor.h"
@@ -72,9 +72,10 @@ void descriptionHandler(Editor& editor) {
         EditText(editor, editor.dialog.dialogTexts[DescriptionText], dialogWord(editor, CursorWord),
                  DescriptionWidth);
     // Enter in the text applies it, as OK does.
-    if (isChar(input.key, EnterKey) && focus == TextItem) focus = OkItem;
+    if (kit::isChar(input.key, kit::EnterKey) && focus == TextItem) focus = OkItem;
     ApplyDialogKeys(editor, ItemCount, FirstButton, false, dialogWord(editor, CloseWord));
-    if (isChar(input.key, EscapeKey)) dialogWord(editor, PressedLookWord) = CancelItem + 1;
+    if (kit::isChar(input.key, kit::EscapeKey))
+        dialogWord(editor, PressedLookWord) = CancelItem + 1;
 }
 
 void descriptionPainter(Editor& editor) {

@@ -2,11 +2,11 @@
 #include <algorithm>
 #include <string>
 
+#include "kit/input/pass_keys.h"
 #include "music/dialogs/cells.h"
 #include "music/dialogs/dialog_controls.h"
 #include "music/dialogs/dialog_frame.h"
 #include "music/dialogs/fields.h"
-#include "music/dialogs/keys.h"
 #include "music/dialogs/reset_dialog.h"
 #include "music/edit/track_transforms.h"
 #include "music/edit/transform_dialogs.h"
@@ -71,10 +71,11 @@ void pointer(Editor& editor) {
 void listKeys(Editor& editor) {
     const std::string& key = editor.input.key;
     int16_t& precision = dialogWord(editor, PrecisionWord);
-    if (isExtended(key, HomeKey) || isExtended(key, PageUpKey)) precision = 0;
-    if (isExtended(key, EndKey) || isExtended(key, PageDownKey)) precision = MaxPrecision;
-    if (isExtended(key, UpKey) && precision > 0) --precision;
-    if (isExtended(key, DownKey) && precision < MaxPrecision) ++precision;
+    if (kit::isExtended(key, kit::HomeKey) || kit::isExtended(key, kit::PageUpKey)) precision = 0;
+    if (kit::isExtended(key, kit::EndKey) || kit::isExtended(key, kit::PageDownKey))
+        precision = MaxPrecision;
+    if (kit::isExtended(key, kit::UpKey) && precision > 0) --precision;
+    if (kit::isExtended(key, kit::DownKey) && precision < MaxPrecision) ++precision;
 }
 
 } // namespace

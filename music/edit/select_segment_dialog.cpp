@@ -4,11 +4,11 @@
 #include <cctype>
 #include <string>
 
+#include "kit/input/pass_keys.h"
 #include "music/dialogs/cells.h"
 #include "music/dialogs/dialog_controls.h"
 #include "music/dialogs/dialog_frame.h"
 #include "music/dialogs/fields.h"
-#include "music/dialogs/keys.h"
 #include "music/dialogs/reset_dialog.h"
 #include "music/dialogs/time_text.h"
 #include "music/edit/project_dialogs.h"
@@ -100,8 +100,8 @@ void blockKeys(Editor& editor) {
     const std::string& key = editor.input.key;
     int16_t& point = dialogWord(editor, PointWord);
     const char upper = key.size() == 1 ? char(std::toupper(uint8_t(key[0]))) : 0;
-    if (isExtended(key, UpKey)) point = int16_t((point + PointCount - 1) % PointCount);
-    if (isExtended(key, DownKey)) point = int16_t((point + 1) % PointCount);
+    if (kit::isExtended(key, kit::UpKey)) point = int16_t((point + PointCount - 1) % PointCount);
+    if (kit::isExtended(key, kit::DownKey)) point = int16_t((point + 1) % PointCount);
     if (upper == 'I') point = int16_t(point % 2);
     if (upper == 'T') point = int16_t(point % 2 + TimeA);
     if (upper == 'A') point = int16_t(point / 2 * 2);

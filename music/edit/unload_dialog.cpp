@@ -4,9 +4,9 @@
 #include <cctype>
 #include <string>
 
+#include "kit/input/pass_keys.h"
 #include "music/dialogs/cells.h"
 #include "music/dialogs/dialog_controls.h"
-#include "music/dialogs/keys.h"
 #include "music/dialogs/message_box.h"
 #include "music/dialogs/reset_dialog.h"
 #include "music/edit/sample_unload.h"
@@ -68,12 +68,12 @@ int hoverItem(const InputState& input) {
 // The highlighted row a list key moves to, from row r (not yet held to 0..15); r itself for
 // any other key.
 int rowForKey(const std::string& key, int r) {
-    if (isExtended(key, HomeKey)) return 0;
-    if (isExtended(key, UpKey)) return r - 1;
-    if (isExtended(key, PageUpKey)) return r - 4;
-    if (isExtended(key, EndKey)) return LastSlot;
-    if (isExtended(key, DownKey)) return r + 1;
-    if (isExtended(key, PageDownKey)) return r + 4;
+    if (kit::isExtended(key, kit::HomeKey)) return 0;
+    if (kit::isExtended(key, kit::UpKey)) return r - 1;
+    if (kit::isExtended(key, kit::PageUpKey)) return r - 4;
+    if (kit::isExtended(key, kit::EndKey)) return LastSlot;
+    if (kit::isExtended(key, kit::DownKey)) return r + 1;
+    if (kit::isExtended(key, kit::PageDownKey)) return r + 4;
     if (key.size() != 1) return r;
     const char upper = char(std::toupper(uint8_t(key[0])));
     if (upper >= '0' && upper <= '9') return upper - '0';
