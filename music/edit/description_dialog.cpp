@@ -2,6 +2,7 @@
 #include <string>
 
 #include "kit/input/pass_keys.h"
+#include "music/dialogs/button_pair.h"
 #include "music/dialogs/cells.h"
 #include "music/dialogs/dialog_controls.h"
 #include "music/dialogs/dialog_frame.h"
@@ -14,12 +15,12 @@ namespace music {
 
 namespace {
 
-constexpr int TextItem = 0, OkItem = 1, CancelItem = 2, ItemCount = 3, FirstButton = 1;
+constexpr int TextItem = 0, OkItem = 1, CancelItem = 2, ItemCount = 3;
 constexpr int CursorWord = 3, StartedWord = 4, CloseWord = 5;
 constexpr int DescriptionText = 1;
 constexpr int DescriptionWidth = 40;
 constexpr int FieldRow = 12, FieldColumn = 20;
-constexpr int ButtonRow = 14, OkLeft = 30, OkRight = 37, CancelLeft = 40, CancelRight = 49;
+constexpr ButtonPair Buttons = centredButtons(14);
 
 std::string withoutTrailingSpaces(const std::string& text) {
     const size_t last = text.find_last_not_of(' ');
@@ -49,9 +50,7 @@ int hoverItem(const InputState& input) {
     const int row = input.mouseRow, column = input.mouseColumn;
     if (row == FieldRow && column >= FieldColumn && column <= FieldColumn + DescriptionWidth)
         return 1;
-    if (row == ButtonRow && column >= OkLeft && column <= OkRight) return 2;
-    if (row == ButtonRow && column >= CancelLeft && column <= CancelRight) return 3;
-    return 0;
+    return buttonPairHover(input, Buttons, OkItem);
 }
 
 } // namespace
@@ -73,7 +72,7 @@ void descriptionHandler(Editor& editor) {
                  DescriptionWidth);
     // Enter in the text applies it, as OK does.
     if (kit::isChar(input.key, kit::EnterKey) && focus == TextItem) focus = OkItem;
-    ApplyDialogKeys(editor, ItemCount, FirstButton, false, dialogWord(editor, CloseWord));
+    ApplyDialogKeys(editor, ItemCount, OkItem, false, dialogWord(editor, CloseWord));
     if (kit::isChar(input.key, kit::EscapeKey))
         dialogWord(editor, PressedLookWord) = CancelItem + 1;
 }
@@ -81,21 +80,11 @@ void descriptionHandler(Editor& editor) {
 void descriptionPainter(Editor& editor) {
     DrawDialogFrame(editor, 10, 17, 15, 63, 7, 5, "Describe your music");
     SingleFrame(11, 18, 13, 62, 7, 5);
-    CentreText(ButtonRow, "<  OK  >  < CANCEL >", 7, 5);
+    CentreText(Buttons.row, "<  OK  >  < CANCEL >", 7, 5);
     WriteText(WorkPage, FieldRow, FieldColumn, editor.dialog.dialogTexts[DescriptionText], 10, 5);
-    switch (dialogWord(editor, FocusWord)) {
-    case TextItem:
+    if (dialogWord(editor, FocusWord) == TextItem)
         BlinkFieldCursor(editor, FieldRow, FieldColumn + dialogWord(editor, CursorWord), true);
-        break;
-    case OkItem:
-        MarkBrackets(ButtonRow, OkLeft, OkRight, 14);
-        break;
-    default:
-        MarkBrackets(ButtonRow, CancelLeft, CancelRight, 14);
-        break;
-    }
-    ShowPressedLook(editor, 2, ButtonRow, OkLeft, ButtonRow, OkRight);
-    ShowPressedLook(editor, 3, ButtonRow, CancelLeft, ButtonRow, CancelRight);
+    drawButtonPairMarks(editor, Buttons, OkItem, 14, 13);
 }
 
 } // namespace music

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <string>
 
+#include "music/dialogs/button_pair.h"
 #include "music/dialogs/cells.h"
 #include "music/dialogs/dialog_controls.h"
 #include "music/dialogs/dialog_frame.h"
@@ -16,11 +17,11 @@ namespace music {
 
 namespace {
 
-constexpr int TimeItem = 0, OkItem = 3, CancelItem = 4, ItemCount = 5;
+constexpr int TimeItem = 0, OkItem = 3, ItemCount = 5;
 constexpr int StateWord = 3, TimeCursorWord = 4, FirstIndexCursorWord = 5;
 constexpr int TimeText = 0, IndexAText = 1, IndexBText = 2;
 constexpr int TimeRow = 12, FieldColumn = 42, IndexWidth = 4;
-constexpr int ButtonRow = 16, OkLeft = 30, OkRight = 37, CancelLeft = 40, CancelRight = 49;
+constexpr ButtonPair Buttons = centredButtons(16);
 
 int eventCount(const Editor& editor) {
     return editor.store.tracks[size_t(editor.store.currentTrack)].eventCount;
@@ -59,10 +60,8 @@ void pointer(Editor& editor) {
         if (input.mouseButton == 1)
             dialogWord(editor, FirstIndexCursorWord + row - TimeRow - 1) =
                 int16_t(column - FieldColumn);
-    } else if (row == ButtonRow && column >= OkLeft && column <= OkRight) {
-        hover = OkItem + 1;
-    } else if (row == ButtonRow && column >= CancelLeft && column <= CancelRight) {
-        hover = CancelItem + 1;
+    } else {
+        hover = buttonPairHover(input, Buttons, OkItem);
     }
     DialogPointer(editor, dialogWord(editor, FocusWord), ItemCount, dialogWord(editor, StateWord),
                   hover);
@@ -96,7 +95,7 @@ void moveBlockPainter(Editor& editor) {
     for (int field = 0; field < 3; ++field)
         WriteText(WorkPage, TimeRow + field, FieldColumn, editor.dialog.dialogTexts[size_t(field)],
                   10, 0);
-    CentreText(ButtonRow, "<  OK  >  < CANCEL >", 7, 1);
+    CentreText(Buttons.row, "<  OK  >  < CANCEL >", 7, 1);
 
     const int focus = dialogWord(editor, FocusWord);
     if (focus == TimeItem)
@@ -104,12 +103,7 @@ void moveBlockPainter(Editor& editor) {
     else if (focus < OkItem)
         BlinkFieldCursor(editor, TimeRow + focus,
                          FieldColumn + dialogWord(editor, FirstIndexCursorWord + focus - 1), false);
-    else if (focus == OkItem)
-        MarkBrackets(ButtonRow, OkLeft, OkRight, 15, 1);
-    else
-        MarkBrackets(ButtonRow, CancelLeft, CancelRight, 15, 1);
-    ShowPressedLook(editor, OkItem + 1, ButtonRow, OkLeft, ButtonRow, OkRight);
-    ShowPressedLook(editor, CancelItem + 1, ButtonRow, CancelLeft, ButtonRow, CancelRight);
+    drawButtonPairMarks(editor, Buttons, OkItem, 15, 1);
 }
 
 } // namespace music

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <string>
 
+#include "music/dialogs/button_pair.h"
 #include "music/dialogs/cells.h"
 #include "music/dialogs/dialog_controls.h"
 #include "music/dialogs/dialog_frame.h"
@@ -20,7 +21,7 @@ constexpr int OkItem = 5, CancelItem = 6, ItemCount = 7;
 constexpr int StateWord = 3, FirstCursorWord = 4, BoxWord = 8;
 constexpr int StepsText = 0, IndexAText = 1, IndexBText = 2, TrackText = 3;
 constexpr int FirstFieldRow = 11, FieldColumn = 42, BoxRow = 15, BoxLeft = 47, BoxRight = 49;
-constexpr int ButtonRow = 17, OkLeft = 30, OkRight = 37, CancelLeft = 40, CancelRight = 49;
+constexpr ButtonPair Buttons = centredButtons(17);
 
 // Each field: digits and the column its hover area ends before.
 struct Field {
@@ -66,10 +67,8 @@ void pointer(Editor& editor) {
             dialogWord(editor, FirstCursorWord + field) = int16_t(column - FieldColumn);
     } else if (row == BoxRow) {
         hover = BoxItem + 1;
-    } else if (row == ButtonRow && column >= OkLeft && column <= OkRight) {
-        hover = OkItem + 1;
-    } else if (row == ButtonRow && column >= CancelLeft && column <= CancelRight) {
-        hover = CancelItem + 1;
+    } else {
+        hover = buttonPairHover(input, Buttons, OkItem);
     }
     DialogPointer(editor, dialogWord(editor, FocusWord), ItemCount, dialogWord(editor, StateWord),
                   hover);
@@ -127,7 +126,7 @@ void noteTransposePainter(Editor& editor) {
         WriteText(WorkPage, FirstFieldRow + field, FieldColumn,
                   editor.dialog.dialogTexts[size_t(field)], 10, 0);
     if (dialogWord(editor, BoxWord)) WriteText(WorkPage, BoxRow, BoxLeft + 1, "X", 7, 1);
-    CentreText(ButtonRow, "<  OK  >  < CANCEL >", 7, 1);
+    CentreText(Buttons.row, "<  OK  >  < CANCEL >", 7, 1);
 
     const int focus = dialogWord(editor, FocusWord);
     if (focus <= TrackItem)
@@ -135,12 +134,7 @@ void noteTransposePainter(Editor& editor) {
                          FieldColumn + dialogWord(editor, FirstCursorWord + focus), false);
     else if (focus == BoxItem)
         MarkBrackets(BoxRow, BoxLeft, BoxRight, 15, 1);
-    else if (focus == OkItem)
-        MarkBrackets(ButtonRow, OkLeft, OkRight, 15, 1);
-    else
-        MarkBrackets(ButtonRow, CancelLeft, CancelRight, 15, 1);
-    ShowPressedLook(editor, OkItem + 1, ButtonRow, OkLeft, ButtonRow, OkRight);
-    ShowPressedLook(editor, CancelItem + 1, ButtonRow, CancelLeft, ButtonRow, CancelRight);
+    drawButtonPairMarks(editor, Buttons, OkItem, 15, 1);
 }
 
 } // namespace music

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "kit/input/pass_keys.h"
+#include "music/dialogs/button_pair.h"
 #include "music/dialogs/cells.h"
 #include "music/dialogs/dialog_controls.h"
 #include "music/dialogs/dialog_frame.h"
@@ -22,7 +23,7 @@ constexpr int PrecisionWord = 3, StateWord = 4, FirstCursorWord = 5;
 constexpr int IndexWidth = 4;
 constexpr int ListTop = 7, ListLeft = 29, ListRight = 51, ListColumn = 36;
 constexpr int IndexRowA = 17, FieldColumn = 45;
-constexpr int ButtonRow = 20, OkLeft = 30, OkRight = 37, CancelLeft = 40, CancelRight = 49;
+constexpr ButtonPair Buttons = centredButtons(20);
 
 int eventCount(const Editor& editor) {
     return editor.store.tracks[size_t(editor.store.currentTrack)].eventCount;
@@ -59,10 +60,8 @@ void pointer(Editor& editor) {
         hover = 2 + row - IndexRowA;
         if (input.mouseButton == 1)
             dialogWord(editor, FirstCursorWord + row - IndexRowA) = int16_t(column - FieldColumn);
-    } else if (row == ButtonRow && column >= OkLeft && column <= OkRight) {
-        hover = 4;
-    } else if (row == ButtonRow && column >= CancelLeft && column <= CancelRight) {
-        hover = 5;
+    } else {
+        hover = buttonPairHover(input, Buttons, OkItem);
     }
     DialogPointer(editor, dialogWord(editor, FocusWord), ItemCount, dialogWord(editor, StateWord),
                   hover);
@@ -111,27 +110,14 @@ void quantizePainter(Editor& editor) {
     for (int field = 0; field < 2; ++field)
         WriteText(WorkPage, IndexRowA + field, FieldColumn,
                   editor.dialog.dialogTexts[size_t(field)], 10, 0);
-    CentreText(ButtonRow, "<  OK  >  < CANCEL >", 7, 1);
+    CentreText(Buttons.row, "<  OK  >  < CANCEL >", 7, 1);
     PaintBackground(ListTop + dialogWord(editor, PrecisionWord), ListLeft, 9, ListRight - ListLeft);
 
-    switch (focus) {
-    case IndexAItem:
-    case IndexBItem:
+    if (focus == IndexAItem || focus == IndexBItem)
         BlinkFieldCursor(editor, IndexRowA + focus - IndexAItem,
                          FieldColumn + dialogWord(editor, FirstCursorWord + focus - IndexAItem),
                          false);
-        break;
-    case OkItem:
-        MarkBrackets(ButtonRow, OkLeft, OkRight, 15, 1);
-        break;
-    case CancelItem:
-        MarkBrackets(ButtonRow, CancelLeft, CancelRight, 15, 1);
-        break;
-    default:
-        break;
-    }
-    ShowPressedLook(editor, 4, ButtonRow, OkLeft, ButtonRow, OkRight);
-    ShowPressedLook(editor, 5, ButtonRow, CancelLeft, ButtonRow, CancelRight);
+    drawButtonPairMarks(editor, Buttons, OkItem, 15, 1);
 }
 
 } // namespace music

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "kit/input/pass_keys.h"
+#include "music/dialogs/button_pair.h"
 #include "music/dialogs/cells.h"
 #include "music/dialogs/dialog_controls.h"
 #include "music/dialogs/dialog_frame.h"
@@ -19,14 +20,14 @@ namespace music {
 
 namespace {
 
-constexpr int BlockItem = 0, CancelItem = 2, ItemCount = 3, FirstButton = 1;
+constexpr int BlockItem = 0, OkItem = 1, CancelItem = 2, ItemCount = 3;
 constexpr int StateWord = 4, PointWord = 5, FirstCursorWord = 6;
 // Points 0 and 1 are index points A and B (texts 0 and 1), 2 and 3 time points A and B.
 constexpr int IndexA = 0, IndexB = 1, TimeA = 2, TimeB = 3, PointCount = 4;
 constexpr int PointRows[PointCount] = {11, 12, 16, 17};
 constexpr int FieldColumn = 43, IndexWidth = 4;
 constexpr int BlockTop = 11, BlockBottom = 17, BlockLeft = 22, BlockRight = 54;
-constexpr int ButtonRow = 19, OkLeft = 29, OkRight = 36, CancelLeft = 39, CancelRight = 48;
+constexpr ButtonPair Buttons{19, 29, 36, 39, 48};
 
 int eventCount(const Editor& editor) {
     return editor.store.tracks[size_t(editor.store.currentTrack)].eventCount;
@@ -87,10 +88,8 @@ void pointer(Editor& editor) {
         if (input.mouseButton == 1 && row <= PointRows[IndexB] && column >= FieldColumn &&
             column <= FieldColumn + IndexWidth)
             dialogWord(editor, FirstCursorWord + row - BlockTop) = int16_t(column - FieldColumn);
-    } else if (row == ButtonRow && column >= OkLeft && column <= OkRight) {
-        hover = 2;
-    } else if (row == ButtonRow && column >= CancelLeft && column <= CancelRight) {
-        hover = 3;
+    } else {
+        hover = buttonPairHover(input, Buttons, OkItem);
     }
     DialogPointer(editor, dialogWord(editor, FocusWord), ItemCount, dialogWord(editor, StateWord),
                   hover);
@@ -124,7 +123,7 @@ void selectSegmentHandler(Editor& editor) {
     if (dialogWord(editor, StateWord) == 0) firstPass(editor);
     pointer(editor);
     if (dialogWord(editor, FocusWord) == BlockItem) blockKeys(editor);
-    ApplyDialogKeys(editor, ItemCount, FirstButton, false, dialogWord(editor, StateWord));
+    ApplyDialogKeys(editor, ItemCount, OkItem, false, dialogWord(editor, StateWord));
 }
 
 void selectSegmentPainter(Editor& editor) {
@@ -136,7 +135,7 @@ void selectSegmentPainter(Editor& editor) {
     WriteText(WorkPage, 15, 24, " Time select:", 7, 5);
     WriteText(WorkPage, 16, 24, " ( ) Time Point A:", 7, 5);
     WriteText(WorkPage, 17, 24, " ( ) Time Point B:", 7, 5);
-    WriteText(WorkPage, ButtonRow, OkLeft, "<  OK  >  < CANCEL >", 7, 5);
+    WriteText(WorkPage, Buttons.row, Buttons.okLeft, "<  OK  >  < CANCEL >", 7, 5);
 
     const int point = dialogWord(editor, PointWord);
     WriteText(WorkPage, PointRows[point], 26, "\x08", 5, 15);
@@ -145,8 +144,7 @@ void selectSegmentPainter(Editor& editor) {
         WriteText(WorkPage, PointRows[field], FieldColumn, editor.dialog.dialogTexts[size_t(field)],
                   10, 0);
 
-    switch (dialogWord(editor, FocusWord)) {
-    case BlockItem: {
+    if (dialogWord(editor, FocusWord) == BlockItem) {
         struct Letter {
             int row, column;
         };
@@ -155,17 +153,8 @@ void selectSegmentPainter(Editor& editor) {
             PaintCell(letter.row, letter.column, 15, 13);
         BlinkFieldCursor(editor, PointRows[point],
                          FieldColumn + dialogWord(editor, FirstCursorWord + point), false);
-        break;
     }
-    case CancelItem:
-        MarkBrackets(ButtonRow, CancelLeft, CancelRight, 15);
-        break;
-    default:
-        MarkBrackets(ButtonRow, OkLeft, OkRight, 15);
-        break;
-    }
-    ShowPressedLook(editor, 2, ButtonRow, OkLeft, ButtonRow, OkRight);
-    ShowPressedLook(editor, 3, ButtonRow, CancelLeft, ButtonRow, CancelRight);
+    drawButtonPairMarks(editor, Buttons, OkItem, 15, 13);
 }
 
 } // namespace music

@@ -1,6 +1,7 @@
 // The time/tick signature dialog, state 16: the ticks per measure, applied while typed.
 #include <string>
 
+#include "music/dialogs/button_pair.h"
 #include "music/dialogs/cells.h"
 #include "music/dialogs/dialog_controls.h"
 #include "music/dialogs/dialog_frame.h"
@@ -13,12 +14,12 @@ namespace music {
 
 namespace {
 
-constexpr int NumberItem = 0, CancelItem = 2, ItemCount = 3, FirstButton = 1;
+constexpr int NumberItem = 0, OkItem = 1, CancelItem = 2, ItemCount = 3;
 constexpr int CursorWord = 3, StateWord = 4;
 constexpr int EditedText = 0, OpeningText = 1;
 constexpr int FieldRow = 12, FieldColumn = 38, FieldWidth = 3;
 constexpr int LowestSignature = 8, HighestSignature = 256;
-constexpr int ButtonRow = 14, OkLeft = 30, OkRight = 37, CancelLeft = 40, CancelRight = 49;
+constexpr ButtonPair Buttons = centredButtons(14);
 
 void close(Editor& editor) {
     TrackStore& store = editor.store;
@@ -33,9 +34,7 @@ void close(Editor& editor) {
 int hoverItem(const InputState& input) {
     const int row = input.mouseRow, column = input.mouseColumn;
     if (row == FieldRow && column >= FieldColumn && column <= FieldColumn + FieldWidth) return 1;
-    if (row == ButtonRow && column >= OkLeft && column <= OkRight) return 2;
-    if (row == ButtonRow && column >= CancelLeft && column <= CancelRight) return 3;
-    return 0;
+    return buttonPairHover(input, Buttons, OkItem);
 }
 
 } // namespace
@@ -62,27 +61,17 @@ void timeSignatureHandler(Editor& editor) {
         // The track view and every time text follow the value while it is typed.
         editor.store.tickSignature = int(numberValue(texts[EditedText]));
     }
-    ApplyDialogKeys(editor, ItemCount, FirstButton, false, state);
+    ApplyDialogKeys(editor, ItemCount, OkItem, false, state);
 }
 
 void timeSignaturePainter(Editor& editor) {
     DrawDialogFrame(editor, 10, 28, 15, 52, 7, 5, "Time/Tick Signature", 15);
     SingleFrame(11, 37, 13, 42, 7, 5);
-    CentreText(ButtonRow, "<  OK  >  < CANCEL >", 7, 5);
+    CentreText(Buttons.row, "<  OK  >  < CANCEL >", 7, 5);
     WriteText(WorkPage, FieldRow, FieldColumn, editor.dialog.dialogTexts[EditedText], 10, 5);
-    switch (dialogWord(editor, FocusWord)) {
-    case NumberItem:
+    if (dialogWord(editor, FocusWord) == NumberItem)
         BlinkFieldCursor(editor, FieldRow, FieldColumn + dialogWord(editor, CursorWord), false);
-        break;
-    case CancelItem:
-        MarkBrackets(ButtonRow, CancelLeft, CancelRight, 15);
-        break;
-    default:
-        MarkBrackets(ButtonRow, OkLeft, OkRight, 15);
-        break;
-    }
-    ShowPressedLook(editor, 2, ButtonRow, OkLeft, ButtonRow, OkRight);
-    ShowPressedLook(editor, 3, ButtonRow, CancelLeft, ButtonRow, CancelRight);
+    drawButtonPairMarks(editor, Buttons, OkItem, 15, 13);
 }
 
 } // namespace music

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "kit/input/pass_keys.h"
+#include "music/dialogs/button_pair.h"
 #include "music/dialogs/cells.h"
 #include "music/dialogs/dialog_controls.h"
 #include "music/dialogs/message_box.h"
@@ -17,7 +18,7 @@ namespace music {
 
 namespace {
 
-constexpr int ListItem = 0, CancelItem = 2, ItemCount = 3, FirstButton = 1;
+constexpr int ListItem = 0, OkItem = 1, CancelItem = 2, ItemCount = 3;
 constexpr int StateWord = 3, RowWord = 4;
 // Set after a failed unload: the dialog shows the message box until it is closed.
 constexpr int MessageWord = 5;
@@ -25,7 +26,7 @@ constexpr int ListedText = 0, TicksText = 1;
 constexpr int LastSlot = SampleSlots - 1;
 constexpr int ListTop = 5, ListLeft = 30, ListRight = 52, BoxLeft = 33, BoxRight = 35;
 constexpr int NameColumn = 40;
-constexpr int ButtonRow = 21, OkLeft = 32, OkRight = 39, CancelLeft = 42, CancelRight = 51;
+constexpr ButtonPair Buttons{21, 32, 39, 42, 51};
 
 void firstPass(Editor& editor) {
     std::string listed;
@@ -60,9 +61,7 @@ int hoverItem(const InputState& input) {
     const int row = input.mouseRow, column = input.mouseColumn;
     if (row >= ListTop && row <= ListTop + LastSlot && column >= ListLeft && column <= ListRight)
         return 1;
-    if (row == ButtonRow && column >= OkLeft && column <= OkRight) return 2;
-    if (row == ButtonRow && column >= CancelLeft && column <= CancelRight) return 3;
-    return 0;
+    return buttonPairHover(input, Buttons, OkItem);
 }
 
 // The highlighted row a list key moves to, from row r (not yet held to 0..15); r itself for
@@ -103,7 +102,7 @@ void unloadSamplesHandler(Editor& editor) {
     // The highlight follows the pointer over the list, pressed or not.
     if (hover == 1) row = int16_t(input.mouseRow - ListTop);
     DialogPointer(editor, dialogWord(editor, FocusWord), ItemCount, state, hover);
-    ApplyDialogKeys(editor, ItemCount, FirstButton, false, state);
+    ApplyDialogKeys(editor, ItemCount, OkItem, false, state);
     if (dialogWord(editor, FocusWord) != ListItem) return;
     if (SpaceReleased(editor)) toggleTick(editor, row);
     row = int16_t(std::clamp(rowForKey(input.key, row), 0, LastSlot));
@@ -130,21 +129,11 @@ void unloadSamplesPainter(Editor& editor) {
             WriteText(WorkPage, row, BoxLeft + 1, "X", 7, 1);
         WriteText(WorkPage, row, NameColumn, editor.store.sampleNames[size_t(slot)], 10, 1);
     }
-    WriteText(WorkPage, ButtonRow, OkLeft, "<  OK  >", 7, 1);
-    WriteText(WorkPage, ButtonRow, CancelLeft, "< CANCEL >", 7, 1);
-    switch (dialogWord(editor, FocusWord)) {
-    case ListItem:
+    WriteText(WorkPage, Buttons.row, Buttons.okLeft, "<  OK  >", 7, 1);
+    WriteText(WorkPage, Buttons.row, Buttons.cancelLeft, "< CANCEL >", 7, 1);
+    if (dialogWord(editor, FocusWord) == ListItem)
         PaintBackground(ListTop + dialogWord(editor, RowWord), ListLeft, 9, ListRight - ListLeft);
-        break;
-    case CancelItem:
-        MarkBrackets(ButtonRow, CancelLeft, CancelRight, 15, 1);
-        break;
-    default:
-        MarkBrackets(ButtonRow, OkLeft, OkRight, 15, 1);
-        break;
-    }
-    ShowPressedLook(editor, 2, ButtonRow, OkLeft, ButtonRow, OkRight);
-    ShowPressedLook(editor, 3, ButtonRow, CancelLeft, ButtonRow, CancelRight);
+    drawButtonPairMarks(editor, Buttons, OkItem, 15, 1);
 }
 
 } // namespace music

@@ -1,0 +1,28 @@
+#include "music/dialogs/button_pair.h"
+
+#include "music/dialogs/dialog_controls.h"
+#include "music/shell/editor.h"
+
+namespace music {
+
+int buttonPairHover(const InputState& input, const ButtonPair& buttons, int okItem) {
+    if (input.mouseRow != buttons.row) return 0;
+    const int column = input.mouseColumn;
+    if (column >= buttons.okLeft && column <= buttons.okRight) return okItem + 1;
+    if (column >= buttons.cancelLeft && column <= buttons.cancelRight) return okItem + 2;
+    return 0;
+}
+
+void drawButtonPairMarks(const Editor& editor, const ButtonPair& buttons, int okItem,
+                         int foreground, int background) {
+    const int focus = dialogWord(editor, FocusWord);
+    if (focus == okItem)
+        MarkBrackets(buttons.row, buttons.okLeft, buttons.okRight, foreground, background);
+    if (focus == okItem + 1)
+        MarkBrackets(buttons.row, buttons.cancelLeft, buttons.cancelRight, foreground, background);
+    ShowPressedLook(editor, okItem + 1, buttons.row, buttons.okLeft, buttons.row, buttons.okRight);
+    ShowPressedLook(editor, okItem + 2, buttons.row, buttons.cancelLeft, buttons.row,
+                    buttons.cancelRight);
+}
+
+} // namespace music
