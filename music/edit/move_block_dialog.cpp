@@ -9,6 +9,7 @@
 #include "music/dialogs/fields.h"
 #include "music/dialogs/reset_dialog.h"
 #include "music/dialogs/time_text.h"
+#include "music/edit/current_track.h"
 #include "music/edit/track_transforms.h"
 #include "music/edit/transform_dialogs.h"
 #include "music/shell/editor.h"
@@ -23,13 +24,9 @@ constexpr int TimeText = 0, IndexAText = 1, IndexBText = 2;
 constexpr int TimeRow = 12, FieldColumn = 42, IndexWidth = 4;
 constexpr ButtonPair Buttons = centredButtons(16);
 
-int eventCount(const Editor& editor) {
-    return editor.store.tracks[size_t(editor.store.currentTrack)].eventCount;
-}
-
 void firstPass(Editor& editor) {
     const TrackStore& store = editor.store;
-    const TrackViewRecord& view = editor.trackView.views[size_t(store.currentTrack)];
+    const TrackViewRecord& view = currentTrackView(editor);
     const int lo = std::clamp(std::min(view.cursor, view.anchor), 0, MaxEvents);
     const int hi = std::clamp(std::max(view.cursor, view.anchor), 0, MaxEvents);
     auto& texts = editor.dialog.dialogTexts;
@@ -42,7 +39,7 @@ void firstPass(Editor& editor) {
 
 void close(Editor& editor) {
     const auto& texts = editor.dialog.dialogTexts;
-    if (dialogWord(editor, FocusWord) == OkItem && eventCount(editor) > 0)
+    if (dialogWord(editor, FocusWord) == OkItem && currentEventCount(editor) > 0)
         MoveBlock(editor.store, editor.store.currentTrack, texts[TimeText],
                   int(numberValue(texts[IndexAText])), int(numberValue(texts[IndexBText])));
     editor.shell.dialogState = 0;
@@ -83,7 +80,7 @@ void moveBlockHandler(Editor& editor) {
     else if (focus < OkItem)
         EditNumber(editor, texts[size_t(focus)],
                    dialogWord(editor, FirstIndexCursorWord + focus - 1), IndexWidth, 0,
-                   eventCount(editor));
+                   currentEventCount(editor));
     ApplyDialogKeys(editor, ItemCount, OkItem, true, dialogWord(editor, StateWord));
 }
 

@@ -8,6 +8,7 @@
 #include "music/dialogs/dialog_frame.h"
 #include "music/dialogs/fields.h"
 #include "music/dialogs/reset_dialog.h"
+#include "music/edit/current_track.h"
 #include "music/edit/track_transforms.h"
 #include "music/edit/transform_dialogs.h"
 #include "music/shell/editor.h"
@@ -35,7 +36,7 @@ int namedTrack(const Editor& editor) {
 
 void firstPass(Editor& editor) {
     const int current = editor.store.currentTrack;
-    const TrackViewRecord& view = editor.trackView.views[size_t(current)];
+    const TrackViewRecord& view = currentTrackView(editor);
     auto& texts = editor.dialog.dialogTexts;
     texts[StepsText] = "00";
     texts[IndexAText] = NumberText(std::clamp(view.cursor, 0, MaxEvents), 4);

@@ -9,6 +9,7 @@
 #include "music/dialogs/dialog_frame.h"
 #include "music/dialogs/fields.h"
 #include "music/dialogs/reset_dialog.h"
+#include "music/edit/current_track.h"
 #include "music/edit/track_transforms.h"
 #include "music/edit/transform_dialogs.h"
 #include "music/shell/editor.h"
@@ -25,12 +26,8 @@ constexpr int ListTop = 7, ListLeft = 29, ListRight = 51, ListColumn = 36;
 constexpr int IndexRowA = 17, FieldColumn = 45;
 constexpr ButtonPair Buttons = centredButtons(20);
 
-int eventCount(const Editor& editor) {
-    return editor.store.tracks[size_t(editor.store.currentTrack)].eventCount;
-}
-
 void firstPass(Editor& editor) {
-    const TrackViewRecord& view = editor.trackView.views[size_t(editor.store.currentTrack)];
+    const TrackViewRecord& view = currentTrackView(editor);
     editor.dialog.dialogTexts[0] = NumberText(std::clamp(view.cursor, 0, MaxEvents), IndexWidth);
     editor.dialog.dialogTexts[1] = NumberText(std::clamp(view.anchor, 0, MaxEvents), IndexWidth);
     dialogWord(editor, StateWord) = 1;
@@ -91,7 +88,7 @@ void quantizeHandler(Editor& editor) {
     if (focus == IndexAItem || focus == IndexBItem)
         EditNumber(editor, editor.dialog.dialogTexts[size_t(focus - IndexAItem)],
                    dialogWord(editor, FirstCursorWord + focus - IndexAItem), IndexWidth, 0,
-                   eventCount(editor));
+                   currentEventCount(editor));
     // The release of the space bar closes from every item, the list included.
     ApplyDialogKeys(editor, ItemCount, ListItem, false, dialogWord(editor, StateWord));
 }

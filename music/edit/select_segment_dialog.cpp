@@ -12,6 +12,7 @@
 #include "music/dialogs/fields.h"
 #include "music/dialogs/reset_dialog.h"
 #include "music/dialogs/time_text.h"
+#include "music/edit/current_track.h"
 #include "music/edit/project_dialogs.h"
 #include "music/edit/segment_select.h"
 #include "music/shell/editor.h"
@@ -29,13 +30,9 @@ constexpr int FieldColumn = 43, IndexWidth = 4;
 constexpr int BlockTop = 11, BlockBottom = 17, BlockLeft = 22, BlockRight = 54;
 constexpr ButtonPair Buttons{19, 29, 36, 39, 48};
 
-int eventCount(const Editor& editor) {
-    return editor.store.tracks[size_t(editor.store.currentTrack)].eventCount;
-}
-
 // Index points run 1..n; an empty track still offers point 1.
 int lastPoint(const Editor& editor) {
-    return std::max(eventCount(editor), 1);
+    return std::max(currentEventCount(editor), 1);
 }
 
 bool timeMode(int point) {
@@ -44,7 +41,7 @@ bool timeMode(int point) {
 
 void firstPass(Editor& editor) {
     const TrackStore& store = editor.store;
-    const int count = eventCount(editor);
+    const int count = currentEventCount(editor);
     auto& texts = editor.dialog.dialogTexts;
     texts[IndexA] = NumberText(1, IndexWidth);
     texts[IndexB] = NumberText(lastPoint(editor), IndexWidth);
@@ -57,7 +54,7 @@ void firstPass(Editor& editor) {
 void close(Editor& editor) {
     const auto& texts = editor.dialog.dialogTexts;
     TrackStore& store = editor.store;
-    TrackViewRecord& view = editor.trackView.views[size_t(store.currentTrack)];
+    TrackViewRecord& view = currentTrackView(editor);
     if (dialogWord(editor, FocusWord) != CancelItem) {
         if (!timeMode(dialogWord(editor, PointWord))) {
             view.cursor = int(numberValue(texts[IndexA])) - 1;
