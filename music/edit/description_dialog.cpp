@@ -29,7 +29,7 @@ std::string withoutTrailingSpaces(const std::string& text) {
 
 void close(Editor& editor) {
     const bool apply = dialogWord(editor, FocusWord) == OkItem;
-    editor.shell.dialogState = 0;
+    editor.shell.dialogState = MainScreenState;
     if (apply) {
         editor.store.description =
             withoutTrailingSpaces(editor.dialog.dialogTexts[DescriptionText]);

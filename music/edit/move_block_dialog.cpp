@@ -42,7 +42,7 @@ void close(Editor& editor) {
     if (dialogWord(editor, FocusWord) == OkItem && currentEventCount(editor) > 0)
         MoveBlock(editor.store, editor.store.currentTrack, texts[TimeText],
                   int(numberValue(texts[IndexAText])), int(numberValue(texts[IndexBText])));
-    editor.shell.dialogState = 0;
+    editor.shell.dialogState = MainScreenState;
     ResetDialog(editor);
 }
 

@@ -53,7 +53,7 @@ void close(Editor& editor) {
                        dialogWord(editor, BoxWord) ? -steps : steps,
                        int(numberValue(texts[IndexAText])), int(numberValue(texts[IndexBText])));
     }
-    editor.shell.dialogState = 0;
+    editor.shell.dialogState = MainScreenState;
     ResetDialog(editor);
 }
 

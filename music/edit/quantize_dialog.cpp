@@ -40,7 +40,7 @@ void close(Editor& editor) {
     const int b = int(numberValue(editor.dialog.dialogTexts[1]));
     // The list, the index fields and OK apply the dialog; only CANCEL does not.
     if (focus != CancelItem) Quantize(editor.store, editor.store.currentTrack, precision, a, b);
-    editor.shell.dialogState = 0;
+    editor.shell.dialogState = MainScreenState;
     ResetDialog(editor);
 }
 

@@ -69,7 +69,7 @@ void close(Editor& editor) {
             }
         }
     }
-    editor.shell.dialogState = 0;
+    editor.shell.dialogState = MainScreenState;
     ResetDialog(editor);
 }
 

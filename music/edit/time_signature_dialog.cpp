@@ -27,7 +27,7 @@ void close(Editor& editor) {
         store.tickSignature = int(numberValue(editor.dialog.dialogTexts[OpeningText]));
     else
         store.modified = true;
-    editor.shell.dialogState = 0;
+    editor.shell.dialogState = MainScreenState;
     ResetDialog(editor);
 }
 

@@ -44,7 +44,7 @@ void close(Editor& editor) {
                                         texts[ListedText], texts[TicksText]);
     ResetDialog(editor);
     if (unloaded) {
-        editor.shell.dialogState = 0;
+        editor.shell.dialogState = MainScreenState;
         return;
     }
     // A missing placeholder must not end the editor with the project unsaved: the slots not

@@ -11,8 +11,6 @@
 namespace music {
 namespace {
 
-constexpr int UnloadSamplesState = 11;
-
 // The editor with the kit open in a scratch folder that is its start-up directory.
 class UnloadDialog : public testing::InTempFolder {
   protected:
@@ -36,11 +34,11 @@ class UnloadDialog : public testing::InTempFolder {
         editor->input.key = key;
         editor->input.space = space;
         unloadSamplesHandler(*editor);
-        if (editor->shell.dialogState == UnloadSamplesState) unloadSamplesPainter(*editor);
+        if (editor->shell.dialogState == UnloadSamplesDialog) unloadSamplesPainter(*editor);
     }
     // Opens the dialog and ticks the slots given by their hexadecimal digit.
     void openAndTick(const std::string& digits) {
-        editor->shell.dialogState = UnloadSamplesState;
+        editor->shell.dialogState = UnloadSamplesDialog;
         pass();
         for (const char digit : digits) {
             pass(std::string(1, digit));
@@ -56,14 +54,14 @@ TEST_F(UnloadDialog, AMissingPlaceholderIsReportedAndTheEditorKeepsTheProject) {
     EXPECT_EQ(editor->dialog.dialogTexts[1].substr(3, 2), std::string("\x01\x01"));
     pass(kit::charKey(kit::EnterKey));
     pass(); // the close: BLANK is not there
-    EXPECT_EQ(editor->shell.dialogState, UnloadSamplesState);
+    EXPECT_EQ(editor->shell.dialogState, UnloadSamplesDialog);
     EXPECT_EQ(testing::textAt(WorkPage, 11, 29, 22), "\xB9 Blank file missing \xCC");
     EXPECT_EQ(editor->store.sampleNames[3], "DRUM.WAV");
     EXPECT_EQ(editor->store.sampleNames[4], "BELL.WAV");
     EXPECT_FALSE(editor->store.modified);
     pass(kit::charKey(kit::EnterKey));
     pass();
-    EXPECT_EQ(editor->shell.dialogState, 0);
+    EXPECT_EQ(editor->shell.dialogState, MainScreenState);
     EXPECT_EQ(editor->dialog.dialogWords[5], 0);
 }
 
@@ -72,7 +70,7 @@ TEST_F(UnloadDialog, WithThePlaceholderTheTickedSlotsAreEmptied) {
     openAndTick("4");
     pass(kit::charKey(kit::EnterKey));
     pass();
-    EXPECT_EQ(editor->shell.dialogState, 0);
+    EXPECT_EQ(editor->shell.dialogState, MainScreenState);
     EXPECT_EQ(editor->store.sampleNames[3], "DRUM.WAV");
     EXPECT_EQ(editor->store.sampleNames[4], "");
     EXPECT_TRUE(editor->store.modified);
@@ -84,14 +82,14 @@ TEST_F(UnloadDialog, SpaceOnAButtonClosesAndEscNeverApplies) {
     pass(kit::charKey(kit::TabKey)); // OK
     pass("", -1);
     pass();
-    EXPECT_EQ(editor->shell.dialogState, 0);
+    EXPECT_EQ(editor->shell.dialogState, MainScreenState);
     EXPECT_EQ(editor->store.sampleNames[3], "");
 
     openAndTick("4");
     pass(kit::charKey(kit::TabKey));
     pass(kit::charKey(kit::EscapeKey));
     pass();
-    EXPECT_EQ(editor->shell.dialogState, 0);
+    EXPECT_EQ(editor->shell.dialogState, MainScreenState);
     EXPECT_EQ(editor->store.sampleNames[4], "BELL.WAV");
 }
 
