@@ -1,7 +1,7 @@
 #include "music/dialogs/button_pair.h"
 
 #include "music/dialogs/dialog_controls.h"
-#include "music/shell/editor.h"
+#include "music/state/editor.h"
 
 namespace music {
 

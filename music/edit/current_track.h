@@ -1,7 +1,7 @@
 // What the editing dialogs read of the current track: its event count and its view.
 #pragma once
 
-#include "music/shell/editor.h"
+#include "music/state/editor.h"
 
 namespace music {
 

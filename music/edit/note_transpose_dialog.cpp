@@ -3,7 +3,6 @@
 #include <string>
 
 #include "music/dialogs/button_pair.h"
-#include "music/dialogs/cells.h"
 #include "music/dialogs/dialog_controls.h"
 #include "music/dialogs/dialog_frame.h"
 #include "music/dialogs/fields.h"
@@ -11,7 +10,8 @@
 #include "music/edit/current_track.h"
 #include "music/edit/track_transforms.h"
 #include "music/edit/transform_dialogs.h"
-#include "music/shell/editor.h"
+#include "music/state/cells.h"
+#include "music/state/editor.h"
 
 namespace music {
 

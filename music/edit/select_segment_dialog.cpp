@@ -6,7 +6,6 @@
 
 #include "kit/input/pass_keys.h"
 #include "music/dialogs/button_pair.h"
-#include "music/dialogs/cells.h"
 #include "music/dialogs/dialog_controls.h"
 #include "music/dialogs/dialog_frame.h"
 #include "music/dialogs/fields.h"
@@ -15,7 +14,8 @@
 #include "music/edit/current_track.h"
 #include "music/edit/project_dialogs.h"
 #include "music/edit/segment_select.h"
-#include "music/shell/editor.h"
+#include "music/state/cells.h"
+#include "music/state/editor.h"
 
 namespace music {
 

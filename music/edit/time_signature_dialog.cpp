@@ -2,13 +2,13 @@
 #include <string>
 
 #include "music/dialogs/button_pair.h"
-#include "music/dialogs/cells.h"
 #include "music/dialogs/dialog_controls.h"
 #include "music/dialogs/dialog_frame.h"
 #include "music/dialogs/fields.h"
 #include "music/dialogs/reset_dialog.h"
 #include "music/edit/project_dialogs.h"
-#include "music/shell/editor.h"
+#include "music/state/cells.h"
+#include "music/state/editor.h"
 
 namespace music {
 

@@ -6,12 +6,12 @@
 
 #include "kit/input/pass_keys.h"
 #include "music/dialogs/button_pair.h"
-#include "music/dialogs/cells.h"
 #include "music/dialogs/dialog_controls.h"
 #include "music/dialogs/message_box.h"
 #include "music/dialogs/reset_dialog.h"
 #include "music/edit/sample_unload.h"
-#include "music/shell/editor.h"
+#include "music/state/cells.h"
+#include "music/state/editor.h"
 #include "music/store/sample_slots.h"
 
 namespace music {
