@@ -5,14 +5,6 @@
 
 namespace music {
 
-int buttonPairHover(const InputState& input, const ButtonPair& buttons, int okItem) {
-    if (input.mouseRow != buttons.row) return 0;
-    const int column = input.mouseColumn;
-    if (column >= buttons.okLeft && column <= buttons.okRight) return okItem + 1;
-    if (column >= buttons.cancelLeft && column <= buttons.cancelRight) return okItem + 2;
-    return 0;
-}
-
 void drawButtonPairMarks(const Editor& editor, const ButtonPair& buttons, int okItem,
                          int foreground, int background) {
     const int focus = dialogWord(editor, FocusWord);

@@ -2,10 +2,11 @@
 // marks and their pressed look.
 #pragma once
 
+#include "music/dialogs/hit_test.h"
+
 namespace music {
 
 struct Editor;
-struct InputState;
 
 struct ButtonPair {
     int row;
@@ -18,9 +19,14 @@ constexpr ButtonPair centredButtons(int row) {
     return {row, 30, 37, 40, 49};
 }
 
-// The hover item (counted from 1) of the pair whose OK is focus item `okItem`: okItem + 1 over
-// OK, okItem + 2 over CANCEL, 0 elsewhere.
-int buttonPairHover(const InputState& input, const ButtonPair& buttons, int okItem);
+// The hit boxes of the pair whose OK is focus item `okItem`: OK is item okItem + 1 and CANCEL
+// okItem + 2 (items counted from 1, as DialogPointer takes them).
+constexpr HitBox okBox(const ButtonPair& buttons, int okItem) {
+    return {okItem + 1, buttons.row, buttons.okLeft, buttons.row, buttons.okRight};
+}
+constexpr HitBox cancelBox(const ButtonPair& buttons, int okItem) {
+    return {okItem + 2, buttons.row, buttons.cancelLeft, buttons.row, buttons.cancelRight};
+}
 // The brackets of the focused button in `foreground` on `background`, and the pressed look.
 void drawButtonPairMarks(const Editor& editor, const ButtonPair& buttons, int okItem,
                          int foreground, int background);

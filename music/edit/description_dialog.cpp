@@ -1,4 +1,5 @@
-// The description dialog, state 7: the project's one-line description.
+// The description dialog, state 7: the project's one-line description. It keeps its started
+// and close-request flags in two words (4 and 5).
 #include <string>
 
 #include "kit/input/pass_keys.h"
@@ -6,6 +7,7 @@
 #include "music/dialogs/dialog_controls.h"
 #include "music/dialogs/dialog_frame.h"
 #include "music/dialogs/fields.h"
+#include "music/dialogs/hit_test.h"
 #include "music/dialogs/reset_dialog.h"
 #include "music/edit/project_dialogs.h"
 #include "music/state/cells.h"
@@ -46,12 +48,11 @@ void firstPass(Editor& editor) {
     dialogWord(editor, StartedWord) = 1;
 }
 
-int hoverItem(const InputState& input) {
-    const int row = input.mouseRow, column = input.mouseColumn;
-    if (row == FieldRow && column >= FieldColumn && column <= FieldColumn + DescriptionWidth)
-        return 1;
-    return buttonPairHover(input, Buttons, OkItem);
-}
+constexpr HitBox Controls[] = {
+    {1, FieldRow, FieldColumn, FieldRow, FieldColumn + DescriptionWidth},
+    okBox(Buttons, OkItem),
+    cancelBox(Buttons, OkItem),
+};
 
 } // namespace
 
@@ -63,7 +64,7 @@ void descriptionHandler(Editor& editor) {
     if (dialogWord(editor, StartedWord) == 0) firstPass(editor);
     InputState& input = editor.input;
     int16_t& focus = dialogWord(editor, FocusWord);
-    const int hover = hoverItem(input);
+    const int hover = hitTest(Controls, input.mouseRow, input.mouseColumn);
     if (hover == 1 && input.mouseButton > 0)
         dialogWord(editor, CursorWord) = int16_t(input.mouseColumn - FieldColumn);
     DialogPointer(editor, focus, ItemCount, dialogWord(editor, CloseWord), hover);

@@ -5,7 +5,9 @@
 #include "music/dialogs/button_pair.h"
 #include "music/dialogs/dialog_controls.h"
 #include "music/dialogs/dialog_frame.h"
+#include "music/dialogs/dialog_life.h"
 #include "music/dialogs/fields.h"
+#include "music/dialogs/hit_test.h"
 #include "music/dialogs/reset_dialog.h"
 #include "music/dialogs/time_text.h"
 #include "music/edit/current_track.h"
@@ -19,10 +21,18 @@ namespace music {
 namespace {
 
 constexpr int TimeItem = 0, OkItem = 3, ItemCount = 5;
-constexpr int StateWord = 3, TimeCursorWord = 4, FirstIndexCursorWord = 5;
+constexpr int PhaseWord = 3, TimeCursorWord = 4, FirstIndexCursorWord = 5;
 constexpr int TimeText = 0, IndexAText = 1, IndexBText = 2;
 constexpr int TimeRow = 12, FieldColumn = 42, IndexWidth = 4;
 constexpr ButtonPair Buttons = centredButtons(16);
+// The time field (nine characters) and the two index fields with the space after them.
+constexpr HitBox Controls[] = {
+    {1, TimeRow, FieldColumn, TimeRow, FieldColumn + 8},
+    {2, TimeRow + 1, FieldColumn, TimeRow + 1, FieldColumn + IndexWidth},
+    {3, TimeRow + 2, FieldColumn, TimeRow + 2, FieldColumn + IndexWidth},
+    okBox(Buttons, OkItem),
+    cancelBox(Buttons, OkItem),
+};
 
 void firstPass(Editor& editor) {
     const TrackStore& store = editor.store;
@@ -34,7 +44,6 @@ void firstPass(Editor& editor) {
         FormatTime(store, eventTime(store, store.currentTrack, std::min(lo, MaxEvents - 1)));
     texts[IndexAText] = NumberText(lo, IndexWidth);
     texts[IndexBText] = NumberText(hi, IndexWidth);
-    dialogWord(editor, StateWord) = 1;
 }
 
 void close(Editor& editor) {
@@ -48,30 +57,15 @@ void close(Editor& editor) {
 
 void pointer(Editor& editor) {
     const InputState& input = editor.input;
-    const int row = input.mouseRow, column = input.mouseColumn;
-    int hover = 0;
-    if (column > 41 && row == TimeRow && column <= 50) {
-        hover = 1;
-    } else if (column > 41 && (row == TimeRow + 1 || row == TimeRow + 2) && column < 47) {
-        hover = 1 + row - TimeRow;
-        if (input.mouseButton == 1)
-            dialogWord(editor, FirstIndexCursorWord + row - TimeRow - 1) =
-                int16_t(column - FieldColumn);
-    } else {
-        hover = buttonPairHover(input, Buttons, OkItem);
-    }
-    DialogPointer(editor, dialogWord(editor, FocusWord), ItemCount, dialogWord(editor, StateWord),
+    const int hover = hitTest(Controls, input.mouseRow, input.mouseColumn);
+    if ((hover == 2 || hover == 3) && input.mouseButton == 1)
+        dialogWord(editor, FirstIndexCursorWord + hover - 2) =
+            int16_t(input.mouseColumn - FieldColumn);
+    DialogPointer(editor, dialogWord(editor, FocusWord), ItemCount, dialogWord(editor, PhaseWord),
                   hover);
 }
 
-} // namespace
-
-void moveBlockHandler(Editor& editor) {
-    if (dialogWord(editor, StateWord) == 2) {
-        close(editor);
-        return;
-    }
-    if (dialogWord(editor, StateWord) == 0) firstPass(editor);
+void openPass(Editor& editor) {
     pointer(editor);
     auto& texts = editor.dialog.dialogTexts;
     const int focus = dialogWord(editor, FocusWord);
@@ -81,7 +75,13 @@ void moveBlockHandler(Editor& editor) {
         EditNumber(editor, texts[size_t(focus)],
                    dialogWord(editor, FirstIndexCursorWord + focus - 1), IndexWidth, 0,
                    currentEventCount(editor));
-    ApplyDialogKeys(editor, ItemCount, OkItem, true, dialogWord(editor, StateWord));
+    ApplyDialogKeys(editor, ItemCount, OkItem, true, dialogWord(editor, PhaseWord));
+}
+
+} // namespace
+
+void moveBlockHandler(Editor& editor) {
+    runDialogLife(editor, PhaseWord, {firstPass, openPass, close});
 }
 
 void moveBlockPainter(Editor& editor) {

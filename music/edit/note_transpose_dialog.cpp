@@ -5,7 +5,9 @@
 #include "music/dialogs/button_pair.h"
 #include "music/dialogs/dialog_controls.h"
 #include "music/dialogs/dialog_frame.h"
+#include "music/dialogs/dialog_life.h"
 #include "music/dialogs/fields.h"
+#include "music/dialogs/hit_test.h"
 #include "music/dialogs/reset_dialog.h"
 #include "music/edit/current_track.h"
 #include "music/edit/track_transforms.h"
@@ -19,16 +21,27 @@ namespace {
 
 constexpr int StepsItem = 0, IndexAItem = 1, IndexBItem = 2, TrackItem = 3, BoxItem = 4;
 constexpr int OkItem = 5, CancelItem = 6, ItemCount = 7;
-constexpr int StateWord = 3, FirstCursorWord = 4, BoxWord = 8;
+constexpr int PhaseWord = 3, FirstCursorWord = 4, BoxWord = 8;
 constexpr int StepsText = 0, IndexAText = 1, IndexBText = 2, TrackText = 3;
 constexpr int FirstFieldRow = 11, FieldColumn = 42, BoxRow = 15, BoxLeft = 47, BoxRight = 49;
 constexpr ButtonPair Buttons = centredButtons(17);
 
-// Each field: digits and the column its hover area ends before.
-struct Field {
-    int width, endColumn;
+// The digits of the steps, index A, index B and track fields.
+constexpr int FieldWidths[4] = {2, 4, 4, 2};
+// A field's hover area runs from its first digit to the space after its last.
+constexpr HitBox fieldBox(int field) {
+    return {field + 1, FirstFieldRow + field, FieldColumn, FirstFieldRow + field,
+            FieldColumn + FieldWidths[field]};
+}
+constexpr HitBox Controls[] = {
+    fieldBox(0),
+    fieldBox(1),
+    fieldBox(2),
+    fieldBox(3),
+    {BoxItem + 1, BoxRow, 1, BoxRow, 80}, // the whole row
+    okBox(Buttons, OkItem),
+    cancelBox(Buttons, OkItem),
 };
-constexpr Field Fields[4] = {{2, 45}, {4, 47}, {4, 47}, {2, 45}};
 
 int namedTrack(const Editor& editor) {
     return std::clamp(int(numberValue(editor.dialog.dialogTexts[TrackText])), 1, TrackCount - 1);
@@ -38,11 +51,10 @@ void firstPass(Editor& editor) {
     const int current = editor.store.currentTrack;
     const TrackViewRecord& view = currentTrackView(editor);
     auto& texts = editor.dialog.dialogTexts;
-    texts[StepsText] = "00";
+    texts[StepsText] = NumberText(0, FieldWidths[StepsItem]);
     texts[IndexAText] = NumberText(std::clamp(view.cursor, 0, MaxEvents), 4);
     texts[IndexBText] = NumberText(std::clamp(view.anchor, 0, MaxEvents), 4);
     texts[TrackText] = NumberText(current == MasterTrack ? 1 : current, 2);
-    dialogWord(editor, StateWord) = 1;
 }
 
 void close(Editor& editor) {
@@ -59,19 +71,10 @@ void close(Editor& editor) {
 
 void pointer(Editor& editor) {
     const InputState& input = editor.input;
-    const int row = input.mouseRow, column = input.mouseColumn;
-    int hover = 0;
-    const int field = row - FirstFieldRow;
-    if (column > 41 && field >= 0 && field < 4 && column < Fields[field].endColumn) {
-        hover = field + 1;
-        if (input.mouseButton == 1)
-            dialogWord(editor, FirstCursorWord + field) = int16_t(column - FieldColumn);
-    } else if (row == BoxRow) {
-        hover = BoxItem + 1;
-    } else {
-        hover = buttonPairHover(input, Buttons, OkItem);
-    }
-    DialogPointer(editor, dialogWord(editor, FocusWord), ItemCount, dialogWord(editor, StateWord),
+    const int hover = hitTest(Controls, input.mouseRow, input.mouseColumn);
+    if (hover >= 1 && hover <= TrackItem + 1 && input.mouseButton == 1)
+        dialogWord(editor, FirstCursorWord + hover - 1) = int16_t(input.mouseColumn - FieldColumn);
+    DialogPointer(editor, dialogWord(editor, FocusWord), ItemCount, dialogWord(editor, PhaseWord),
                   hover);
 }
 
@@ -92,28 +95,27 @@ void editFocusedField(Editor& editor) {
         break;
     }
     EditNumber(editor, editor.dialog.dialogTexts[size_t(focus)],
-               dialogWord(editor, FirstCursorWord + focus), Fields[focus].width, lowest, highest);
+               dialogWord(editor, FirstCursorWord + focus), FieldWidths[focus], lowest, highest);
+}
+
+void openPass(Editor& editor) {
+    const InputState& input = editor.input;
+    pointer(editor);
+    if (dialogWord(editor, FocusWord) == BoxItem) {
+        int16_t& box = dialogWord(editor, BoxWord);
+        if (input.mouseButton == -1 && input.mouseRow == BoxRow &&
+            inside(input.mouseColumn, BoxLeft, BoxRight))
+            box = int16_t(box == 0 ? 1 : 0);
+        ToggleOnSpaceRelease(editor, box);
+    }
+    editFocusedField(editor);
+    ApplyDialogKeys(editor, ItemCount, OkItem, true, dialogWord(editor, PhaseWord));
 }
 
 } // namespace
 
 void noteTransposeHandler(Editor& editor) {
-    if (dialogWord(editor, StateWord) == 2) {
-        close(editor);
-        return;
-    }
-    if (dialogWord(editor, StateWord) == 0) firstPass(editor);
-    const InputState& input = editor.input;
-    pointer(editor);
-    if (dialogWord(editor, FocusWord) == BoxItem) {
-        int16_t& box = dialogWord(editor, BoxWord);
-        if (input.mouseButton == -1 && input.mouseRow == BoxRow && input.mouseColumn >= BoxLeft &&
-            input.mouseColumn <= BoxRight)
-            box = int16_t(box == 0 ? 1 : 0);
-        ToggleOnSpaceRelease(editor, box);
-    }
-    editFocusedField(editor);
-    ApplyDialogKeys(editor, ItemCount, OkItem, true, dialogWord(editor, StateWord));
+    runDialogLife(editor, PhaseWord, {firstPass, openPass, close});
 }
 
 void noteTransposePainter(Editor& editor) {

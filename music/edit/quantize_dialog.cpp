@@ -6,7 +6,9 @@
 #include "music/dialogs/button_pair.h"
 #include "music/dialogs/dialog_controls.h"
 #include "music/dialogs/dialog_frame.h"
+#include "music/dialogs/dialog_life.h"
 #include "music/dialogs/fields.h"
+#include "music/dialogs/hit_test.h"
 #include "music/dialogs/reset_dialog.h"
 #include "music/edit/current_track.h"
 #include "music/edit/track_transforms.h"
@@ -20,17 +22,23 @@ namespace {
 
 constexpr int ListItem = 0, IndexAItem = 1, IndexBItem = 2, OkItem = 3, CancelItem = 4;
 constexpr int ItemCount = 5;
-constexpr int PrecisionWord = 3, StateWord = 4, FirstCursorWord = 5;
+constexpr int PrecisionWord = 3, PhaseWord = 4, FirstCursorWord = 5;
 constexpr int IndexWidth = 4;
 constexpr int ListTop = 7, ListLeft = 29, ListRight = 51, ListColumn = 36;
 constexpr int IndexRowA = 17, FieldColumn = 45;
 constexpr ButtonPair Buttons = centredButtons(20);
+constexpr HitBox Controls[] = {
+    {1, ListTop, ListLeft, ListTop + MaxPrecision, ListRight},
+    {2, IndexRowA, FieldColumn, IndexRowA, FieldColumn + IndexWidth},
+    {3, IndexRowA + 1, FieldColumn, IndexRowA + 1, FieldColumn + IndexWidth},
+    okBox(Buttons, OkItem),
+    cancelBox(Buttons, OkItem),
+};
 
 void firstPass(Editor& editor) {
     const TrackViewRecord& view = currentTrackView(editor);
     editor.dialog.dialogTexts[0] = NumberText(std::clamp(view.cursor, 0, MaxEvents), IndexWidth);
     editor.dialog.dialogTexts[1] = NumberText(std::clamp(view.anchor, 0, MaxEvents), IndexWidth);
-    dialogWord(editor, StateWord) = 1;
 }
 
 void close(Editor& editor) {
@@ -47,20 +55,12 @@ void close(Editor& editor) {
 void pointer(Editor& editor) {
     const InputState& input = editor.input;
     const int row = input.mouseRow, column = input.mouseColumn;
-    int hover = 0;
-    if (row >= ListTop && row <= ListTop + MaxPrecision && column >= ListLeft &&
-        column <= ListRight) {
-        hover = 1;
-        if (input.mouseButton > 0) dialogWord(editor, PrecisionWord) = int16_t(row - ListTop);
-    } else if ((row == IndexRowA || row == IndexRowA + 1) && column >= FieldColumn &&
-               column <= FieldColumn + IndexWidth) {
-        hover = 2 + row - IndexRowA;
-        if (input.mouseButton == 1)
-            dialogWord(editor, FirstCursorWord + row - IndexRowA) = int16_t(column - FieldColumn);
-    } else {
-        hover = buttonPairHover(input, Buttons, OkItem);
-    }
-    DialogPointer(editor, dialogWord(editor, FocusWord), ItemCount, dialogWord(editor, StateWord),
+    const int hover = hitTest(Controls, row, column);
+    if (hover == 1 && input.mouseButton > 0)
+        dialogWord(editor, PrecisionWord) = int16_t(row - ListTop);
+    if ((hover == 2 || hover == 3) && input.mouseButton == 1)
+        dialogWord(editor, FirstCursorWord + hover - 2) = int16_t(column - FieldColumn);
+    DialogPointer(editor, dialogWord(editor, FocusWord), ItemCount, dialogWord(editor, PhaseWord),
                   hover);
 }
 
@@ -74,14 +74,7 @@ void listKeys(Editor& editor) {
     if (kit::isExtended(key, kit::DownKey) && precision < MaxPrecision) ++precision;
 }
 
-} // namespace
-
-void quantizeHandler(Editor& editor) {
-    if (dialogWord(editor, StateWord) == 2) {
-        close(editor);
-        return;
-    }
-    if (dialogWord(editor, StateWord) == 0) firstPass(editor);
+void openPass(Editor& editor) {
     pointer(editor);
     const int focus = dialogWord(editor, FocusWord);
     if (focus == ListItem) listKeys(editor);
@@ -90,7 +83,13 @@ void quantizeHandler(Editor& editor) {
                    dialogWord(editor, FirstCursorWord + focus - IndexAItem), IndexWidth, 0,
                    currentEventCount(editor));
     // The release of the space bar closes from every item, the list included.
-    ApplyDialogKeys(editor, ItemCount, ListItem, false, dialogWord(editor, StateWord));
+    ApplyDialogKeys(editor, ItemCount, ListItem, false, dialogWord(editor, PhaseWord));
+}
+
+} // namespace
+
+void quantizeHandler(Editor& editor) {
+    runDialogLife(editor, PhaseWord, {firstPass, openPass, close});
 }
 
 void quantizePainter(Editor& editor) {

@@ -8,7 +8,9 @@
 #include "music/dialogs/button_pair.h"
 #include "music/dialogs/dialog_controls.h"
 #include "music/dialogs/dialog_frame.h"
+#include "music/dialogs/dialog_life.h"
 #include "music/dialogs/fields.h"
+#include "music/dialogs/hit_test.h"
 #include "music/dialogs/reset_dialog.h"
 #include "music/dialogs/time_text.h"
 #include "music/edit/current_track.h"
@@ -22,13 +24,18 @@ namespace music {
 namespace {
 
 constexpr int BlockItem = 0, OkItem = 1, CancelItem = 2, ItemCount = 3;
-constexpr int StateWord = 4, PointWord = 5, FirstCursorWord = 6;
+constexpr int PhaseWord = 4, PointWord = 5, FirstCursorWord = 6;
 // Points 0 and 1 are index points A and B (texts 0 and 1), 2 and 3 time points A and B.
 constexpr int IndexA = 0, IndexB = 1, TimeA = 2, TimeB = 3, PointCount = 4;
 constexpr int PointRows[PointCount] = {11, 12, 16, 17};
 constexpr int FieldColumn = 43, IndexWidth = 4;
-constexpr int BlockTop = 11, BlockBottom = 17, BlockLeft = 22, BlockRight = 54;
+constexpr int BlockTop = 11;
 constexpr ButtonPair Buttons{19, 29, 36, 39, 48};
+constexpr HitBox Controls[] = {
+    {1, BlockTop, 22, 17, 54},
+    okBox(Buttons, OkItem),
+    cancelBox(Buttons, OkItem),
+};
 
 // Index points run 1..n; an empty track still offers point 1.
 int lastPoint(const Editor& editor) {
@@ -48,7 +55,6 @@ void firstPass(Editor& editor) {
     texts[TimeA] = FormatTime(store, 0);
     texts[TimeB] =
         FormatTime(store, count > 0 ? eventTime(store, store.currentTrack, count - 1) : 0);
-    dialogWord(editor, StateWord) = 1;
 }
 
 void close(Editor& editor) {
@@ -76,19 +82,14 @@ void close(Editor& editor) {
 void pointer(Editor& editor) {
     const InputState& input = editor.input;
     const int row = input.mouseRow, column = input.mouseColumn;
-    int hover = 0;
-    if (row >= BlockTop && row <= BlockBottom && column >= BlockLeft && column <= BlockRight) {
-        hover = 1;
+    const int hover = hitTest(Controls, row, column);
+    if (hover == 1 && input.mouseButton == 1) {
         for (int point = 0; point < PointCount; ++point)
-            if (input.mouseButton == 1 && row == PointRows[point])
-                dialogWord(editor, PointWord) = int16_t(point);
-        if (input.mouseButton == 1 && row <= PointRows[IndexB] && column >= FieldColumn &&
-            column <= FieldColumn + IndexWidth)
+            if (row == PointRows[point]) dialogWord(editor, PointWord) = int16_t(point);
+        if (row <= PointRows[IndexB] && inside(column, FieldColumn, FieldColumn + IndexWidth))
             dialogWord(editor, FirstCursorWord + row - BlockTop) = int16_t(column - FieldColumn);
-    } else {
-        hover = buttonPairHover(input, Buttons, OkItem);
     }
-    DialogPointer(editor, dialogWord(editor, FocusWord), ItemCount, dialogWord(editor, StateWord),
+    DialogPointer(editor, dialogWord(editor, FocusWord), ItemCount, dialogWord(editor, PhaseWord),
                   hover);
 }
 
@@ -110,17 +111,16 @@ void blockKeys(Editor& editor) {
         EditNumber(editor, text, cursor, IndexWidth, 1, lastPoint(editor));
 }
 
+void openPass(Editor& editor) {
+    pointer(editor);
+    if (dialogWord(editor, FocusWord) == BlockItem) blockKeys(editor);
+    ApplyDialogKeys(editor, ItemCount, OkItem, false, dialogWord(editor, PhaseWord));
+}
+
 } // namespace
 
 void selectSegmentHandler(Editor& editor) {
-    if (dialogWord(editor, StateWord) == 2) {
-        close(editor);
-        return;
-    }
-    if (dialogWord(editor, StateWord) == 0) firstPass(editor);
-    pointer(editor);
-    if (dialogWord(editor, FocusWord) == BlockItem) blockKeys(editor);
-    ApplyDialogKeys(editor, ItemCount, OkItem, false, dialogWord(editor, StateWord));
+    runDialogLife(editor, PhaseWord, {firstPass, openPass, close});
 }
 
 void selectSegmentPainter(Editor& editor) {

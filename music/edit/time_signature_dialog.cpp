@@ -4,7 +4,9 @@
 #include "music/dialogs/button_pair.h"
 #include "music/dialogs/dialog_controls.h"
 #include "music/dialogs/dialog_frame.h"
+#include "music/dialogs/dialog_life.h"
 #include "music/dialogs/fields.h"
+#include "music/dialogs/hit_test.h"
 #include "music/dialogs/reset_dialog.h"
 #include "music/edit/project_dialogs.h"
 #include "music/state/cells.h"
@@ -15,7 +17,7 @@ namespace music {
 namespace {
 
 constexpr int NumberItem = 0, OkItem = 1, CancelItem = 2, ItemCount = 3;
-constexpr int CursorWord = 3, StateWord = 4;
+constexpr int CursorWord = 3, PhaseWord = 4;
 constexpr int EditedText = 0, OpeningText = 1;
 constexpr int FieldRow = 12, FieldColumn = 38, FieldWidth = 3;
 constexpr int LowestSignature = 8, HighestSignature = 256;
@@ -31,37 +33,39 @@ void close(Editor& editor) {
     ResetDialog(editor);
 }
 
-int hoverItem(const InputState& input) {
-    const int row = input.mouseRow, column = input.mouseColumn;
-    if (row == FieldRow && column >= FieldColumn && column <= FieldColumn + FieldWidth) return 1;
-    return buttonPairHover(input, Buttons, OkItem);
+constexpr HitBox Controls[] = {
+    {1, FieldRow, FieldColumn, FieldRow, FieldColumn + FieldWidth},
+    okBox(Buttons, OkItem),
+    cancelBox(Buttons, OkItem),
+};
+
+void firstPass(Editor& editor) {
+    auto& texts = editor.dialog.dialogTexts;
+    texts[EditedText] = NumberText(editor.store.tickSignature, FieldWidth);
+    texts[OpeningText] = std::to_string(editor.store.tickSignature);
+}
+
+void openPass(Editor& editor) {
+    const InputState& input = editor.input;
+    int16_t& phase = dialogWord(editor, PhaseWord);
+    const int hover = hitTest(Controls, input.mouseRow, input.mouseColumn);
+    if (hover == 1 && input.mouseButton == 1)
+        dialogWord(editor, CursorWord) = int16_t(input.mouseColumn - FieldColumn);
+    DialogPointer(editor, dialogWord(editor, FocusWord), ItemCount, phase, hover);
+    if (dialogWord(editor, FocusWord) == NumberItem) {
+        std::string& text = editor.dialog.dialogTexts[EditedText];
+        EditNumber(editor, text, dialogWord(editor, CursorWord), FieldWidth, LowestSignature,
+                   HighestSignature);
+        // The track view and every time text follow the value while it is typed.
+        editor.store.tickSignature = int(numberValue(text));
+    }
+    ApplyDialogKeys(editor, ItemCount, OkItem, false, phase);
 }
 
 } // namespace
 
 void timeSignatureHandler(Editor& editor) {
-    int16_t& state = dialogWord(editor, StateWord);
-    if (state == 2) {
-        close(editor);
-        return;
-    }
-    auto& texts = editor.dialog.dialogTexts;
-    if (state == 0) {
-        texts[EditedText] = texts[OpeningText] = std::to_string(editor.store.tickSignature);
-        state = 1;
-    }
-    const InputState& input = editor.input;
-    const int hover = hoverItem(input);
-    if (hover == 1 && input.mouseButton == 1)
-        dialogWord(editor, CursorWord) = int16_t(input.mouseColumn - FieldColumn);
-    DialogPointer(editor, dialogWord(editor, FocusWord), ItemCount, state, hover);
-    if (dialogWord(editor, FocusWord) == NumberItem) {
-        EditNumber(editor, texts[EditedText], dialogWord(editor, CursorWord), FieldWidth,
-                   LowestSignature, HighestSignature);
-        // The track view and every time text follow the value while it is typed.
-        editor.store.tickSignature = int(numberValue(texts[EditedText]));
-    }
-    ApplyDialogKeys(editor, ItemCount, OkItem, false, state);
+    runDialogLife(editor, PhaseWord, {firstPass, openPass, close});
 }
 
 void timeSignaturePainter(Editor& editor) {

@@ -7,6 +7,8 @@
 #include "kit/input/pass_keys.h"
 #include "music/dialogs/button_pair.h"
 #include "music/dialogs/dialog_controls.h"
+#include "music/dialogs/dialog_life.h"
+#include "music/dialogs/hit_test.h"
 #include "music/dialogs/message_box.h"
 #include "music/dialogs/reset_dialog.h"
 #include "music/edit/sample_unload.h"
@@ -19,7 +21,7 @@ namespace music {
 namespace {
 
 constexpr int ListItem = 0, OkItem = 1, CancelItem = 2, ItemCount = 3;
-constexpr int StateWord = 3, RowWord = 4;
+constexpr int PhaseWord = 3, RowWord = 4;
 // Set after a failed unload: the dialog shows the message box until it is closed.
 constexpr int MessageWord = 5;
 constexpr int ListedText = 0, TicksText = 1;
@@ -27,14 +29,18 @@ constexpr int LastSlot = SampleSlots - 1;
 constexpr int ListTop = 5, ListLeft = 30, ListRight = 52, BoxLeft = 33, BoxRight = 35;
 constexpr int NameColumn = 40;
 constexpr ButtonPair Buttons{21, 32, 39, 42, 51};
+constexpr HitBox Controls[] = {
+    {1, ListTop, ListLeft, ListTop + LastSlot, ListRight},
+    okBox(Buttons, OkItem),
+    cancelBox(Buttons, OkItem),
+};
 
-void firstPass(Editor& editor) {
+void fillLists(Editor& editor) {
     std::string listed;
     for (int slot = 0; slot < SampleSlots; ++slot)
         if (!editor.store.sampleNames[size_t(slot)].empty()) listed += char(slot);
     editor.dialog.dialogTexts[ListedText] = listed;
     editor.dialog.dialogTexts[TicksText] = std::string(SampleSlots, '\0');
-    dialogWord(editor, StateWord) = 1;
 }
 
 void close(Editor& editor) {
@@ -57,13 +63,6 @@ void toggleTick(Editor& editor, int slot) {
     tick = tick == 0 ? 1 : 0;
 }
 
-int hoverItem(const InputState& input) {
-    const int row = input.mouseRow, column = input.mouseColumn;
-    if (row >= ListTop && row <= ListTop + LastSlot && column >= ListLeft && column <= ListRight)
-        return 1;
-    return buttonPairHover(input, Buttons, OkItem);
-}
-
 // The highlighted row a list key moves to, from row r (not yet held to 0..15); r itself for
 // any other key.
 int rowForKey(const std::string& key, int r) {
@@ -80,6 +79,25 @@ int rowForKey(const std::string& key, int r) {
     return r;
 }
 
+void openPass(Editor& editor) {
+    // The first pass fills the lists and then reads its input like every other pass.
+    if (editor.dialog.dialogTexts[TicksText].empty()) fillLists(editor);
+    const InputState& input = editor.input;
+    int16_t& phase = dialogWord(editor, PhaseWord);
+    int16_t& row = dialogWord(editor, RowWord);
+    const int hover = hitTest(Controls, input.mouseRow, input.mouseColumn);
+    if (input.mouseButton == -1 && hover == 1 && dialogWord(editor, PressedWord) == 1 &&
+        inside(input.mouseColumn, BoxLeft, BoxRight))
+        toggleTick(editor, row);
+    // The highlight follows the pointer over the list, pressed or not.
+    if (hover == 1) row = int16_t(input.mouseRow - ListTop);
+    DialogPointer(editor, dialogWord(editor, FocusWord), ItemCount, phase, hover);
+    ApplyDialogKeys(editor, ItemCount, OkItem, false, phase);
+    if (dialogWord(editor, FocusWord) != ListItem) return;
+    if (SpaceReleased(editor)) toggleTick(editor, row);
+    row = int16_t(std::clamp(rowForKey(input.key, row), 0, LastSlot));
+}
+
 } // namespace
 
 void unloadSamplesHandler(Editor& editor) {
@@ -87,25 +105,7 @@ void unloadSamplesHandler(Editor& editor) {
         messageBoxHandler(editor);
         return;
     }
-    int16_t& state = dialogWord(editor, StateWord);
-    if (state == 0) firstPass(editor);
-    if (state == 2) {
-        close(editor);
-        return;
-    }
-    const InputState& input = editor.input;
-    int16_t& row = dialogWord(editor, RowWord);
-    const int hover = hoverItem(input);
-    if (input.mouseButton == -1 && hover == 1 && dialogWord(editor, PressedWord) == 1 &&
-        input.mouseColumn >= BoxLeft && input.mouseColumn <= BoxRight)
-        toggleTick(editor, row);
-    // The highlight follows the pointer over the list, pressed or not.
-    if (hover == 1) row = int16_t(input.mouseRow - ListTop);
-    DialogPointer(editor, dialogWord(editor, FocusWord), ItemCount, state, hover);
-    ApplyDialogKeys(editor, ItemCount, OkItem, false, state);
-    if (dialogWord(editor, FocusWord) != ListItem) return;
-    if (SpaceReleased(editor)) toggleTick(editor, row);
-    row = int16_t(std::clamp(rowForKey(input.key, row), 0, LastSlot));
+    runDialogLife(editor, PhaseWord, {nullptr, openPass, close});
 }
 
 void unloadSamplesPainter(Editor& editor) {
