@@ -19,8 +19,8 @@ namespace music {
 
 namespace {
 
-constexpr int StepsItem = 0, IndexAItem = 1, IndexBItem = 2, TrackItem = 3, BoxItem = 4;
-constexpr int OkItem = 5, CancelItem = 6, ItemCount = 7;
+// Focus items: the steps, index A, index B and track fields (0..3), the box, OK and CANCEL.
+constexpr int StepsItem = 0, TrackItem = 3, BoxItem = 4, OkItem = 5, ItemCount = 7;
 constexpr int PhaseWord = 3, FirstCursorWord = 4, BoxWord = 8;
 constexpr int StepsText = 0, IndexAText = 1, IndexBText = 2, TrackText = 3;
 constexpr int FirstFieldRow = 11, FieldColumn = 42, BoxRow = 15, BoxLeft = 47, BoxRight = 49;
