@@ -1,5 +1,5 @@
-// The file dialog of "Open CAS File" (state 8), "Save CAS File As" (9) and "Load WAV File for
-// Track #" (10): path, file list, directories and drives, file name, OK and CANCEL.
+// The file dialog of "Open CAS File", "Save CAS File As" and "Load WAV File for Track #": path,
+// file list, directories and drives, file name, OK and CANCEL.
 #pragma once
 
 #include <string>
@@ -17,8 +17,9 @@ std::string fileDialogTitle(const Editor& editor);
 // The row of a list's thumb for its top row and count (more than 8 entries).
 int fileListThumbRow(int top, int count);
 
-// Closing: cancels the pending action when the dialog was cancelled, carries out the
-// command when OK closed it, then opens the next state.
+// Closing: cancels the pending action when the dialog was cancelled; when OK closed it,
+// loads the WAV file itself or asks the shell to open or save the project (ShellRequest);
+// then opens the next state.
 void closeFileDialog(Editor& editor);
 
 } // namespace music

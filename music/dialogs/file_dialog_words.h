@@ -1,4 +1,4 @@
-// How the file dialog (states 8, 9, 10) uses the dialog state block while it is open.
+// How the file dialog (OpenCasDialog, SaveCasAsDialog, LoadWavDialog) uses the dialog state block while it is open.
 #pragma once
 
 #include "music/state/dialog_state.h"

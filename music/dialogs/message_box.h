@@ -1,4 +1,4 @@
-// The message boxes of dialog states 1, 2, 3 and 13: one message and an OK button.
+// The message boxes (the *Message dialog states): one message and an OK button.
 #pragma once
 
 #include <string>

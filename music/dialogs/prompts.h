@@ -1,5 +1,5 @@
-// The yes/no/cancel prompts: "Do you want to save?" (state 4), "The file already exists.
-// Overwrite?" (5) and "Do you want to play and test CXE?" (6).
+// The yes/no/cancel questions: "Do you want to save?", "The file already exists. Overwrite?"
+// and "Do you want to play and test CXE?".
 #pragma once
 
 namespace music {
@@ -12,7 +12,7 @@ void promptHandler(Editor& editor);
 void promptPainter(Editor& editor);
 
 // What an answer does, for the open prompt state: the next state, the pending action, and
-// the save or the CXE player that YES starts.
+// the shell's save or CXE player that YES asks for (ShellRequest).
 void answerPrompt(Editor& editor, int answer);
 
 } // namespace music

@@ -1,4 +1,4 @@
-// The master paste dialog, state 14: the block always moves to the start time given.
+// The master paste dialog (MasterPasteDialog): the block always moves to the start time given.
 #include "music/dialogs/dialog_controls.h"
 #include "music/dialogs/dialog_life.h"
 #include "music/dialogs/fields.h"

@@ -1,4 +1,4 @@
-// The paste dialog, state 12.
+// The paste dialog (PasteDialog).
 #include <algorithm>
 #include <cctype>
 

@@ -1,5 +1,5 @@
-// The paste dialog (state 12: destination track and timing) and the master paste dialog
-// (state 14: start time), both ending in PasteInto.
+// The paste dialog (PasteDialog: destination track and timing) and the master paste dialog
+// (MasterPasteDialog: start time), both ending in PasteInto.
 #pragma once
 
 namespace music {

@@ -1,4 +1,4 @@
-// The main screen's keys and mouse while no dialog or menu is open (pass step 5, state 0).
+// The main screen's keys and mouse while no dialog or menu is open (pass step 5, the main screen's state).
 #pragma once
 
 namespace music {

@@ -25,7 +25,7 @@ struct PlayerHooks {
 
 // Stops the editor's playback, then plays the CXE file named (a DOS path). A missing file or
 // a sample that cannot be loaded goes to `fatal`; a file with the wrong magic or shorter than
-// 201 bytes opens message state 2 and plays nothing. The file's sample names replace the
+// 201 bytes opens InvalidFileMessage and plays nothing. The file's sample names replace the
 // project's and stay so.
 void PlayCxe(Editor& editor, const std::string& fileName, FatalPath fatal,
              const PlayerHooks& hooks = {});

@@ -7,19 +7,20 @@ namespace music {
 
 struct Editor;
 
-void startNew(Editor& editor);     // New: PendingAction 2, save question when modified
-void startOpen(Editor& editor);    // Open: state 8, or the save question with PendingAction 4
-void startMakeCxe(Editor& editor); // Make CXE File: PendingAction 1, Save As first if untitled
-void startExit(Editor& editor);    // Exit: PendingAction 3, save question when modified
-void saveCurrent(Editor& editor);  // Save: under ProjectName, or state 9 when untitled
+void startNew(Editor& editor);     // New: NewAction, the save question when modified
+void startOpen(Editor& editor);    // Open: the Open dialog, or the save question with OpenAction
+void startMakeCxe(Editor& editor); // Make CXE File: MakeCxeAction, Save As first if untitled
+void startExit(Editor& editor);    // Exit: ExitAction, the save question when modified
+void saveCurrent(Editor& editor);  // Save: under ProjectName, or Save As when untitled
 void runDosShell(Editor& editor);  // DOS Shell menu item
-void newProject(Editor& editor);   // New project: stop, clear the store, placeholders, state 0
+void newProject(Editor& editor);   // New project: stop, clear the store, placeholders, main screen
 // Make CXE File's pending action: compiles to the CXE name of ProjectName; false (with a
 // message state open) when the compile failed.
 bool compileProjectToCxe(Editor& editor);
-// Open: New project, then the CAS file (state 1 or 2 when it cannot be read).
+// Open: New project, then the CAS file (a message state when it cannot be read).
 void openProjectFile(Editor& editor, const std::string& name);
-// Save under a name; false (state 2 open, Modified kept) when nothing could be written.
+// Save under a name; false (InvalidFileMessage open, Modified kept) when nothing could be
+// written.
 bool saveProjectFile(Editor& editor, const std::string& name);
 // Player mode of the command line and the play-and-test answer after Make CXE File.
 void playCxeFromCommandLine(Editor& editor, const std::string& name);

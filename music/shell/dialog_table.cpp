@@ -16,7 +16,7 @@ namespace music {
 
 namespace {
 
-// State 0: the menus first; the track view only while no menu is open after them.
+// The main screen: the menus first; the track view only while no menu is open after them.
 void mainScreenHandler(Editor& editor) {
     const bool menuActive = menuHandler(editor);
     if (!menuActive && editor.shell.dialogState == MainScreenState) trackViewHandler(editor);

@@ -11,7 +11,7 @@ void drawBackgroundPage(Editor& editor);
 
 // Pass step 1: the help line for the playing state.
 void setHelpLine(Editor& editor);
-// Pass step 5 for state 0: the menu handler. Returns true while a menu is open or an item
+// Pass step 5 on the main screen: the menu handler. Returns true while a menu is open or an item
 // is highlighted, so the main-screen handler and the editing keys are skipped.
 bool menuHandler(Editor& editor);
 bool menuOpen(const Editor& editor);

@@ -25,8 +25,8 @@ StoreResult LoadPlaceholders(std::string_view startupDirectory);
 // The file dialog's "Load WAV File for Track #": loads the WAV into sound slot `track`
 // (1..16). On success sets SampleNames[track - 1] and Modified. Returns false, with slot and
 // name unchanged, when the file cannot be loaded or its name could not be stored in a project
-// file (not a plain file name, or longer than 12 characters); the caller then opens message
-// state 1.
+// file (not a plain file name, or longer than 12 characters); the caller then opens the
+// message "File not found or bad format".
 bool LoadSampleForTrack(TrackStore& store, int track, const std::string& name);
 
 // Loads every named sample i into slot i + 1. The first failure stops with Fatal and the

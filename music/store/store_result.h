@@ -7,9 +7,9 @@ namespace music {
 
 enum class StoreOutcome {
     Done,
-    FileNotFound, // message state 1: "File not found or bad format"
-    InvalidFile,  // message state 2: "Invalid File"
-    CxeTooLarge,  // message state 3: "CAS to CXE conversion exceeds 187.5k"
+    FileNotFound, // "File not found or bad format"
+    InvalidFile,  // "Invalid File"
+    CxeTooLarge,  // "CAS to CXE conversion exceeds 187.5k"
     Fatal,        // the program ends with fatalText
 };
 
