@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "music/dialogs/hit_test.h"
 #include "music/dialogs/time_text.h"
 #include "music/edit/event_line.h"
 #include "music/edit/insert_lists.h"
@@ -57,7 +58,7 @@ void drawEventList(Editor& editor) {
     const int span = std::min(std::abs(view.anchor - view.cursor) + 1, ListRows);
     for (int n = 0; n < span; ++n) {
         const int row = view.cursor + n * step - view.viewTop + ListTopRow;
-        if (row >= ListTopRow && row <= ListBottomRow)
+        if (inside(row, ListTopRow, ListBottomRow))
             PaintBackground(row, ListLeft, SelectionColour, ListWidthLess1);
     }
 

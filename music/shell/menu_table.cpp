@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "kit/input/pass_keys.h"
+#include "music/dialogs/hit_test.h"
 #include "music/shell/actions.h"
 #include "music/state/dialog_state.h"
 #include "music/state/editor.h"
@@ -215,14 +216,14 @@ std::string menuItemHelp(const Editor& editor, int title, int item) {
 int titleAtColumn(int column) {
     for (int title : {FileMenu, EditMenu, MusicMenu}) {
         const MenuEntry& entry = menuEntry(title);
-        if (column >= entry.titleLeft && column <= entry.titleRight) return title;
+        if (inside(column, entry.titleLeft, entry.titleRight)) return title;
     }
     return NoMenu;
 }
 
 bool insideMenu(int title, int row, int column) {
     const MenuEntry& entry = menuEntry(title);
-    return row >= entry.top && row <= entry.bottom && column >= entry.left && column <= entry.right;
+    return inside(row, entry.top, entry.bottom) && inside(column, entry.left, entry.right);
 }
 
 int itemAt(int title, int row, int column) {
