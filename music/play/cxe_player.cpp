@@ -46,38 +46,29 @@ void runCxePlayer(CxeMachine& machine, const std::string& fileName, const Editor
     }
 }
 
-void PlayCxe(Editor& editor, const std::string& fileName, FatalPath fatal,
-             const PlayerHooks& hooks) {
+StoreResult PlayCxe(Editor& editor, const std::string& fileName, const PlayerHooks& hooks) {
+    const StoreResult fileNotFound{StoreOutcome::Fatal, FileNotFoundText};
     StopPlayback(editor.playback);
     const CxePagesOut pages = bytecodeLayers();
     if (std::find(pages.begin(), pages.end(), nullptr) != pages.end()) {
         kit::setStatus(kit::Status::BadLayer);
-        fatal(editor, "");
-        return;
+        return {StoreOutcome::Fatal, ""};
     }
-    if (!kit::fileExists(fileName)) {
-        fatal(editor, FileNotFoundText);
-        return;
-    }
+    if (!kit::fileExists(fileName)) return fileNotFound;
     CxeContents contents;
     const StoreOutcome read = readCxeFile(fileName, contents);
-    if (read == StoreOutcome::FileNotFound) {
-        fatal(editor, FileNotFoundText);
-        return;
-    }
+    if (read == StoreOutcome::FileNotFound) return fileNotFound;
     if (read != StoreOutcome::Done) {
         editor.shell.dialogState = InvalidFileMessage;
-        return;
+        return {};
     }
     fillCxeStore(contents.bytecode, pages);
     const auto& names = contents.sampleNames;
     // Only the file's own samples are loaded; slots it leaves empty keep the project's.
     const auto fileSamples = std::make_unique<TrackStore>();
     fileSamples->sampleNames = names;
-    if (const StoreResult loaded = LoadProjectSamples(*fileSamples); !loaded.done()) {
-        fatal(editor, loaded.fatalText);
-        return;
-    }
+    if (const StoreResult loaded = LoadProjectSamples(*fileSamples); !loaded.done())
+        return {StoreOutcome::Fatal, loaded.fatalText};
     for (int slot = 0; slot < SampleSlots; ++slot)
         if (!names[size_t(slot)].empty())
             editor.store.sampleNames[size_t(slot)] = names[size_t(slot)];
@@ -88,6 +79,7 @@ void PlayCxe(Editor& editor, const std::string& fileName, FatalPath fatal,
     machine.sound = editor.playback.sound;
     machine.pitchTable = editor.pitchTable;
     runCxePlayer(machine, fileName, editor, hooks);
+    return {};
 }
 
 } // namespace music

@@ -6,6 +6,7 @@
 
 #include "kit/kit.h"
 #include "music/cxe/cxe_machine.h"
+#include "music/store/store_result.h"
 
 namespace music {
 
@@ -14,9 +15,6 @@ struct Editor;
 constexpr int CxeFirstLayer = 20;
 constexpr char FileNotFoundText[] = "File not found or bad format";
 
-// The shell's fatal-error path; it does not return.
-using FatalPath = void (*)(Editor& editor, const std::string& message);
-
 // The pass clock and the keyboard; tests step them without a display.
 struct PlayerHooks {
     void (*waitRetrace)(int count) = kit::waitRetrace;
@@ -24,11 +22,11 @@ struct PlayerHooks {
 };
 
 // Stops the editor's playback, then plays the CXE file named (a DOS path). A missing file or
-// a sample that cannot be loaded goes to `fatal`; a file with the wrong magic or shorter than
-// 201 bytes opens InvalidFileMessage and plays nothing. The file's sample names replace the
-// project's and stay so.
-void PlayCxe(Editor& editor, const std::string& fileName, FatalPath fatal,
-             const PlayerHooks& hooks = {});
+// a sample that cannot be loaded returns Fatal with the text the fatal path prints (empty for
+// the kit's own text), for the shell to end the program with; a file with the wrong magic or
+// shorter than 201 bytes opens InvalidFileMessage and plays nothing. The file's sample names
+// replace the project's and stay so.
+StoreResult PlayCxe(Editor& editor, const std::string& fileName, const PlayerHooks& hooks = {});
 
 // The pass loop over loaded bytecode (layers 20..22 in the player). Each pass draws the
 // display on the work page, waits for the retrace, shows the page, ends on a key, then runs

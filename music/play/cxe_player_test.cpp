@@ -31,8 +31,9 @@ void stepPass(int) {
 std::string keyAtPass() {
     return passesWaited == keyPass ? "x" : "";
 }
-void recordFatal(Editor&, const std::string& message) {
-    fatalMessages.push_back(message);
+// What the fatal path would print for the player's result, if it asks for the fatal path.
+void recordFatal(const StoreResult& result) {
+    if (result.outcome == StoreOutcome::Fatal) fatalMessages.push_back(result.fatalText);
 }
 
 std::vector<uint8_t> cxeFile(const std::vector<std::string>& names,
@@ -61,7 +62,7 @@ class CxePlayerTest : public testing::Test {
 
     void play(const std::vector<uint8_t>& file) {
         writeBytes(folder.path / "SONG.CXE", file);
-        PlayCxe(*editor, "SONG.CXE", recordFatal, hooks);
+        recordFatal(PlayCxe(*editor, "SONG.CXE", hooks));
     }
 
     ScratchFolder folder{"player"};
@@ -106,7 +107,7 @@ TEST_F(CxePlayerTest, WrongMagicIsInvalid) {
 }
 
 TEST_F(CxePlayerTest, MissingFileTakesTheFatalPath) {
-    PlayCxe(*editor, "NOSUCH.CXE", recordFatal, hooks);
+    recordFatal(PlayCxe(*editor, "NOSUCH.CXE", hooks));
     EXPECT_THAT(fatalMessages, ElementsAre("File not found or bad format"));
 }
 

@@ -51,7 +51,8 @@ bool compileProjectToCxe(Editor& editor) {
 }
 
 void playCxeFromCommandLine(Editor& editor, const std::string& name) {
-    PlayCxe(editor, name, fatalError);
+    const StoreResult played = PlayCxe(editor, name);
+    if (played.outcome == StoreOutcome::Fatal) fatalError(editor, played.fatalText);
 }
 
 void carryOutRequest(Editor& editor) {
