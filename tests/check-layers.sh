@@ -25,7 +25,8 @@ function layer(folder) {
     if (folder == "music/dialogs") return 5
     if (folder == "music/edit") return 6
     if (folder == "music/record") return 7
-    if (folder == "music/shell") return 8
+    if (folder == "music/insert") return 8
+    if (folder == "music/shell") return 9
     if (folder == "level/data") return 2
     if (folder == "level/controls") return 3
     if (folder ~ /^level\/(map|picture|palette|demo)$/) return 4

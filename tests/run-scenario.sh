@@ -10,6 +10,7 @@
 #   #! remove NAME            delete NAME from the workspace first
 #   #! env NAME=VALUE         set an environment variable; #! unset NAME removes one
 #   #! bare                   start from an empty workspace instead of the starter data
+#   #! bytes NAME OFFSET: HEX  after the run, NAME holds the bytes HEX (e.g. 0a02ff) at OFFSET
 set -u
 program=$1 mkdata=$2 script=$3
 work=$(mktemp -d)
@@ -55,6 +56,14 @@ while IFS= read -r text; do
     [ -z "$text" ] && continue
     grep -qF -- "$text" <<<"$output" && { echo "output holds: $text"; failed=1; }
 done < <(directive no-stdout:)
+while IFS= read -r line; do
+    [ -z "$line" ] && continue
+    spec=${line%%:*} want=${line#*: }
+    name=${spec% *} offset=${spec##* }
+    want=$(tr -d ' ' <<<"$want" | tr 'A-F' 'a-f')
+    found=$(od -An -tx1 -v -j "$offset" -N $((${#want} / 2)) "$work/$name" 2>/dev/null | tr -d ' \n')
+    [ "$found" = "$want" ] || { echo "$name at $offset: found ${found:-nothing}, expected $want"; failed=1; }
+done < <(directive bytes)
 if [ "$failed" -ne 0 ]; then
     echo "--- output of $(basename "$script") ---"; echo "$output"
 fi

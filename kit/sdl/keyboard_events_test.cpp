@@ -88,6 +88,36 @@ TEST_F(KeyboardEvents, PrintablesComeFromHostTextOthersFromTheTable) {
     EXPECT_EQ(keys(), std::string("a") + std::string("\0\x3F", 2) + "\r" + "\x82");
 }
 
+// The keyboard piano reads the controller's byte, so it must name the physical key whatever
+// the host layout types there: here a French AZERTY layout, whose Q position types "a", Z
+// position "w", M position ",", and so on.
+TEST_F(KeyboardEvents, PianoRowsKeepTheirCodesOnAnyLayout) {
+    struct Case {
+        SDL_Scancode position;
+        const char* typed;
+        uint8_t code;
+    } const cases[] = {
+        {SDL_SCANCODE_Q, "a", 16},
+        {SDL_SCANCODE_W, "z", 17},
+        {SDL_SCANCODE_P, "p", 25},
+        {SDL_SCANCODE_BACKSLASH, "*", 43},
+        {SDL_SCANCODE_A, "q", 30},
+        {SDL_SCANCODE_SEMICOLON, "m", 39},
+        {SDL_SCANCODE_APOSTROPHE, "\xC3\xB9", 40},
+        {SDL_SCANCODE_Z, "w", 44},
+        {SDL_SCANCODE_M, ",", 50},
+        {SDL_SCANCODE_COMMA, ";", 51},
+        {SDL_SCANCODE_PERIOD, ":", 52},
+    };
+    for (const Case& c : cases) {
+        press(c.position);
+        textEvent(state, c.typed);
+        EXPECT_EQ(kit::lastScanCode(), c.code) << c.typed;
+        release(c.position);
+        EXPECT_EQ(kit::lastScanCode(), c.code + 128) << c.typed;
+    }
+}
+
 TEST_F(KeyboardEvents, CtrlAndShiftGiveCodesAndFlags) {
     press(SDL_SCANCODE_RCTRL);
     EXPECT_EQ(kit::biosFlags496() & 0x04, 0x04);

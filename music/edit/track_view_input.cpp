@@ -297,12 +297,7 @@ void insertQuickEvent(Editor& editor) {
     const uint32_t time = n > 0 ? eventTime(store, track, n - 1) : 0;
     const int choice = currentInsertChoice(editor);
     const bool measureBreak = track == MasterTrack && choice == MeasureInsItem;
-    if (measureBreak) {
-        int breaks = 0;
-        for (int index = 0; index < n; ++index)
-            if (eventByte(store, track, index, 3) == MeasureBreak) ++breaks;
-        if (breaks >= MaxMeasureBreaks) return;
-    }
+    if (measureBreak && measureBreakCount(store) >= MaxMeasureBreaks) return;
     // The operands are those already in the slot: zero past the end of a track.
     setEventTime(store, track, n, time);
     setEventByte(store, track, n, 3, currentInsertList(editor)[size_t(choice)].kind);

@@ -3,12 +3,15 @@
 #include "music/dialogs/file_dialog.h"
 #include "music/dialogs/message_box.h"
 #include "music/dialogs/prompts.h"
-#include "music/dialogs/reset_dialog.h"
 #include "music/edit/paste_dialogs.h"
 #include "music/edit/project_dialogs.h"
 #include "music/edit/track_view_input.h"
 #include "music/edit/transform_dialogs.h"
 #include "music/edit/unload_dialog.h"
+#include "music/insert/insert_dialogs.h"
+#include "music/record/record_dialogs.h"
+#include "music/record/step_record_dialogs.h"
+#include "music/record/tempo_tap_dialog.h"
 #include "music/shell/screen.h"
 #include "music/state/editor.h"
 
@@ -25,7 +28,6 @@ void mainScreenHandler(Editor& editor) {
 constexpr DialogRoutines Message{messageBoxHandler, messageBoxPainter};
 constexpr DialogRoutines Question{promptHandler, promptPainter};
 constexpr DialogRoutines FileDialog{fileDialogHandler, fileDialogPainter};
-constexpr DialogRoutines Unbuilt{closeUnbuiltDialog, nullptr};
 
 struct DialogEntry {
     DialogState state;
@@ -51,22 +53,22 @@ constexpr DialogEntry Table[] = {
     {MasterPasteDialog, {masterPasteHandler, masterPastePainter}},
     {SelectSegmentDialog, {selectSegmentHandler, selectSegmentPainter}},
     {TimeSignatureDialog, {timeSignatureHandler, timeSignaturePainter}},
-    {RecordSetupDialog, Unbuilt},
-    {RecordingInProgressState, Unbuilt},
-    {StepRecordDialog, Unbuilt},
+    {RecordSetupDialog, {recordDialogHandler, recordDialogPainter}},
+    {RecordingInProgressState, {recordingHandler, recordingPainter}},
+    {StepRecordDialog, {stepRecordHandler, stepRecordPainter}},
     {QuantizeDialog, {quantizeHandler, quantizePainter}},
     {NoteTransposeDialog, {noteTransposeHandler, noteTransposePainter}},
     {MeasureTransposeDialog, {moveBlockHandler, moveBlockPainter}},
-    {TempoTapDialog, Unbuilt},
-    {InsertNoteDialog, Unbuilt},
-    {InsertChannelVolumeDialog, Unbuilt},
-    {InsertStopChannelDialog, Unbuilt},
-    {InsertPitchBendDialog, Unbuilt},
-    {InsertMasterCommandsDialog, Unbuilt},
-    {InsertMasterVolumeDialog, Unbuilt},
-    {InsertLoopValDialog, Unbuilt},
-    {InsertGotoDialog, Unbuilt},
-    {InsertMeasureBreakDialog, Unbuilt},
+    {TempoTapDialog, {tempoTapHandler, tempoTapPainter}},
+    {InsertNoteDialog, {insertNoteHandler, insertNotePainter}},
+    {InsertChannelVolumeDialog, {channelVolumeHandler, channelVolumePainter}},
+    {InsertStopChannelDialog, {stopChannelHandler, stopChannelPainter}},
+    {InsertPitchBendDialog, {pitchBendHandler, pitchBendPainter}},
+    {InsertMasterCommandsDialog, {masterCommandsHandler, masterCommandsPainter}},
+    {InsertMasterVolumeDialog, {masterVolumeHandler, masterVolumePainter}},
+    {InsertLoopValDialog, {loopValHandler, loopValPainter}},
+    {InsertGotoDialog, {gotoHandler, gotoPainter}},
+    {InsertMeasureBreakDialog, {measureBreakHandler, measureBreakPainter}},
 };
 
 constexpr bool inStateOrder() {
@@ -78,14 +80,6 @@ constexpr bool inStateOrder() {
 static_assert(inStateOrder(), "one entry per dialog state, in state order");
 
 } // namespace
-
-// The master-command dialog gets its first choice in PendingAction; without the dialog it
-// must not run as an action (1 would make a CXE file).
-void closeUnbuiltDialog(Editor& editor) {
-    ResetDialog(editor);
-    editor.shell.pendingAction = NoAction;
-    editor.shell.dialogState = MainScreenState;
-}
 
 const DialogRoutines& dialogRoutines(int state) {
     return Table[state].routines;

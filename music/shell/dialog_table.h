@@ -16,8 +16,4 @@ struct DialogRoutines {
 // The routines of a state, 0..DialogStateCount - 1.
 const DialogRoutines& dialogRoutines(int state);
 
-// The handler of a state whose dialog is not in this build yet: it closes on its first pass,
-// as its CANCEL would, back to the main screen with nothing waiting.
-void closeUnbuiltDialog(Editor& editor);
-
 } // namespace music

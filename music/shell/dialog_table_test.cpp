@@ -25,33 +25,6 @@ TEST(DialogTable, EveryMessageAndQuestionStateDrawsItsTextInItsFirstPass) {
     }
 }
 
-TEST(DialogTable, AnUnbuiltDialogClosesOnItsFirstPassAndDropsWhatWaits) {
-    auto editor = testing::makeEditor();
-    editor->shell.dialogState = InsertMasterCommandsDialog;
-    editor->shell.pendingAction = MakeCxeAction; // the master-command dialog's first choice
-    editor->dialog.dialogWords[3] = 7;
-    editor->dialog.dialogTexts[0] = "typed";
-    closeUnbuiltDialog(*editor);
-    EXPECT_EQ(editor->shell.dialogState, MainScreenState);
-    EXPECT_EQ(editor->shell.pendingAction, NoAction);
-    EXPECT_EQ(editor->dialog.dialogWords[3], 0);
-    EXPECT_EQ(editor->dialog.dialogTexts[0], "");
-}
-
-TEST(DialogTable, EveryStateWithoutItsDialogReturnsToTheMainScreenWithoutDrawing) {
-    for (int state = 1; state < DialogStateCount; ++state) {
-        if (dialogRoutines(state).handler != closeUnbuiltDialog) continue;
-        auto editor = testing::makeEditor();
-        editor->shell.dialogState = state;
-        editor->shell.pendingAction = NewAction;
-        const std::string before = textAt(WorkPage, 11, 1, 80);
-        dispatchDialog(*editor);
-        EXPECT_EQ(editor->shell.dialogState, MainScreenState) << state;
-        EXPECT_EQ(editor->shell.pendingAction, NoAction) << state;
-        EXPECT_EQ(textAt(WorkPage, 11, 1, 80), before) << state;
-    }
-}
-
 TEST(DialogTable, EveryStateHasAHandler) {
     for (int state = 0; state < DialogStateCount; ++state)
         EXPECT_NE(dialogRoutines(state).handler, nullptr) << state;

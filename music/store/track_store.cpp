@@ -81,6 +81,13 @@ bool InsertEvent(TrackStore& store, int track, uint32_t time, uint8_t kind, uint
     return true;
 }
 
+int measureBreakCount(const TrackStore& store) {
+    int breaks = 0;
+    for (int index = 0; index < store.tracks[MasterTrack].eventCount; ++index)
+        if (eventByte(store, MasterTrack, index, 3) == MeasureBreak) ++breaks;
+    return breaks;
+}
+
 void clearProject(TrackStore& store) {
     for (Track& track : store.tracks) {
         track.page.fill(0);

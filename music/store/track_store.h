@@ -103,6 +103,10 @@ bool InsertEvent(TrackStore& store, int track, uint32_t time, uint8_t kind, uint
 // Master breaks past the 256th get ordinals modulo 256 and no MeasureIndex row.
 void NormalizeTrack(TrackStore& store, int track);
 
+// The MeasureBreak events of the master track, counted one by one (the MeasureIndex table
+// only knows them as of the last NormalizeTrack).
+int measureBreakCount(const TrackStore& store);
+
 // The store's part of New project: empties the 17 pages and counts, MeasureIndex,
 // measureCount and the sample names, sets ProjectName and Description to "(UNTITLED)" and
 // clears Modified. TickSignature, the current track, the clipboard and the undo snapshot keep

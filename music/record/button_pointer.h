@@ -1,0 +1,25 @@
+// The mouse rule of the recording tools' dialogs, whose items are buttons, boxes and fields
+// found by their rectangles (music/dialogs/hit_test.h, ids counted from 1).
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+namespace music {
+
+struct Editor;
+
+// A press on an item focuses it and marks it pressed. The pressed look follows the pointer
+// while the button is held on the pressed item, or the focus while the Space bar is down. A
+// release over `closeItem` after a press sets `phase` to ClosingPhase; any other release ends
+// the press.
+void buttonPointer(Editor& editor, int hover, int closeItem, int16_t& phase);
+
+// The bracket cells of the focused item among `marks` (row, left and right bracket columns),
+// in 15 on 9.
+struct FocusMark {
+    int item, row, left, right;
+};
+void markFocusedItem(int focus, std::span<const FocusMark> marks);
+
+} // namespace music

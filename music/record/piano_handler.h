@@ -1,0 +1,41 @@
+// The live keyboard piano of the recording, step-recording, note and pitch-bend dialogs: the
+// 31 piano keys by scan code and the on-screen keyboard by mouse play notes on voices
+// 17..32, and while a recording is in progress they write the notes into the recording
+// track.
+#pragma once
+
+namespace music {
+
+struct Editor;
+
+// What the piano reads in the dialog state block of the dialog that runs it.
+enum PianoText { SampleText = 0, TrackText = 1, ChannelText = 2 };
+// The field cursors of the recording tools' sample, track and channel fields.
+enum PianoCursorWord { SampleCursor = 3, TrackCursor = 4, ChannelCursor = 5 };
+enum PianoWord {
+    LoopWord = 6,
+    MouseColumnWord = 8, // the pointer column of the previous pass
+    ReleaseWord = 9,     // "Release VCE": a key release stops the voice (and records a stop)
+    KeyStateWord = 10,   // 0 no piano key down, 1 one went down this pass, 2 held
+    ScanCodeWord = 11,   // the scan code of the previous pass
+};
+
+// The on-screen keyboard: notes 0..30 on columns 23..53 of rows 7..10.
+constexpr int PianoColumn = 23;
+constexpr int PianoTopRow = 6; // the key letters; the key pattern and note names below
+constexpr int PianoKeysTopRow = 7;
+constexpr int PianoBottomRow = 10;
+constexpr int LiveVoiceBase = 16; // channel c sounds on voice c + 16
+
+// One pass of the piano; returns the note + 1 of a key that went down (or of an on-screen
+// key reached) in this pass, 0 when none. A full recording track takes no event and turns
+// the key of the pass into Enter.
+int PianoHandler(Editor& editor);
+// The focused sample, track or channel field of a recording tool: two digits, 1..16.
+void editPianoField(Editor& editor, PianoText text);
+// Stops the live voices 17..32.
+void stopLiveVoices(Editor& editor);
+// Stops the playback (back to tick 0) and the live voices.
+void stopEverything(Editor& editor);
+
+} // namespace music
