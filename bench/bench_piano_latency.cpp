@@ -50,6 +50,7 @@ std::atomic<bool> watching{false};
 struct Played {
     uint64_t pass;
     uint64_t renderedAtIssue;
+    int64_t issued; // when the piano called the mixer
 };
 std::vector<Played> played;
 
@@ -108,7 +109,8 @@ void PianoKeyToSound(benchmark::State& state) {
     editor->pitchTable = music::buildPitchTable();
     editor->shell.dialogState = music::RecordSetupDialog;
     editor->playback.sound.playSound = [](int slot, int voice, int frequency, int loop) {
-        played.push_back({kit::passCount(), kit::sound::renderedSamples()});
+        played.push_back(
+            {kit::passCount(), kit::sound::renderedSamples(), kit::sdl::monotonicNow()});
         kit::playSound(slot, voice, frequency, loop);
     };
 
@@ -138,12 +140,16 @@ void PianoKeyToSound(benchmark::State& state) {
 
     const int buffer = kit::sdl::audioBufferSamples();
     std::vector<double> latencies;
+    double waited = 0; // key event to the pass that read it
+
     for (size_t trial = 0; trial < std::min(pressed.size(), played.size()); ++trial) {
         const Played& note = played[trial];
         const uint64_t stamp =
             note.pass * kit::SamplesPerPass + uint64_t(kit::sound::latencySamples());
         const double heard = heardAt(std::max(stamp, note.renderedAtIssue), buffer);
-        if (heard > 0) latencies.push_back((heard - double(pressed[trial])) / 1e6);
+        if (heard <= 0) continue;
+        latencies.push_back((heard - double(pressed[trial])) / 1e6);
+        waited += double(note.issued - pressed[trial]) / 1e6;
     }
     kit::close();
     std::filesystem::remove(sample);
@@ -156,6 +162,7 @@ void PianoKeyToSound(benchmark::State& state) {
     for (double ms : latencies) sum += ms;
     state.counters["buffer_samples"] = buffer;
     state.counters["mean_ms"] = sum / double(latencies.size());
+    state.counters["mean_wait_ms"] = waited / double(latencies.size());
     state.counters["min_ms"] = latencies.front();
     state.counters["max_ms"] = latencies.back();
     state.counters["median_ms"] = latencies[latencies.size() / 2];
