@@ -10,6 +10,7 @@
 #include "level/data/editor_state.h"
 #include "level/data/level_music.h"
 #include "level/data/level_settings.h"
+#include "level/data/map_editing.h"
 #include "level/data/palette.h"
 #include "level/data/tile_map.h"
 #include "music/cxe/pitch_table.h"
@@ -76,6 +77,8 @@ struct LevelData {
     ObjectMap objectMap{};
     TileImages tileImages{};
     SmallTileImages smallTileImages{};
+
+    MapEditing mapEditing{}; // clipboard, selection and drag of the tile modes
 
     Palette basePalette{}; // colours as designed
     Palette workPalette{}; // colours as shown; sent to the display every pass
