@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace kit {
 
@@ -191,6 +192,16 @@ int changeDirectory(std::string_view path); // 0 when done
 // last component keeps its name as given.
 std::string hostPath(std::string_view dosPath);
 bool fileExists(std::string_view dosPath);
+// Reads a file (DOS path) into `bytes`: all of it when it holds at most `limit` bytes, else
+// only its first limit + 1 bytes, so the caller sees that it is longer without the rest being
+// read. Memory stays within limit + 1 bytes whatever the file, and nothing waits: only a
+// regular file is opened, and a missing name, a folder, a FIFO or a device all give
+// UnableToOpenFile. A read that fails part way gives FileReadError. `bytes` is empty on a
+// failure. Returns 0 or the status, which is also recorded.
+int readFile(std::string_view dosPath, size_t limit, std::vector<uint8_t>& bytes);
+// The same for a path of the host (a tool's argument, a script, the port's settings file),
+// taken as it is.
+int readHostFile(const std::string& path, size_t limit, std::vector<uint8_t>& bytes);
 // Writes a whole file (DOS path) through a new file in the same folder that is then renamed
 // over the old one, so a write that cannot be completed (read-only file, missing folder, full
 // disk) leaves the old file exactly as it was. The old file's permissions are kept. With

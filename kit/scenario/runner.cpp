@@ -12,14 +12,15 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <string_view>
 #include <thread>
 
 namespace kit::scenario {
 
 namespace {
+
+// Far longer than any script written by hand or by a tool.
+constexpr size_t MaxScriptBytes = 16 * 1024 * 1024;
 
 using kit::input::Key;
 
@@ -209,14 +210,16 @@ Step execute(const Command& c, Outcome& outcome) {
 } // namespace
 
 bool loadScript(const std::string& path, std::vector<Command>& commands, std::string& error) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
+    std::vector<uint8_t> bytes;
+    if (readHostFile(path, MaxScriptBytes, bytes) != 0) {
         error = "cannot read the script " + path;
         return false;
     }
-    std::ostringstream text;
-    text << file.rdbuf();
-    if (!parseScript(text.str(), commands, error)) {
+    if (bytes.size() > MaxScriptBytes) {
+        error = path + ": longer than " + std::to_string(MaxScriptBytes) + " bytes";
+        return false;
+    }
+    if (!parseScript(std::string(bytes.begin(), bytes.end()), commands, error)) {
         error = path + ": " + error;
         return false;
     }
