@@ -119,6 +119,7 @@ struct Cell {
     uint8_t attribute; // foreground | background << 4, blinking off
 };
 Cell* textPage(int page); // TextColumns * TextRows cells, row-major
+void copyTextPage(int source, int destination); // all cells; pages out of range: nothing
 void showTextPage(int page);
 int shownTextPage();
 void setTextCursor(int row, int column, bool visible); // 1-based

@@ -25,7 +25,7 @@ kit::Cell& cellAt(kit::Cell* page, int row, int column) {
 
 void showFrame() {
     kit::waitRetrace();
-    std::copy_n(kit::textPage(WorkPage), Rows * Columns, kit::textPage(ShownPage));
+    kit::copyTextPage(WorkPage, ShownPage);
 }
 
 // The screen parts in the middle: the left half slides right, then the right half left.
@@ -107,7 +107,7 @@ std::string fatalText(const std::string& message) {
 }
 
 void normalExit(Editor& editor) {
-    std::copy_n(kit::textPage(ShownPage), Rows * Columns, kit::textPage(WorkPage));
+    kit::copyTextPage(ShownPage, WorkPage);
     // The animation plays in the window, so the kit closes after it rather than before.
     splitScreen();
     goodbyeAnimation();
