@@ -42,6 +42,9 @@ void setStatus(Status status);
 int init(int layers, int soundSlots, int extraMemory);
 void close(); // back to text mode; releases layers, sounds and the audio device
 bool isOpen();
+// The one way both programs end: closes the kit (a capture in progress is completed), then
+// prints `message` and a line break on stdout unless it is empty, and exits with `exitCode`.
+[[noreturn]] void endProcess(std::string_view message, int exitCode);
 
 // ---- Layers ----------------------------------------------------------------------------
 
@@ -118,7 +121,7 @@ struct Cell {
     uint8_t character;
     uint8_t attribute; // foreground | background << 4, blinking off
 };
-Cell* textPage(int page); // TextColumns * TextRows cells, row-major
+Cell* textPage(int page);                       // TextColumns * TextRows cells, row-major
 void copyTextPage(int source, int destination); // all cells; pages out of range: nothing
 void showTextPage(int page);
 int shownTextPage();
@@ -173,6 +176,17 @@ bool voicePlaying(int voice);
 void stopVoice(int voice);
 void setVoiceVolume(int voice, int volume); // 0..63
 void setVoiceFrequency(int voice, int frequency);
+
+// Writes everything the mixer renders from now until stopCapture() to the WAV at `hostPath`
+// (16-bit mono, MixRate), replacing a capture in progress. Returns 0 or FileWriteError.
+int startCapture(const std::string& hostPath);
+int stopCapture(); // completes the file; 0 or FileWriteError
+
+// For tools and tests that render sound into files: opens the kit with no window and no
+// audio device, with its text pages and its sound installed (volume table, all voices,
+// MixRate; no card and no BLASTER are consulted). Each waitRetrace then mixes its pass at
+// once. Returns 0 or the failing Status as an int.
+int initOffline(int layers, int soundSlots);
 
 // ---- Disk (DOS names resolved case-insensitively) ---------------------------------------
 

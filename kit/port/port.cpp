@@ -10,8 +10,6 @@
 #include "kit/sound/audio_output.h"
 #include "kit/text/text_pages.h"
 
-#include <SDL.h>
-
 #include <algorithm>
 #include <filesystem>
 
@@ -26,11 +24,8 @@ std::string programName = "velora";
 
 // settings.ini in the user's preference folder for this program; "" when there is none.
 std::string settingsPath() {
-    char* folder = SDL_GetPrefPath("velora", programName.c_str());
-    if (folder == nullptr) return {};
-    std::string path = std::string(folder) + "settings.ini";
-    SDL_free(folder);
-    return path;
+    const std::string folder = sdl::preferenceFolder(programName);
+    return folder.empty() ? std::string() : folder + "settings.ini";
 }
 
 } // namespace
@@ -81,7 +76,9 @@ bool apply(const Options& options, std::string& error) {
     std::vector<scenario::Command> commands;
     if (!options.script.empty() && !scenario::loadScript(options.script, commands, error))
         return false;
-    backend::select(options.headless ? headless::backend() : sdl::backend(options));
+    backend::select(options.headless
+                        ? headless::backend()
+                        : sdl::backend({options.scale, options.fullscreen}, options.audioBuffer));
     // Once per process: a second apply must not register the subsystems twice.
     static bool registered = false;
     if (!registered) {

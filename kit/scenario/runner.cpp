@@ -11,7 +11,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <string_view>
 #include <thread>
 
@@ -175,11 +174,11 @@ Step execute(const Command& c, Outcome& outcome) {
         return problem.empty() ? Step::Next : scriptError(c, problem, outcome);
     }
     case CommandKind::WavStart:
-        if (const int status = kit::sound::startCapture(hostPath(c.text)); status != 0)
+        if (const int status = kit::startCapture(hostPath(c.text)); status != 0)
             return scriptError(c, statusText(static_cast<Status>(status)), outcome);
         return Step::Next;
     case CommandKind::WavStop:
-        if (const int status = kit::sound::stopCapture(); status != 0)
+        if (const int status = kit::stopCapture(); status != 0)
             return scriptError(c, statusText(static_cast<Status>(status)), outcome);
         return Step::Next;
     case CommandKind::ExpectText:
@@ -253,9 +252,7 @@ void scenarioPassHook() {
     if (!outcome.ended) return;
     if (!outcome.message.empty()) std::fprintf(stderr, "%s\n", outcome.message.c_str());
     // Closing the kit completes a WAV capture still running.
-    kit::close();
-    std::fflush(stdout);
-    std::exit(outcome.exitCode);
+    kit::endProcess("", outcome.exitCode);
 }
 
 } // namespace kit::scenario

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <string_view>
 
 #include "kit/kit.h"
@@ -92,10 +90,7 @@ void returnToStartDirectory(const Editor& editor) {
 
 [[noreturn]] void endWith(Editor& editor, const std::string& text, int exitCode) {
     returnToStartDirectory(editor);
-    kit::close();
-    std::printf("%s\n", text.c_str());
-    std::fflush(stdout);
-    std::exit(exitCode);
+    kit::endProcess(text, exitCode);
 }
 
 } // namespace
@@ -112,10 +107,7 @@ void normalExit(Editor& editor) {
     splitScreen();
     goodbyeAnimation();
     returnToStartDirectory(editor);
-    kit::close();
-    std::printf("%s\n", std::string(Goodbye).c_str());
-    std::fflush(stdout);
-    std::exit(0);
+    kit::endProcess(Goodbye, 0);
 }
 
 void fatalError(Editor& editor, const std::string& message) {
