@@ -1,7 +1,5 @@
 #include "level/data/fatal_error.h"
 
-#include <cstdio>
-#include <cstdlib>
 #include <string>
 
 #include "kit/kit.h"
@@ -17,10 +15,7 @@ void setFatalHandler(FatalHandler handler) {
 }
 
 void defaultFatalHandler(std::string_view message) {
-    kit::close();
-    std::printf("%.*s\n", static_cast<int>(message.size()), message.data());
-    std::fflush(stdout);
-    std::exit(1);
+    kit::endProcess(message, 1);
 }
 
 bool fatalError(std::string_view message) {
