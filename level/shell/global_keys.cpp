@@ -1,0 +1,118 @@
+#include "level/shell/global_keys.h"
+
+#include <cctype>
+#include <string>
+
+#include "level/controls/control_areas.h"
+#include "level/data/level_saving.h"
+#include "level/data/settings_file.h"
+#include "level/shell/colour_keys.h"
+#include "level/shell/keep_running.h"
+#include "level/shell/toolbar.h"
+
+namespace level {
+
+namespace {
+
+constexpr char EscapeCharacter = 27;
+constexpr int F1ScanCode = 59;
+constexpr int F8ScanCode = 66;
+constexpr int F10ScanCode = 68;
+
+// The scan code of an extended key ("\0" + code), or 0 for a character or no key.
+int extendedScanCode(const std::string& key) {
+    return key.size() == 2 && key[0] == '\0' ? static_cast<uint8_t>(key[1]) : 0;
+}
+// The key's character, upper-cased; 0 for an extended key or no key.
+char upperCharacter(const std::string& key) {
+    if (key.size() != 1) return 0;
+    return static_cast<char>(std::toupper(static_cast<unsigned char>(key[0])));
+}
+
+void toggle(EditorState& state, int word) {
+    state[word] = state[word] == 0 ? 1 : 0;
+}
+
+void setMode(Editor& editor, int mode) {
+    editor.data.editorState[CurrentMode] = static_cast<int16_t>(mode);
+}
+
+void toolbarClicks(Editor& editor, Shell& shell) {
+    InputState& input = editor.input;
+    const int hit = hitTest(ToolbarAreas, input, editor.ids, editor.ids.toolbarHot);
+    if (input.left == ButtonPressed) {
+        if (hit >= modeCellId(0) && hit <= modeCellId(ModeCount - 1)) setMode(editor, hit - 1);
+        // The music button toggles the level music, which comes with the music player.
+        if (hit == ExitButtonId) shell.exitArmed = true;
+    }
+    if (input.left == ButtonReleased && shell.exitArmed && hit == ExitButtonId)
+        requestExit(editor, shell);
+}
+
+// Keys that toggle a panel or the grid in some modes and do nothing in the others.
+void panelKeys(Editor& editor, char key) {
+    EditorState& state = editor.data.editorState;
+    const int mode = state[CurrentMode];
+    if (key == 'T' && (mode == 3 || mode == 4)) toggle(state, TilePanelShown);
+    if (key == 'G' && mode >= 2 && mode <= 5) toggle(state, GridShown);
+    if (key == 'S' && mode >= 2 && mode <= 5) toggle(state, ScrollPadShown);
+    if (key == 'O') {
+        if (mode == 2) toggle(state, ObjectPanelShown);
+        if (mode == 4) toggle(state, LayerPanelShown);
+        if (mode == 5) toggle(state, BgPanelShown);
+    }
+}
+
+void pictureEditorKeys(Editor& editor, char key) {
+    if (editor.data.editorState[CurrentMode] != 6) return;
+    if (key == 'C') copyCurrentColour(editor);
+    if (key == 'P') pasteCurrentColour(editor);
+    if (key == 'I')
+        makeGradient(editor.data, editor.markedColour,
+                     currentPictureColour(editor.data.editorState));
+}
+
+} // namespace
+
+void requestExit(Editor& editor, Shell& shell) {
+    const bool confirmed = shell.leaveConfirmLeft > 0;
+    if (editor.data.unsavedChanges && !confirmed) {
+        startNotice(editor.notice, UnsavedNotice);
+        shell.leaveConfirmLeft = LeaveConfirmPasses;
+        return;
+    }
+    const std::string failure =
+        keepRunning([&] { return writeSettingsFile(editor.data.editorState); });
+    if (!failure.empty() && !confirmed) {
+        startNotice(editor.notice, failure);
+        shell.leaveConfirmLeft = LeaveConfirmPasses;
+        return;
+    }
+    shell.leaveWarning = failure;
+    shell.leaving = true;
+}
+
+void saveFromKey(Editor& editor) {
+    startNotice(editor.notice, SavedNotice);
+    const std::string failure = keepRunning([&] { return saveEverything(editor.data); });
+    if (!failure.empty()) startNotice(editor.notice, failure);
+}
+
+void runGlobalKeys(Editor& editor, Shell& shell) {
+    toolbarClicks(editor, shell);
+    if (shell.leaving) return;
+    const std::string& key = editor.input.key;
+    const int scanCode = extendedScanCode(key);
+    if (key.size() == 1 && key[0] == EscapeCharacter) requestExit(editor, shell);
+    if (key == "~" || key == "`") setMode(editor, 0);
+    if (scanCode >= F1ScanCode && scanCode <= F8ScanCode)
+        setMode(editor, scanCode - F1ScanCode + 1);
+    // F9 toggles the level music, which comes with the music player.
+    if (scanCode == F10ScanCode) saveFromKey(editor);
+    const char character = upperCharacter(key);
+    panelKeys(editor, character);
+    pictureEditorKeys(editor, character);
+    // "Z" copies a tile-set selection to the tile clipboard, which comes with tile placement.
+}
+
+} // namespace level
