@@ -10,6 +10,8 @@
 #   #! remove NAME            delete NAME from the workspace first
 #   #! env NAME=VALUE         set an environment variable; #! unset NAME removes one
 #   #! bare                   start from an empty workspace instead of the starter data
+#   #! check: COMMAND         after the run, COMMAND (bash, in the workspace) must succeed,
+#                             e.g. to look at a file the program wrote
 set -u
 program=$1 mkdata=$2 script=$3
 work=$(mktemp -d)
@@ -55,6 +57,10 @@ while IFS= read -r text; do
     [ -z "$text" ] && continue
     grep -qF -- "$text" <<<"$output" && { echo "output holds: $text"; failed=1; }
 done < <(directive no-stdout:)
+while IFS= read -r command; do
+    [ -z "$command" ] && continue
+    (cd "$work" && bash -c "$command") || { echo "check failed: $command"; failed=1; }
+done < <(directive check:)
 if [ "$failed" -ne 0 ]; then
     echo "--- output of $(basename "$script") ---"; echo "$output"
 fi
