@@ -86,6 +86,8 @@ bool runTitleScreen(Editor& editor) {
 
     kit::copyLayer(TitleLayer, FrameLayer);
     for (int i = 0; i < TitlePasses; ++i) {
+        if (i >= TitleSkippableFrom && i < TitleFadeOutStart && keyOrButton())
+            i = TitleFadeOutStart;
         if (i < TitleFadeInPasses) {
             data.workPalette = fadedPalette(data.basePalette, 63 - i);
         } else if (i >= TitleFadeOutStart) {
@@ -97,8 +99,6 @@ bool runTitleScreen(Editor& editor) {
             kit::blendedPut(FrameLayer, balls.x[k], balls.y[k], ball.data(), GlowMap);
         showTitleFrame(data.workPalette);
         kit::copyLayer(TitleLayer, FrameLayer);
-        if (i >= TitleSkippableFrom && i < TitleFadeOutStart && keyOrButton())
-            i = TitleFadeOutStart - 1;
     }
     return true;
 }
