@@ -75,17 +75,18 @@ void pictureEditorKeys(Editor& editor, char key) {
 } // namespace
 
 void requestExit(Editor& editor, Shell& shell) {
-    const bool confirmed = shell.leaveConfirmLeft > 0;
+    const bool confirmed =
+        shell.leaveAskedAt >= 0 && shell.passes - shell.leaveAskedAt <= LeaveConfirmPasses;
     if (editor.data.unsavedChanges && !confirmed) {
         startNotice(editor.notice, UnsavedNotice);
-        shell.leaveConfirmLeft = LeaveConfirmPasses;
+        shell.leaveAskedAt = shell.passes;
         return;
     }
     const std::string failure =
         keepRunning([&] { return writeSettingsFile(editor.data.editorState); });
     if (!failure.empty() && !confirmed) {
         startNotice(editor.notice, failure);
-        shell.leaveConfirmLeft = LeaveConfirmPasses;
+        shell.leaveAskedAt = shell.passes;
         return;
     }
     shell.leaveWarning = failure;

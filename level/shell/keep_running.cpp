@@ -7,6 +7,7 @@ namespace level {
 namespace {
 
 std::string recorded;
+FatalHandler previousHandler = nullptr;
 
 void recordFailure(std::string_view message) {
     if (recorded.empty()) recorded = message;
@@ -16,11 +17,11 @@ void recordFailure(std::string_view message) {
 
 void beginKeepRunning() {
     recorded.clear();
-    setFatalHandler(recordFailure);
+    previousHandler = setFatalHandler(recordFailure);
 }
 
 std::string endKeepRunning() {
-    setFatalHandler(nullptr);
+    setFatalHandler(previousHandler);
     return std::move(recorded);
 }
 

@@ -43,7 +43,7 @@ void readPassInput(Editor& editor, Shell& shell) {
     }
     editor.ids.toolbarHot = 0;
     editor.ids.modeHot = 0;
-    if (shell.leaveConfirmLeft > 0) --shell.leaveConfirmLeft;
+    ++shell.passes;
 }
 
 void runModeSteps(Editor& editor) {

@@ -18,7 +18,8 @@ struct FrameRate {
 struct Shell {
     FrameRate frameRate;
     bool exitArmed = false;   // the left button went down on the exit button
-    int leaveConfirmLeft = 0; // passes left in which a second request leaves
+    int passes = 0;           // passes of the loop so far
+    int leaveAskedAt = -1;    // the pass of the last "Changes not saved" question, -1 none
     bool leaving = false;     // the pass loop ends after this pass's keys
     std::string leaveWarning; // a failure to report in the terminal after leaving
 };
