@@ -3,6 +3,7 @@
 #include <cctype>
 #include <string>
 
+#include "kit/input/pass_keys.h"
 #include "level/controls/control_areas.h"
 #include "level/data/level_saving.h"
 #include "level/data/settings_file.h"
@@ -14,15 +15,10 @@ namespace level {
 
 namespace {
 
-constexpr char EscapeCharacter = 27;
-constexpr int F1ScanCode = 59;
-constexpr int F8ScanCode = 66;
-constexpr int F10ScanCode = 68;
+// F1..F8 choose modes 1..8.
+constexpr kit::ScanCode ModeKeys[] = {kit::F1, kit::F2, kit::F3, kit::F4,
+                                      kit::F5, kit::F6, kit::F7, kit::F8};
 
-// The scan code of an extended key ("\0" + code), or 0 for a character or no key.
-int extendedScanCode(const std::string& key) {
-    return key.size() == 2 && key[0] == '\0' ? static_cast<uint8_t>(key[1]) : 0;
-}
 // The key's character, upper-cased; 0 for an extended key or no key.
 char upperCharacter(const std::string& key) {
     if (key.size() != 1) return 0;
@@ -103,13 +99,13 @@ void runGlobalKeys(Editor& editor, Shell& shell) {
     toolbarClicks(editor, shell);
     if (shell.leaving) return;
     const std::string& key = editor.input.key;
-    const int scanCode = extendedScanCode(key);
-    if (key.size() == 1 && key[0] == EscapeCharacter) requestExit(editor, shell);
-    if (key == "~" || key == "`") setMode(editor, 0);
-    if (scanCode >= F1ScanCode && scanCode <= F8ScanCode)
-        setMode(editor, scanCode - F1ScanCode + 1);
+    if (kit::isChar(key, kit::EscapeKey)) requestExit(editor, shell);
+    if (kit::isChar(key, '~') || kit::isChar(key, '`')) setMode(editor, 0);
+    for (int mode = 1; mode <= 8; ++mode) {
+        if (kit::isExtended(key, ModeKeys[mode - 1])) setMode(editor, mode);
+    }
     // F9 toggles the level music, which comes with the music player.
-    if (scanCode == F10ScanCode) saveFromKey(editor);
+    if (kit::isExtended(key, kit::F10)) saveFromKey(editor);
     const char character = upperCharacter(key);
     panelKeys(editor, character);
     pictureEditorKeys(editor, character);

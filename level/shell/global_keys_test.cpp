@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "kit/input/pass_keys.h"
 #include "level/controls/drawing.h"
 #include "level/data/test_world.h"
 #include "level/shell/toolbar.h"
@@ -34,7 +35,9 @@ class GlobalKeys : public test::GameFolder {
         runGlobalKeys(*editor, shell);
     }
     int mode() const { return editor->data.editorState[CurrentMode]; }
-    static std::string fKey(int n) { return std::string{'\0', static_cast<char>(58 + n)}; }
+    static std::string fKey(int n) {
+        return kit::extendedKey(static_cast<uint8_t>(kit::F1 + n - 1));
+    }
 
     std::unique_ptr<Editor> editor;
     Shell shell;
