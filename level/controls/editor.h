@@ -17,7 +17,6 @@ struct Editor {
     ControlIds ids;
     AnimationCounters animation;
     Notice notice;
-    bool soundPresent = false; // the sound card was installed at start-up
     // Set by the picture editor's full-screen view: the pass then leaves out the global
     // keys, the toolbar and the pointer.
     bool viewOutput = false;

@@ -5,10 +5,12 @@
 
 #include "kit/input/pass_keys.h"
 #include "level/controls/control_areas.h"
+#include "level/data/level_music.h"
 #include "level/data/level_saving.h"
 #include "level/data/settings_file.h"
 #include "level/shell/colour_keys.h"
 #include "level/shell/keep_running.h"
+#include "level/shell/tile_set_render.h"
 #include "level/shell/toolbar.h"
 
 namespace level {
@@ -38,7 +40,7 @@ void toolbarClicks(Editor& editor, Shell& shell) {
     const int hit = hitTest(ToolbarAreas, input, editor.ids, editor.ids.toolbarHot);
     if (input.left == ButtonPressed) {
         if (hit >= modeCellId(0) && hit <= modeCellId(ModeCount - 1)) setMode(editor, hit - 1);
-        // The music button toggles the level music, which comes with the music player.
+        if (hit == MusicButtonId) toggleMusic(editor.data.music);
         if (hit == ExitButtonId) shell.exitArmed = true;
     }
     if (input.left == ButtonReleased && shell.exitArmed && hit == ExitButtonId)
@@ -96,6 +98,7 @@ void saveFromKey(Editor& editor) {
 }
 
 void runGlobalKeys(Editor& editor, Shell& shell) {
+    const int modeBefore = editor.data.editorState[CurrentMode];
     toolbarClicks(editor, shell);
     if (shell.leaving) return;
     const std::string& key = editor.input.key;
@@ -104,12 +107,15 @@ void runGlobalKeys(Editor& editor, Shell& shell) {
     for (int mode = 1; mode <= 8; ++mode) {
         if (kit::isExtended(key, ModeKeys[mode - 1])) setMode(editor, mode);
     }
-    // F9 toggles the level music, which comes with the music player.
+    if (kit::isExtended(key, kit::F9)) toggleMusic(editor.data.music);
     if (kit::isExtended(key, kit::F10)) saveFromKey(editor);
     const char character = upperCharacter(key);
     panelKeys(editor, character);
     pictureEditorKeys(editor, character);
     // "Z" copies a tile-set selection to the tile clipboard, which comes with tile placement.
+    // Edits of the tile set reach the map as soon as the picture editor is left.
+    if (leavesPictureEditor(modeBefore, editor.data.editorState[CurrentMode]))
+        renderTileSet(editor.data);
 }
 
 } // namespace level

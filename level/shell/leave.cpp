@@ -9,6 +9,7 @@
 
 #include "kit/kit.h"
 #include "level/controls/drawing.h"
+#include "level/data/level_music.h"
 
 namespace level {
 
@@ -106,7 +107,7 @@ TextCell spiralCell(int d, int c) {
 }
 
 void leaveEditor(Editor& editor, const std::string& warning) {
-    // Level music stops here once there is level music.
+    stopMusic(editor.data.music);
     shrinkScreen(editor.data);
     // The goodbye plays on the text screen of the window, so the kit closes after it.
     kit::setVideoMode(kit::VideoMode::Text);

@@ -2,6 +2,7 @@
 
 #include "kit/kit.h"
 #include "level/controls/drawing.h"
+#include "level/data/level_music.h"
 #include "level/shell/frame_rate.h"
 #include "level/shell/global_keys.h"
 #include "level/shell/mode_table.h"
@@ -95,7 +96,7 @@ void runPass(Editor& editor, Shell& shell) {
     }
     stepNotice(editor.notice, editor.animation.animTick);
     showFrame(editor);
-    // Step 10, one step of the level music, comes with the music player.
+    musicStep(editor.data.music);
 }
 
 } // namespace level

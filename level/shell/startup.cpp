@@ -6,10 +6,13 @@
 #include "level/controls/drawing.h"
 #include "level/data/fatal_error.h"
 #include "level/data/level_loading.h"
+#include "level/data/level_music.h"
+#include "level/palette/blend_table.h"
 #include "level/shell/angle_tables.h"
 #include "level/shell/command_line.h"
 #include "level/shell/leave.h"
 #include "level/shell/pass.h"
+#include "level/shell/tile_set_render.h"
 #include "level/shell/title_screen.h"
 #include "level/shell/zoneedit.h"
 #include "music/cxe/pitch_table.h"
@@ -35,7 +38,7 @@ void installSound(Editor& editor) {
     if (kit::installSound(true, kit::Voices, kit::MixRate, settings.port, settings.irq,
                           settings.dma) != 0)
         return;
-    editor.soundPresent = true;
+    editor.data.music.soundPresent = true;
     editor.data.pitchTable = music::buildPitchTable();
 }
 
@@ -62,8 +65,9 @@ int run(const std::vector<std::string>& arguments) {
     enterGraphics(editor);
     if (!runTitleScreen(editor)) return 1;
     if (!loadStartupData(editor.data)) return 1;
-    // The tile-set render, the level's music and the translucency table follow here once
-    // they exist.
+    renderTileSet(editor.data);
+    if (!loadLevelMusic(editor.data)) return 1;
+    computeBlendTable(editor.data);
 
     Shell shell;
     // "FPS: 0" until the first whole second has been counted.

@@ -55,9 +55,8 @@ void drawToolbar(const Editor& editor, const Shell& shell) {
     const int current = editor.data.editorState[CurrentMode];
     for (int mode = 0; mode < ModeCount; ++mode)
         drawCell(modeCellImage(mode), mode == current, modeCellX(mode), 0, CellSize, CellSize);
-    // The music button shows its "on" image once level music can be switched on.
     const int pageA = interfacePageLayer('A');
-    drawCell({pageA, 256, 168, 256, 184}, false, 240, 0, CellSize, CellSize);
+    drawCell({pageA, 256, 168, 256, 184}, editor.data.music.on, 240, 0, CellSize, CellSize);
     const bool exitPressed = shell.exitArmed && editor.ids.toolbarHot == ExitButtonId;
     drawCell({pageA, 256, 16, 288, 16}, exitPressed, 264, 4, 32, 8);
 }
