@@ -141,6 +141,12 @@ void setInsertLock(bool on);
 // Last byte the keyboard controller delivered (PC set 1; a release is code + 128).
 uint8_t lastScanCode();
 
+// The window's close button. By default the first click types Esc (which backs out of
+// dialogs and menus) and a second click within two seconds ends the process. A program whose
+// Esc always leaves safely, asking first when work is unsaved, has every click type Esc.
+void setCloseButtonTypesEsc(bool always);
+bool closeButtonTypesEsc();
+
 // ---- Mouse -----------------------------------------------------------------------------
 
 bool mouseDetected();

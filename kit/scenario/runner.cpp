@@ -187,6 +187,8 @@ Step execute(const Command& c, Outcome& outcome) {
         return expect(c, checkAttribute(n[0], n[1], n[2], n[3]), outcome);
     case CommandKind::ExpectPixel:
         return expect(c, checkPixel(n[0], n[1], n[2]), outcome);
+    case CommandKind::ExpectColour:
+        return expect(c, checkColour(n[0], n[1], n[2], n[3]), outcome);
     case CommandKind::ExpectMode:
         return expect(c, checkMode(c.graphics), outcome);
     case CommandKind::WaitText:

@@ -37,7 +37,8 @@ void button(const SDL_MouseButtonEvent& event) {
 }
 
 void closeClicked(int64_t now) {
-    if (sdl::closeClicked(closeClicks, now) == CloseAction::EndProcess) {
+    if (sdl::closeClicked(closeClicks, now) == CloseAction::EndProcess &&
+        !kit::closeButtonTypesEsc()) {
         std::fprintf(stderr, "Closed from the window.\n");
         kit::endProcess("", 0);
     }

@@ -10,8 +10,10 @@ namespace {
 FatalHandler currentHandler = nullptr;
 }
 
-void setFatalHandler(FatalHandler handler) {
+FatalHandler setFatalHandler(FatalHandler handler) {
+    const FatalHandler previous = currentHandler;
     currentHandler = handler;
+    return previous;
 }
 
 void defaultFatalHandler(std::string_view message) {
