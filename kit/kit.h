@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace kit {
 
@@ -41,6 +42,9 @@ void setStatus(Status status);
 int init(int layers, int soundSlots, int extraMemory);
 void close(); // back to text mode; releases layers, sounds and the audio device
 bool isOpen();
+// The one way both programs end: closes the kit (a capture in progress is completed), then
+// prints `message` and a line break on stdout unless it is empty, and exits with `exitCode`.
+[[noreturn]] void endProcess(std::string_view message, int exitCode);
 
 // ---- Layers ----------------------------------------------------------------------------
 
@@ -117,7 +121,8 @@ struct Cell {
     uint8_t character;
     uint8_t attribute; // foreground | background << 4, blinking off
 };
-Cell* textPage(int page); // TextColumns * TextRows cells, row-major
+Cell* textPage(int page);                       // TextColumns * TextRows cells, row-major
+void copyTextPage(int source, int destination); // all cells; pages out of range: nothing
 void showTextPage(int page);
 int shownTextPage();
 void setTextCursor(int row, int column, bool visible); // 1-based
@@ -135,6 +140,12 @@ uint8_t biosFlags496();
 void setInsertLock(bool on);
 // Last byte the keyboard controller delivered (PC set 1; a release is code + 128).
 uint8_t lastScanCode();
+
+// The window's close button. By default the first click types Esc (which backs out of
+// dialogs and menus) and a second click within two seconds ends the process. A program whose
+// Esc always leaves safely, asking first when work is unsaved, has every click type Esc.
+void setCloseButtonTypesEsc(bool always);
+bool closeButtonTypesEsc();
 
 // ---- Mouse -----------------------------------------------------------------------------
 
@@ -172,6 +183,17 @@ void stopVoice(int voice);
 void setVoiceVolume(int voice, int volume); // 0..63
 void setVoiceFrequency(int voice, int frequency);
 
+// Writes everything the mixer renders from now until stopCapture() to the WAV at `hostPath`
+// (16-bit mono, MixRate), replacing a capture in progress. Returns 0 or FileWriteError.
+int startCapture(const std::string& hostPath);
+int stopCapture(); // completes the file; 0 or FileWriteError
+
+// For tools and tests that render sound into files: opens the kit with no window and no
+// audio device, with its text pages and its sound installed (volume table, all voices,
+// MixRate; no card and no BLASTER are consulted). Each waitRetrace then mixes its pass at
+// once. Returns 0 or the failing Status as an int.
+int initOffline(int layers, int soundSlots);
+
 // ---- Disk (DOS names resolved case-insensitively) ---------------------------------------
 
 constexpr int AttrReadOnly = 1;
@@ -191,6 +213,16 @@ int changeDirectory(std::string_view path); // 0 when done
 // last component keeps its name as given.
 std::string hostPath(std::string_view dosPath);
 bool fileExists(std::string_view dosPath);
+// Reads a file (DOS path) into `bytes`: all of it when it holds at most `limit` bytes, else
+// only its first limit + 1 bytes, so the caller sees that it is longer without the rest being
+// read. Memory stays within limit + 1 bytes whatever the file, and nothing waits: only a
+// regular file is opened, and a missing name, a folder, a FIFO or a device all give
+// UnableToOpenFile. A read that fails part way gives FileReadError. `bytes` is empty on a
+// failure. Returns 0 or the status, which is also recorded.
+int readFile(std::string_view dosPath, size_t limit, std::vector<uint8_t>& bytes);
+// The same for a path of the host (a tool's argument, a script, the port's settings file),
+// taken as it is.
+int readHostFile(const std::string& path, size_t limit, std::vector<uint8_t>& bytes);
 // Writes a whole file (DOS path) through a new file in the same folder that is then renamed
 // over the old one, so a write that cannot be completed (read-only file, missing folder, full
 // disk) leaves the old file exactly as it was. The old file's permissions are kept. With

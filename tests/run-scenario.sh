@@ -11,6 +11,8 @@
 #   #! env NAME=VALUE         set an environment variable; #! unset NAME removes one
 #   #! bare                   start from an empty workspace instead of the starter data
 #   #! bytes NAME OFFSET: HEX  after the run, NAME holds the bytes HEX (e.g. 0a02ff) at OFFSET
+#   #! check: COMMAND         after the run, COMMAND (bash, in the workspace) must succeed,
+#                             e.g. to look at a file the program wrote
 set -u
 program=$1 mkdata=$2 script=$3
 work=$(mktemp -d)
@@ -64,6 +66,10 @@ while IFS= read -r line; do
     found=$(od -An -tx1 -v -j "$offset" -N $((${#want} / 2)) "$work/$name" 2>/dev/null | tr -d ' \n')
     [ "$found" = "$want" ] || { echo "$name at $offset: found ${found:-nothing}, expected $want"; failed=1; }
 done < <(directive bytes)
+while IFS= read -r command; do
+    [ -z "$command" ] && continue
+    (cd "$work" && bash -c "$command") || { echo "check failed: $command"; failed=1; }
+done < <(directive check:)
 if [ "$failed" -ne 0 ]; then
     echo "--- output of $(basename "$script") ---"; echo "$output"
 fi

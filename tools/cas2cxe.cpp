@@ -10,7 +10,6 @@
 #include "music/store/cas_file.h"
 #include "music/store/cxe_compiler.h"
 #include "music/store/cxe_file.h"
-#include "music/store/host_files.h"
 #include "music/store/track_store.h"
 
 namespace {
@@ -61,8 +60,8 @@ int main(int argc, char** argv) {
     const std::string output = paths.size() == 2 ? paths[1] : defaultOutput(input);
 
     std::vector<uint8_t> bytes;
-    if (!music::isRegularFile(input) || !music::readFileStart(input, MaxCasSize, bytes))
-        return fail("cannot read " + input);
+    if (kit::readHostFile(input, MaxCasSize, bytes) != 0) return fail("cannot read " + input);
+    bytes.resize(std::min(bytes.size(), MaxCasSize));
     auto store = std::make_unique<music::TrackStore>();
     if (music::readCasBytes(*store, bytes) != music::StoreOutcome::Done)
         return fail(input + ": Invalid File (not a CAS project, or cut short)");

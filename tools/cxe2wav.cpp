@@ -108,7 +108,7 @@ int main(int argc, char** argv) {
     std::filesystem::current_path(input.parent_path(), code);
     if (code) return fail("cannot enter the folder of " + arguments.input);
 
-    if (music::openOfflineKit(0, 17) != 0) return fail(std::string("kit: ") + kit::errorText());
+    if (kit::initOffline(0, 17) != 0) return fail(std::string("kit: ") + kit::errorText());
     const bool showProgress = arguments.passes >= ProgressFrom;
     const music::CxeRenderResult result =
         music::renderCxeToWav(input.string(), output.string(), arguments.passes, [&](int done) {

@@ -1,17 +1,11 @@
-// Whole-file reading for the kit's file loaders (kit/core only).
+// Little-endian words in the bytes of a file, for the kit's file loaders (kit/core only).
 #pragma once
 
-#include "kit/kit.h"
-
+#include <cstddef>
 #include <cstdint>
-#include <string_view>
 #include <vector>
 
 namespace kit::files {
-
-// Reads the file named by a DOS path. UnableToOpenFile when it cannot be opened (or is a
-// folder), FileReadError when reading fails part way.
-Status readAll(std::string_view dosPath, std::vector<uint8_t>& bytes);
 
 inline unsigned word(const std::vector<uint8_t>& bytes, size_t at) {
     return bytes[at] | bytes[at + 1] << 8;

@@ -23,7 +23,8 @@ int glyphHeight = 0;
 
 int loadFont(std::string_view file) {
     std::vector<uint8_t> bytes;
-    Status status = files::readAll(file, bytes);
+    // Bytes past the font are never looked at.
+    Status status = static_cast<Status>(readFile(file, FontFileSize, bytes));
     if (status == Status::Ok && bytes.size() < FontFileSize) status = Status::FileReadError;
     setStatus(status);
     if (status != Status::Ok) return static_cast<int>(status);

@@ -6,6 +6,14 @@
 
 namespace kit {
 
+namespace {
+
+// Far more than any picture the programs draw (a 320 x 200 dump is 64775 bytes with its
+// palette); a larger file is read only this far, and its picture is then cut short.
+constexpr size_t MaxImageFileBytes = 16 * 1024 * 1024;
+
+} // namespace
+
 void image::drawRow(const Target& target, long long x, long long y, const uint8_t* pixels,
                     long long count) {
     const long long row = target.y + y;
@@ -63,7 +71,7 @@ int loadImage(int layer, int x, int y, std::string_view file, uint8_t* palette, 
     uint8_t* memory = mapLayer(layer);
     if (!memory) return static_cast<int>(Status::BadLayer);
     std::vector<uint8_t> bytes;
-    Status status = files::readAll(file, bytes);
+    Status status = static_cast<Status>(readFile(file, MaxImageFileBytes, bytes));
     int pictureWidth = 0, pictureHeight = 0;
     if (status == Status::Ok) {
         const image::Target target{memory, x, y, palette};

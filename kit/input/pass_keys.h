@@ -22,6 +22,7 @@ enum KeyChar : uint8_t {
 
 enum ScanCode : uint8_t {
     ShiftTab = 15,
+    F1 = 59,
     F2 = 60,
     F3 = 61,
     F4 = 62,

@@ -3,32 +3,29 @@
 #include "kit/core/backend.h"
 #include "kit/headless/headless_backend.h"
 #include "kit/input/keyboard.h"
+#include "kit/kit.h"
 #include "kit/port/option_parsing.h"
 #include "kit/scenario/runner.h"
 #include "kit/sdl/sdl_backend.h"
 #include "kit/sound/audio_output.h"
 #include "kit/text/text_pages.h"
 
-#include <SDL.h>
-
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 namespace kit::port {
 
 namespace {
 
+// The settings file holds a few lines of options.
+constexpr size_t MaxSettingsBytes = 64 * 1024;
+
 std::string programName = "velora";
 
 // settings.ini in the user's preference folder for this program; "" when there is none.
 std::string settingsPath() {
-    char* folder = SDL_GetPrefPath("velora", programName.c_str());
-    if (folder == nullptr) return {};
-    std::string path = std::string(folder) + "settings.ini";
-    SDL_free(folder);
-    return path;
+    const std::string folder = sdl::preferenceFolder(programName);
+    return folder.empty() ? std::string() : folder + "settings.ini";
 }
 
 } // namespace
@@ -41,10 +38,14 @@ bool parse(int argc, char** argv, Options& options, std::string& error) {
     const bool headless = std::any_of(argv + std::min(argc, 1), argv + argc,
                                       [](const char* a) { return std::string(a) == "--headless"; });
     const std::string path = headless ? std::string() : settingsPath();
-    if (std::ifstream file(path, std::ios::binary); !path.empty() && file) {
-        std::ostringstream text;
-        text << file.rdbuf();
-        if (!parseSettings(text.str(), options, error)) {
+    // A settings file that cannot be read counts as none, like a missing one.
+    if (std::vector<uint8_t> bytes;
+        !path.empty() && readHostFile(path, MaxSettingsBytes, bytes) == 0) {
+        if (bytes.size() > MaxSettingsBytes) {
+            error = path + ": longer than " + std::to_string(MaxSettingsBytes) + " bytes";
+            return false;
+        }
+        if (!parseSettings(std::string(bytes.begin(), bytes.end()), options, error)) {
             error = path + ": " + error;
             return false;
         }
@@ -75,7 +76,9 @@ bool apply(const Options& options, std::string& error) {
     std::vector<scenario::Command> commands;
     if (!options.script.empty() && !scenario::loadScript(options.script, commands, error))
         return false;
-    backend::select(options.headless ? headless::backend() : sdl::backend(options));
+    backend::select(options.headless
+                        ? headless::backend()
+                        : sdl::backend({options.scale, options.fullscreen}, options.audioBuffer));
     // Once per process: a second apply must not register the subsystems twice.
     static bool registered = false;
     if (!registered) {

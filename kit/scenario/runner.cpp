@@ -11,15 +11,15 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <string_view>
 #include <thread>
 
 namespace kit::scenario {
 
 namespace {
+
+// Far longer than any script written by hand or by a tool.
+constexpr size_t MaxScriptBytes = 16 * 1024 * 1024;
 
 using kit::input::Key;
 
@@ -174,11 +174,11 @@ Step execute(const Command& c, Outcome& outcome) {
         return problem.empty() ? Step::Next : scriptError(c, problem, outcome);
     }
     case CommandKind::WavStart:
-        if (const int status = kit::sound::startCapture(hostPath(c.text)); status != 0)
+        if (const int status = kit::startCapture(hostPath(c.text)); status != 0)
             return scriptError(c, statusText(static_cast<Status>(status)), outcome);
         return Step::Next;
     case CommandKind::WavStop:
-        if (const int status = kit::sound::stopCapture(); status != 0)
+        if (const int status = kit::stopCapture(); status != 0)
             return scriptError(c, statusText(static_cast<Status>(status)), outcome);
         return Step::Next;
     case CommandKind::ExpectText:
@@ -187,6 +187,8 @@ Step execute(const Command& c, Outcome& outcome) {
         return expect(c, checkAttribute(n[0], n[1], n[2], n[3]), outcome);
     case CommandKind::ExpectPixel:
         return expect(c, checkPixel(n[0], n[1], n[2]), outcome);
+    case CommandKind::ExpectColour:
+        return expect(c, checkColour(n[0], n[1], n[2], n[3]), outcome);
     case CommandKind::ExpectMode:
         return expect(c, checkMode(c.graphics), outcome);
     case CommandKind::WaitText:
@@ -209,14 +211,16 @@ Step execute(const Command& c, Outcome& outcome) {
 } // namespace
 
 bool loadScript(const std::string& path, std::vector<Command>& commands, std::string& error) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
+    std::vector<uint8_t> bytes;
+    if (readHostFile(path, MaxScriptBytes, bytes) != 0) {
         error = "cannot read the script " + path;
         return false;
     }
-    std::ostringstream text;
-    text << file.rdbuf();
-    if (!parseScript(text.str(), commands, error)) {
+    if (bytes.size() > MaxScriptBytes) {
+        error = path + ": longer than " + std::to_string(MaxScriptBytes) + " bytes";
+        return false;
+    }
+    if (!parseScript(std::string(bytes.begin(), bytes.end()), commands, error)) {
         error = path + ": " + error;
         return false;
     }
@@ -250,9 +254,7 @@ void scenarioPassHook() {
     if (!outcome.ended) return;
     if (!outcome.message.empty()) std::fprintf(stderr, "%s\n", outcome.message.c_str());
     // Closing the kit completes a WAV capture still running.
-    kit::close();
-    std::fflush(stdout);
-    std::exit(outcome.exitCode);
+    kit::endProcess("", outcome.exitCode);
 }
 
 } // namespace kit::scenario

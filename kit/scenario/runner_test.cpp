@@ -188,6 +188,18 @@ TEST_F(Runner, PixelExpectationsReadLayerZero) {
     EXPECT_EQ(run("expect-text 1 1 \"a\"").exitCode, FailedExpectationExit);
 }
 
+TEST_F(Runner, ColourExpectationsReadTheDacPalette) {
+    EXPECT_EQ(run("expect-colour 7 0 0 0").message,
+              "test.scn: line 1: expect-colour 7 0 0 0: the screen is in text mode");
+    setVideoMode(VideoMode::Graphics);
+    const uint8_t rgb[3] = {63, 20, 1};
+    setPalette(rgb, 7, 1);
+    EXPECT_EQ(run("expect-colour 7 63 20 1").exitCode, 0);
+    const Outcome result = run("expect-colour 7 63 21 1");
+    EXPECT_EQ(result.exitCode, FailedExpectationExit);
+    EXPECT_EQ(result.message, "test.scn: line 1: expect-colour 7 63 21 1: found 63 20 1");
+}
+
 TEST_F(Runner, WaitTextLetsPassesRunUntilItShows) {
     const auto drawReadyAtPassFive = [](int pass) {
         if (pass == 5) write(1, 1, "READY", 0x07);

@@ -57,6 +57,15 @@ std::string checkPixel(int x, int y, int index) {
     return "found " + std::to_string(found);
 }
 
+std::string checkColour(int index, int red, int green, int blue) {
+    if (std::string problem = wrongMode(VideoMode::Graphics); !problem.empty()) return problem;
+    uint8_t rgb[3];
+    getPalette(rgb, index, 1);
+    if (rgb[0] == red && rgb[1] == green && rgb[2] == blue) return {};
+    return "found " + std::to_string(rgb[0]) + " " + std::to_string(rgb[1]) + " " +
+           std::to_string(rgb[2]);
+}
+
 std::string checkMode(bool graphics) {
     return wrongMode(graphics ? VideoMode::Graphics : VideoMode::Text);
 }

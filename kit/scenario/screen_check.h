@@ -11,6 +11,8 @@ namespace kit::scenario {
 std::string checkText(int row, int column, std::string_view expected);
 std::string checkAttribute(int row, int column, int foreground, int background);
 std::string checkPixel(int x, int y, int index);
+// The DAC palette's colour `index`, components 0..63 (graphics mode).
+std::string checkColour(int index, int red, int green, int blue);
 std::string checkMode(bool graphics);
 
 } // namespace kit::scenario

@@ -219,6 +219,12 @@ bool LineParser::parse() {
         c.kind = CommandKind::ExpectPixel;
         return arguments(3, 3, "expect-pixel X Y INDEX") && pixel();
     }
+    if (name == "expect-colour") {
+        c.kind = CommandKind::ExpectColour;
+        return arguments(4, 4, "expect-colour INDEX R G B") &&
+               number(1, "INDEX", 0, 255, c.numbers[0]) && number(2, "R", 0, 63, c.numbers[1]) &&
+               number(3, "G", 0, 63, c.numbers[2]) && number(4, "B", 0, 63, c.numbers[3]);
+    }
     if (name == "wait-pixel") {
         c.kind = CommandKind::WaitPixel;
         return arguments(4, 4, "wait-pixel X Y INDEX MAXPASSES") && pixel() &&

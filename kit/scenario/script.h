@@ -26,6 +26,7 @@ enum class CommandKind {
     ExpectText,  // row, column; `text` holds the expected CP437 codes
     ExpectAttr,  // row, column, foreground, background
     ExpectPixel, // x, y, palette index
+    ExpectColour, // palette index, red, green, blue (0..63): the DAC's colour
     ExpectMode,  // graphics (or text mode)
     WaitText,    // as ExpectText, numbers[2] = most passes to wait
     WaitPixel,   // as ExpectPixel, numbers[3] = most passes to wait

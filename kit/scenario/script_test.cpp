@@ -32,19 +32,21 @@ TEST(Script, ParsesEveryCommand) {
                                                  "expect-text 25 78 \"╣ \\\"\"\n"
                                                  "expect-attr 1 2 15 4\n"
                                                  "expect-pixel 0 199 255\n"
+                                                 "expect-colour 255 63 0 1\n"
                                                  "expect-mode graphics\n"
                                                  "wait-text 3 4 \"OK\" 100\n"
                                                  "wait-pixel 1 2 3 4\n"
                                                  "time 23:59:58\r\n");
-    ASSERT_EQ(commands.size(), 21u);
+    ASSERT_EQ(commands.size(), 22u);
     const CommandKind kinds[] = {
         CommandKind::Pass,       CommandKind::Pass,        CommandKind::Key,
         CommandKind::Down,       CommandKind::Up,          CommandKind::Mouse,
         CommandKind::Press,      CommandKind::Release,     CommandKind::Click,
         CommandKind::Click,      CommandKind::Dump,        CommandKind::Screenshot,
         CommandKind::WavStart,   CommandKind::WavStop,     CommandKind::ExpectText,
-        CommandKind::ExpectAttr, CommandKind::ExpectPixel, CommandKind::ExpectMode,
-        CommandKind::WaitText,   CommandKind::WaitPixel,   CommandKind::Time};
+        CommandKind::ExpectAttr, CommandKind::ExpectPixel, CommandKind::ExpectColour,
+        CommandKind::ExpectMode, CommandKind::WaitText,    CommandKind::WaitPixel,
+        CommandKind::Time};
     for (size_t i = 0; i < commands.size(); ++i) EXPECT_EQ(commands[i].kind, kinds[i]) << i;
     EXPECT_EQ(commands[0].numbers[0], 1);
     EXPECT_EQ(commands[1].numbers[0], 70);
@@ -61,10 +63,12 @@ TEST(Script, ParsesEveryCommand) {
     EXPECT_EQ(commands[10].text, "out dir/screen.txt");
     EXPECT_EQ(commands[14].text, "\xB9 \""); // CP437 codes
     EXPECT_EQ(commands[15].numbers[3], 4);
-    EXPECT_TRUE(commands[17].graphics);
-    EXPECT_EQ(commands[18].numbers[2], 100);
-    EXPECT_EQ(commands[19].numbers[3], 4);
-    EXPECT_EQ(commands[20].numbers[0], 23 * 3600 + 59 * 60 + 58);
+    EXPECT_EQ(commands[17].numbers[0], 255);
+    EXPECT_EQ(commands[17].numbers[3], 1);
+    EXPECT_TRUE(commands[18].graphics);
+    EXPECT_EQ(commands[19].numbers[2], 100);
+    EXPECT_EQ(commands[20].numbers[3], 4);
+    EXPECT_EQ(commands[21].numbers[0], 23 * 3600 + 59 * 60 + 58);
 }
 
 TEST(Script, TypeIsAKeystrokeAndAPassPerCharacter) {
@@ -101,6 +105,8 @@ TEST(Script, BadLinesNameTheirLine) {
         {"expect-text 1 1 \"€\"", "line 1: \"€\" holds a character code page 437 lacks"},
         {"expect-attr 1 1 16 0", "line 1: FG must be a number 0..15, not \"16\""},
         {"expect-pixel 0 0 256", "line 1: INDEX must be a number 0..255, not \"256\""},
+        {"expect-colour 1 2 64 0", "line 1: G must be a number 0..63, not \"64\""},
+        {"expect-colour 1 2 3", "line 1: usage: expect-colour INDEX R G B"},
         {"expect-mode colour", "line 1: usage: expect-mode text|graphics"},
         {"wav begin x.wav", "line 1: usage: wav start FILE / wav stop"},
         {"type \"a\u00e9\"", "line 1: no key types \"\xC3\""},

@@ -3,7 +3,6 @@
 #include <SDL.h>
 
 #include <cstdio>
-#include <cstdlib>
 
 #include "kit/input/keyboard.h"
 #include "kit/input/mouse.h"
@@ -38,10 +37,10 @@ void button(const SDL_MouseButtonEvent& event) {
 }
 
 void closeClicked(int64_t now) {
-    if (sdl::closeClicked(closeClicks, now) == CloseAction::EndProcess) {
+    if (sdl::closeClicked(closeClicks, now) == CloseAction::EndProcess &&
+        !kit::closeButtonTypesEsc()) {
         std::fprintf(stderr, "Closed from the window.\n");
-        kit::close();
-        std::exit(0);
+        kit::endProcess("", 0);
     }
     const input::Key* esc = pcKey(SDL_SCANCODE_ESCAPE);
     input::keyDown(esc->scanCode, esc->prefixed, input::heldModifiers());

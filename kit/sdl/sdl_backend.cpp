@@ -62,11 +62,18 @@ const kit::backend::Backend sdlBackend{"sdl", open, close, presentScreen, endPas
 
 } // namespace
 
-const kit::backend::Backend* backend(const kit::port::Options& options) {
-    windowSettings.scale = options.scale;
-    windowSettings.fullscreen = options.fullscreen;
-    audioBuffer = options.audioBuffer;
+const kit::backend::Backend* backend(const WindowSettings& window, int audioBufferSamples) {
+    windowSettings = window;
+    audioBuffer = audioBufferSamples;
     return &sdlBackend;
+}
+
+std::string preferenceFolder(const std::string& program) {
+    char* folder = SDL_GetPrefPath("velora", program.c_str());
+    if (folder == nullptr) return {};
+    std::string path = folder;
+    SDL_free(folder);
+    return path;
 }
 
 } // namespace kit::sdl

@@ -2,12 +2,18 @@
 // paced at exactly 70 per second.
 #pragma once
 
+#include <string>
+
 #include "kit/core/backend.h"
-#include "kit/port/port.h"
+#include "kit/sdl/window.h"
 
 namespace kit::sdl {
 
-// The backend table, set up with the port options (scale, fullscreen, audio buffer).
-const kit::backend::Backend* backend(const kit::port::Options& options);
+// The backend table, set up with the window settings and the audio buffer in samples.
+const kit::backend::Backend* backend(const WindowSettings& window, int audioBufferSamples);
+
+// The user's preference folder for this program (ending in "/"), created if needed; "" when
+// the system has none.
+std::string preferenceFolder(const std::string& program);
 
 } // namespace kit::sdl

@@ -42,10 +42,7 @@ bool deviceAttached();
 // device's thread is the renderer then.
 std::vector<int16_t> renderPasses(int passes);
 
-// Writes everything rendered from now until stopCapture() to `hostPath` as a 16-bit mono
-// MixRate WAV (replacing a capture in progress). Returns 0 or kit::Status as int.
-int startCapture(const std::string& hostPath);
-int stopCapture(); // completes the file; 0 or kit::Status as int
+// True between kit::startCapture and kit::stopCapture.
 bool capturing();
 
 // The sound part of kit init/close/retrace, for registration with kit::backend.

@@ -49,17 +49,6 @@ int finish(Status status) {
 
 } // namespace
 
-int startCapture(const std::string& hostPath) {
-    if (file) stopCapture();
-    file = std::fopen(hostPath.c_str(), "wb");
-    if (!file) return finish(Status::FileWriteError);
-    dataBytes = 0;
-    writeFailed = !writeHeader(0);
-    discardCapturedSamples();
-    setCaptureFeed(true);
-    return finish(Status::Ok);
-}
-
 void drainCapture() {
     if (!file) return;
     int16_t samples[1024];
@@ -72,6 +61,28 @@ void drainCapture() {
     }
 }
 
+bool capturing() {
+    return file != nullptr;
+}
+
+} // namespace kit::sound
+
+namespace kit {
+
+// The public face of the capture above.
+using namespace sound;
+
+int startCapture(const std::string& hostPath) {
+    if (file) stopCapture();
+    file = std::fopen(hostPath.c_str(), "wb");
+    if (!file) return finish(Status::FileWriteError);
+    dataBytes = 0;
+    writeFailed = !writeHeader(0);
+    discardCapturedSamples();
+    setCaptureFeed(true);
+    return finish(Status::Ok);
+}
+
 int stopCapture() {
     if (!file) return 0;
     setCaptureFeed(false);
@@ -82,8 +93,4 @@ int stopCapture() {
     return finish(writeFailed ? Status::FileWriteError : Status::Ok);
 }
 
-bool capturing() {
-    return file != nullptr;
-}
-
-} // namespace kit::sound
+} // namespace kit

@@ -1,6 +1,5 @@
 #include "kit/sound/wav_file.h"
 
-#include "kit/core/file_bytes.h"
 #include "kit/sound/mixer.h"
 
 #include <cstring>
@@ -8,6 +7,10 @@
 namespace kit::sound {
 
 namespace {
+
+// A sound holds at most 65535 bytes; this leaves room for any chunks before its data. Bytes
+// past it are not read, so a WAV whose data lies beyond counts as cut short.
+constexpr size_t MaxWavFileBytes = 1024 * 1024;
 
 uint32_t le32(const uint8_t* bytes) {
     return bytes[0] | bytes[1] << 8 | bytes[2] << 16 | static_cast<uint32_t>(bytes[3]) << 24;
@@ -83,16 +86,21 @@ Status parseWav(const uint8_t* bytes, std::size_t size, std::vector<uint8_t>& sa
 
 Status readWav(std::string_view dosPath, std::vector<uint8_t>& samples) {
     std::vector<uint8_t> file;
-    if (const Status status = files::readAll(dosPath, file); status != Status::Ok) return status;
+    if (const int status = readFile(dosPath, MaxWavFileBytes, file); status != 0)
+        return static_cast<Status>(status);
     return parseWav(file.data(), file.size(), samples);
 }
 
 Status readRaw(std::string_view dosPath, long offset, long length, std::vector<uint8_t>& samples) {
+    // Only the range is needed; bytes after it are not read.
+    const bool validRange = offset >= 0 && length >= 0 && length <= MaxSoundBytes;
+    const size_t needed = validRange ? size_t(offset) + size_t(length) : 0;
     std::vector<uint8_t> file;
-    if (const Status status = files::readAll(dosPath, file); status != Status::Ok) return status;
+    if (const int status = readFile(dosPath, needed, file); status != 0)
+        return static_cast<Status>(status);
     if (length > MaxSoundBytes) return Status::SoundTooLarge;
-    if (offset < 0 || length < 0 || static_cast<unsigned long>(offset) > file.size() ||
-        static_cast<unsigned long>(length) > file.size() - static_cast<unsigned long>(offset))
+    if (!validRange || size_t(offset) > file.size() ||
+        size_t(length) > file.size() - size_t(offset))
         return Status::FileReadError;
     samples.assign(file.begin() + offset, file.begin() + offset + length);
     return Status::Ok;

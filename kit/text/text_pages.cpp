@@ -47,6 +47,11 @@ Cell* textPage(int page) {
     return text::pages[page].data();
 }
 
+void copyTextPage(int source, int destination) {
+    if (source < 0 || source >= TextPages || destination < 0 || destination >= TextPages) return;
+    text::pages[destination] = text::pages[source];
+}
+
 void showTextPage(int page) {
     if (page >= 0 && page < TextPages) text::shownPage = page;
 }

@@ -32,6 +32,19 @@ TEST(TextPages, PagesAreSeparateAndOutOfRangeIsRefused) {
     EXPECT_EQ(text::textSubsystem()->close, nullptr);
 }
 
+TEST(TextPages, CopyTakesEveryCellAndIgnoresPagesOutOfRange) {
+    text::textSubsystem()->init(1, 1);
+    textPage(2)[0] = {'A', 0x1F};
+    textPage(2)[TextColumns * TextRows - 1] = {'Z', 0x2E};
+    copyTextPage(2, 0);
+    EXPECT_EQ(textPage(0)[0].character, 'A');
+    EXPECT_EQ(textPage(0)[TextColumns * TextRows - 1].attribute, 0x2E);
+    EXPECT_EQ(textPage(1)[0].character, ' ');
+    copyTextPage(2, 3);
+    copyTextPage(-1, 1);
+    EXPECT_EQ(textPage(1)[0].character, ' ');
+}
+
 TEST(TextPages, CursorIsKeptOnTheScreen) {
     setTextCursor(30, 0, true);
     const text::TextCursor cursor = text::textCursor();

@@ -1,7 +1,5 @@
 #include "level/data/fatal_error.h"
 
-#include <cstdio>
-#include <cstdlib>
 #include <string>
 
 #include "kit/kit.h"
@@ -12,15 +10,14 @@ namespace {
 FatalHandler currentHandler = nullptr;
 }
 
-void setFatalHandler(FatalHandler handler) {
+FatalHandler setFatalHandler(FatalHandler handler) {
+    const FatalHandler previous = currentHandler;
     currentHandler = handler;
+    return previous;
 }
 
 void defaultFatalHandler(std::string_view message) {
-    kit::close();
-    std::printf("%.*s\n", static_cast<int>(message.size()), message.data());
-    std::fflush(stdout);
-    std::exit(1);
+    kit::endProcess(message, 1);
 }
 
 bool fatalError(std::string_view message) {

@@ -9,8 +9,9 @@ namespace level {
 // prints the message and ends the process with exit code 1.
 using FatalHandler = void (*)(std::string_view message);
 
-// Installs the handler; nullptr puts the default back. Tests install one that records.
-void setFatalHandler(FatalHandler handler);
+// Installs the handler and returns the one it replaces; nullptr stands for the default.
+// Tests install one that records.
+FatalHandler setFatalHandler(FatalHandler handler);
 [[noreturn]] void defaultFatalHandler(std::string_view message);
 
 // Reports a fatal error: an empty message stands for the kit's last error text. Returns

@@ -106,7 +106,16 @@ struct LevelData {
     music::PitchTableType pitchTable{};
     std::array<int32_t, AngleEntries> cosTable{};
     std::array<int32_t, AngleEntries> sinTable{};
+
+    // Set by every change to what F10 saves (level data, pictures, palettes, demo records)
+    // and cleared when all of it has been saved or loaded: leaving with changes asks first.
+    bool unsavedChanges = false;
 };
+
+// Every edit of saved data goes through here, so the exit question cannot miss one.
+inline void markChanged(LevelData& data) {
+    data.unsavedChanges = true;
+}
 
 // Copies the base palette to the working palette (all 256 colours).
 inline void copyBaseToWork(LevelData& data) {

@@ -239,7 +239,9 @@ TEST_F(TestWorld, SavedChangesComeBackOnTheNextLoad) {
     setColour(data->basePalette, 64, 1, 2, 3);
     setColour(data->basePalette, 191, 60, 61, 62);
     data->demoVariables[2][5] = 300;
+    markChanged(*data);
     ASSERT_TRUE(saveEverything(*data));
+    EXPECT_FALSE(data->unsavedChanges);
     EXPECT_EQ(data->workPalette, data->basePalette);
 
     auto again = std::make_unique<LevelData>();
@@ -291,6 +293,7 @@ TEST_F(TestWorld, FailedSaveIsFatalAndLeavesEveryFileAsItWas) {
     ASSERT_TRUE(startUp());
     tileCell(data->tileMap, 0, 0, 0) = 999;
     data->text = "Changed";
+    markChanged(*data);
     const auto before = filesOnDisk();
     // Files cannot grow beyond 1000 bytes: the first dump fails part way.
     rlimit saved{};
@@ -304,6 +307,7 @@ TEST_F(TestWorld, FailedSaveIsFatalAndLeavesEveryFileAsItWas) {
     signal(SIGXFSZ, previousHandler);
 
     EXPECT_FALSE(saved_ok);
+    EXPECT_TRUE(data->unsavedChanges) << "a failed save leaves the changes unsaved";
     EXPECT_EQ(fatalMessages(), std::vector<std::string>{"Unable to write file: MAPS\\A0.MAP"});
     const auto after = filesOnDisk();
     EXPECT_TRUE(after == before) << "a file changed, or a temporary file was left";

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <vector>
 
-#include "kit/core/file_bytes.h"
 #include "kit/kit.h"
 #include "level/data/fatal_error.h"
 #include "level/data/level_data.h"
@@ -58,12 +57,15 @@ std::string loadMusic(LevelMusic& music, int character, const music::PitchTableT
     for (int page = 0; page < music::CxePages; ++page) kit::clearLayer(MusicLayer + page);
 
     const std::string path = musicFile(character);
+    // Bytecode past the store is never played, so it is not read.
+    constexpr size_t MostBytes = size_t(music::CxeHeaderSize) + music::MaxBytecodeSize;
     std::vector<uint8_t> bytes;
     // An empty file is what the editor once left behind when it looked for a missing one.
-    if (kit::files::readAll(path, bytes) != kit::Status::Ok || bytes.empty()) {
+    if (kit::readFile(path, MostBytes, bytes) != 0 || bytes.empty()) {
         return "Music file not found: " + path;
     }
     // A file that ends inside its sample names keeps the names it holds; its music ends at once.
+    bytes.resize(std::min(bytes.size(), MostBytes));
     music::CxeContents contents;
     if (music::readCxeBytes(bytes, contents) == music::CxeRead::NotCxe) {
         return "Invalid file: " + path;

@@ -26,6 +26,7 @@ bool saveEverything(LevelData& data) {
     blackOut(data.workPalette);
     const bool saved = writeLevelFiles(data);
     copyBaseToWork(data);
+    if (saved) data.unsavedChanges = false;
     return saved;
 }
 

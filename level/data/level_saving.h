@@ -17,6 +17,7 @@ bool writeLevelFiles(LevelData& data);
 // The whole save as the editor does it: the working palette blacked out, the files, and the
 // base palette copied back to the working one. The caller starts the notice "Level design
 // and graphics are saved" as the save begins.
+// A complete save clears unsavedChanges; after a failed one the changes still count as unsaved.
 bool saveEverything(LevelData& data);
 
 } // namespace level

@@ -30,4 +30,14 @@ void setFixedInterfaceColours(Palette& palette) {
     setColour(palette, 255, 0, 0, 63);
 }
 
+Palette fadedPalette(const Palette& palette, int level) {
+    assert(level >= 0 && level <= 63);
+    Palette faded{};
+    for (size_t i = 0; i < faded.size(); ++i) {
+        const int remaining = palette[i] * (63 - level); // 63 times the exact result
+        faded[i] = static_cast<uint8_t>((2 * remaining + 63) / 126);
+    }
+    return faded;
+}
+
 } // namespace level

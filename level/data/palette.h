@@ -22,5 +22,8 @@ void blackOut(Palette& palette);
 void setTitleRampColour(Palette& palette, int index);
 // Colours 224..252 from the title ramp, 253 red, 254 green, 255 blue.
 void setFixedInterfaceColours(Palette& palette);
+// The palette at fade level 0 (as it is) .. 63 (black): each component c becomes
+// c - level x c / 63, rounded to the nearest integer (the division by 63 never gives a half).
+Palette fadedPalette(const Palette& palette, int level);
 
 } // namespace level

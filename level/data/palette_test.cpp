@@ -49,6 +49,24 @@ TEST(Palette, CopyBaseToWorkSetsAll256Colours) {
     EXPECT_EQ(colour(data->workPalette, 255), (std::array<int, 3>{0, 0, 0}));
 }
 
+TEST(Palette, FadeLevelsRoundTheRemainingShareToTheNearestInteger) {
+    struct Case {
+        int component, level, shown;
+    };
+    // 63 at level 32: 63 - 32 = 31; 40 at level 1: 40 - 0.635 = 39.37 -> 39; 40 at level 62:
+    // 0.635 -> 1; 1 at level 31: 0.508 -> 1, at level 32: 0.492 -> 0.
+    const Case cases[] = {{63, 0, 63}, {63, 32, 31}, {63, 63, 0}, {40, 1, 39}, {40, 62, 1},
+                          {1, 31, 1},  {1, 32, 0},   {0, 10, 0},  {17, 63, 0}};
+    for (const Case& c : cases) {
+        Palette palette{};
+        setColour(palette, 200, c.component, c.component, c.component);
+        const Palette faded = fadedPalette(palette, c.level);
+        EXPECT_EQ(colour(faded, 200), (std::array<int, 3>{c.shown, c.shown, c.shown}))
+            << c.component << " at level " << c.level;
+        EXPECT_EQ(colour(faded, 199), (std::array<int, 3>{0, 0, 0}));
+    }
+}
+
 TEST(LevelDataBlocks, BlockSizesAgreeWithTheKit) {
     EXPECT_EQ(sizeof(SpriteBlock), static_cast<size_t>(kit::blockSize(16, 16)));
     EXPECT_EQ(sizeof(SpriteBlock), static_cast<size_t>(kit::blockSize(32, 8)));

@@ -1,6 +1,5 @@
 #include "level/data/settings_file.h"
 
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -25,26 +24,6 @@ bool indexWordsValid(const EditorState& state) {
         if (!isSector(state[selectedSectorX(world)], state[selectedSectorY(world)])) return false;
     }
     return true;
-}
-
-bool readWholeFile(const std::string& path, std::vector<uint8_t>& bytes) {
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file) {
-        // As the editor always did: a missing settings file is created, empty.
-        file = std::fopen(path.c_str(), "wb");
-        if (file) std::fclose(file);
-        return false;
-    }
-    uint8_t buffer[4096];
-    size_t got = 0;
-    // One byte more than a valid file is enough to see that it is too long.
-    while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0 &&
-           bytes.size() <= static_cast<size_t>(SettingsFileBytes)) {
-        bytes.insert(bytes.end(), buffer, buffer + got);
-    }
-    const bool failed = std::ferror(file) != 0;
-    std::fclose(file);
-    return !failed;
 }
 
 } // namespace
@@ -72,8 +51,12 @@ std::array<uint8_t, SettingsFileBytes> encodeEditorSettings(const EditorState& s
 
 bool readSettingsFile(EditorState& state) {
     std::vector<uint8_t> bytes;
-    if (!readWholeFile(kit::hostPath(SettingsFile), bytes) ||
-        !decodeEditorSettings(bytes.data(), bytes.size(), state)) {
+    // One byte more than a valid file is read, enough to see that it is too long.
+    const bool read = kit::readFile(SettingsFile, SettingsFileBytes, bytes) == 0;
+    // As the editor always did: a missing settings file is created, empty. One that exists
+    // but cannot be read is left as it is.
+    if (!read && !kit::fileExists(SettingsFile)) kit::writeFile(SettingsFile, nullptr, 0);
+    if (!read || !decodeEditorSettings(bytes.data(), bytes.size(), state)) {
         return fatalError(SettingsFileCorrupt);
     }
     return true;

@@ -12,10 +12,8 @@
 #include <string_view>
 #include <vector>
 
-#include "kit/core/backend.h"
 #include "kit/core/scratch_folder.h"
 #include "kit/kit.h"
-#include "kit/sound/audio_output.h"
 #include "level/data/fatal_error.h"
 #include "level/data/level_data.h"
 #include "level/data/level_music.h"
@@ -115,9 +113,7 @@ inline std::vector<std::string>& fatalTexts() {
 class MusicKit : public testing::Test {
   protected:
     void SetUp() override {
-        kit::backend::addSubsystem(kit::sound::soundSubsystem());
-        ASSERT_EQ(kit::init(EditorLayers, 38, 0), 0);
-        ASSERT_EQ(kit::installSound(true, kit::Voices, kit::MixRate, 0x220, 5, 1), 0);
+        ASSERT_EQ(kit::initOffline(EditorLayers, 38), 0);
         std::filesystem::create_directories(folder.path / "MUSIC");
         writeBytes(folder.path / "MUSIC" / "RAMP.WAV", wav(ramp(2000)));
         writeBytes(folder.path / "MUSIC" / "LOW.WAV", wav(std::vector<uint8_t>(2000, 28)));
@@ -148,12 +144,12 @@ class MusicKit : public testing::Test {
     // The output of `count` passes, captured from the next one on.
     std::vector<int16_t> renderedPasses(int count) {
         const auto file = folder.path / "take.wav";
-        EXPECT_EQ(kit::sound::startCapture(file.string()), 0);
+        EXPECT_EQ(kit::startCapture(file.string()), 0);
         for (int i = 0; i < count; ++i) {
             musicStep(data->music);
             kit::waitRetrace(1);
         }
-        EXPECT_EQ(kit::sound::stopCapture(), 0);
+        EXPECT_EQ(kit::stopCapture(), 0);
         const std::vector<uint8_t> bytes = readBytes(file);
         std::vector<int16_t> samples;
         for (size_t at = 44; at + 1 < bytes.size(); at += 2)

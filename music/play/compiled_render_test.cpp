@@ -24,7 +24,7 @@ std::vector<uint8_t> sawWav(int count) {
 class CompiledRenderTest : public testing::Test {
   protected:
     void SetUp() override {
-        ASSERT_EQ(openOfflineKit(23, 17), 0) << kit::errorText();
+        ASSERT_EQ(kit::initOffline(23, 17), 0) << kit::errorText();
         writeBytes(folder.path / "SAW.WAV", sawWav(20000));
         ASSERT_EQ(kit::loadWav(1, "SAW.WAV"), 0) << kit::errorText();
         store->sampleNames[0] = "SAW.WAV";

@@ -24,11 +24,6 @@ CxePagesOut bytecodeLayers() {
     return pages;
 }
 
-void showWorkPage() {
-    std::copy_n(kit::textPage(WorkPage), kit::TextColumns * kit::TextRows,
-                kit::textPage(ShownPage));
-}
-
 } // namespace
 
 void runCxePlayer(CxeMachine& machine, const std::string& fileName, const Editor& editor,
@@ -36,7 +31,7 @@ void runCxePlayer(CxeMachine& machine, const std::string& fileName, const Editor
     for (;;) {
         drawCxeDisplay(machine, fileName, editor.store.sampleNames);
         hooks.waitRetrace(1);
-        showWorkPage();
+        kit::copyTextPage(WorkPage, ShownPage);
         if (!hooks.readKey().empty()) break;
         if (CxeRunPass(machine) == CxeStep::End) break;
     }

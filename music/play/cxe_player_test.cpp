@@ -49,7 +49,7 @@ std::vector<uint8_t> cxeFile(const std::vector<std::string>& names,
 class CxePlayerTest : public testing::Test {
   protected:
     void SetUp() override {
-        ASSERT_EQ(openOfflineKit(23, 17), 0) << kit::errorText();
+        ASSERT_EQ(kit::initOffline(23, 17), 0) << kit::errorText();
         soundLog().reset();
         passesWaited = -1;
         keyPass = -1;

@@ -17,7 +17,7 @@ struct CxeRenderResult {
     bool musicEnded = false; // false when the render stopped at maxPasses
 };
 
-// The kit must be open with the sound installed (openOfflineKit). The file's samples are
+// The kit must be open with the sound installed (kit::initOffline). The file's samples are
 // loaded from the current directory into slots 1..16; the bytecode plays on voices 1..16.
 // Renders until the music ends (its end silences every voice, as in the player) or for
 // maxPasses passes. Host paths.

@@ -24,7 +24,7 @@ std::vector<uint8_t> cxeWithTone(const std::vector<uint8_t>& code) {
 class CxeRenderTest : public testing::Test {
   protected:
     void SetUp() override {
-        ASSERT_EQ(openOfflineKit(0, 17), 0) << kit::errorText();
+        ASSERT_EQ(kit::initOffline(0, 17), 0) << kit::errorText();
         writeBytes(folder.path / "TONE.WAV", toneWav(100, 200));
     }
     void TearDown() override { kit::close(); }

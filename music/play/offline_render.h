@@ -11,14 +11,10 @@
 
 namespace music {
 
-// Opens the kit with the sound and text parts and no display, and installs the mixer as the
-// editor does (volume table, 32 voices, 22050 Hz). Returns 0 or the kit's status.
-int openOfflineKit(int layers, int soundSlots);
-
-// Captures the output into the WAV at `hostPath` while it runs `runPass` once per pass
-// (before that pass renders) until it returns false or `maxPasses` passes are done.
-// `progress`, when set, hears the number of passes done after each pass. Returns 0 or the
-// kit's status; `passesDone` gets the passes rendered.
+// The kit must be open for offline rendering (kit::initOffline). Captures the output into the WAV
+// at `hostPath` while it runs `runPass` once per pass (before that pass renders) until it returns
+// false or `maxPasses` passes are done. `progress`, when set, hears the number of passes done after
+// each pass. Returns 0 or the kit's status; `passesDone` gets the passes rendered.
 int renderToWav(const std::string& hostPath, int maxPasses, const std::function<bool()>& runPass,
                 int& passesDone, const std::function<void(int)>& progress = {});
 

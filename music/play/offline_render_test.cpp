@@ -14,7 +14,7 @@ namespace {
 class OfflineRenderTest : public testing::Test {
   protected:
     void SetUp() override {
-        ASSERT_EQ(openOfflineKit(23, 17), 0) << kit::errorText();
+        ASSERT_EQ(kit::initOffline(23, 17), 0) << kit::errorText();
         writeBytes(folder.path / "TONE.WAV", toneWav(4000, 200));
         ASSERT_EQ(kit::loadWav(1, "TONE.WAV"), 0) << kit::errorText();
     }

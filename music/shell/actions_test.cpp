@@ -19,7 +19,7 @@ class ShellActionsTest : public ::testing::Test {
   protected:
     void SetUp() override {
         kit::testing::writeBytes("BLANK", std::vector<uint8_t>(321, 128));
-        ASSERT_EQ(openOfflineKit(23, 17), 0) << kit::errorText();
+        ASSERT_EQ(kit::initOffline(23, 17), 0) << kit::errorText();
         editor->shell.startupDirectory = ""; // BLANK is found in the current directory
     }
     void TearDown() override { kit::close(); }

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <string_view>
 
 #include "kit/kit.h"
@@ -25,7 +23,7 @@ kit::Cell& cellAt(kit::Cell* page, int row, int column) {
 
 void showFrame() {
     kit::waitRetrace();
-    std::copy_n(kit::textPage(WorkPage), Rows * Columns, kit::textPage(ShownPage));
+    kit::copyTextPage(WorkPage, ShownPage);
 }
 
 // The screen parts in the middle: the left half slides right, then the right half left.
@@ -92,10 +90,7 @@ void returnToStartDirectory(const Editor& editor) {
 
 [[noreturn]] void endWith(Editor& editor, const std::string& text, int exitCode) {
     returnToStartDirectory(editor);
-    kit::close();
-    std::printf("%s\n", text.c_str());
-    std::fflush(stdout);
-    std::exit(exitCode);
+    kit::endProcess(text, exitCode);
 }
 
 } // namespace
@@ -107,15 +102,12 @@ std::string fatalText(const std::string& message) {
 }
 
 void normalExit(Editor& editor) {
-    std::copy_n(kit::textPage(ShownPage), Rows * Columns, kit::textPage(WorkPage));
+    kit::copyTextPage(ShownPage, WorkPage);
     // The animation plays in the window, so the kit closes after it rather than before.
     splitScreen();
     goodbyeAnimation();
     returnToStartDirectory(editor);
-    kit::close();
-    std::printf("%s\n", std::string(Goodbye).c_str());
-    std::fflush(stdout);
-    std::exit(0);
+    kit::endProcess(Goodbye, 0);
 }
 
 void fatalError(Editor& editor, const std::string& message) {

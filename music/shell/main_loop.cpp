@@ -1,7 +1,5 @@
 #include "music/shell/main_loop.h"
 
-#include <algorithm>
-
 #include "kit/kit.h"
 #include "music/edit/edit_keys.h"
 #include "music/edit/track_view_draw.h"
@@ -18,11 +16,6 @@ namespace music {
 namespace {
 
 constexpr uint8_t EscKey = 27;
-
-void copyPage(int source, int destination) {
-    std::copy_n(kit::textPage(source), kit::TextColumns * kit::TextRows,
-                kit::textPage(destination));
-}
 
 void makeCxe(Editor& editor) {
     if (compileProjectToCxe(editor)) editor.shell.dialogState = PlayTestQuestion;
@@ -66,7 +59,7 @@ void runPendingAction(Editor& editor) {
 
 bool runPass(Editor& editor) {
     setHelpLine(editor);
-    copyPage(BackgroundPage, WorkPage);
+    kit::copyTextPage(BackgroundPage, WorkPage);
     pollInput(editor.input);
     drawTrackView(editor);
     dispatchDialog(editor);
@@ -85,7 +78,7 @@ bool runPass(Editor& editor) {
     if (editor.input.key.size() == 1 && uint8_t(editor.input.key[0]) == EscKey &&
         editor.input.shift != 0 && editor.input.keyboardShift)
         return false;
-    copyPage(WorkPage, ShownPage);
+    kit::copyTextPage(WorkPage, ShownPage);
     return !editor.shell.leaveLoop;
 }
 

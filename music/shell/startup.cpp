@@ -1,5 +1,6 @@
+#include <algorithm>
 #include <cstdio>
-#include <fstream>
+#include <vector>
 
 #include "kit/kit.h"
 #include "music/shell/actions.h"
@@ -50,11 +51,10 @@ std::string joined(const std::vector<std::string>& arguments) {
 }
 
 std::string firstBytes(const std::string& name, size_t count) {
-    std::ifstream file(kit::hostPath(name), std::ios::binary);
-    std::string bytes(count, '\0');
-    file.read(bytes.data(), std::streamsize(count));
-    bytes.resize(size_t(file.gcount()));
-    return bytes;
+    std::vector<uint8_t> bytes;
+    kit::readFile(name, count, bytes);
+    return std::string(bytes.begin(),
+                       bytes.begin() + std::ptrdiff_t(std::min(count, bytes.size())));
 }
 
 void startFromCommandLine(Editor& editor, const std::string& name) {

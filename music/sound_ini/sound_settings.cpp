@@ -2,8 +2,7 @@
 
 #include <array>
 #include <climits>
-#include <fstream>
-#include <iterator>
+#include <vector>
 
 #include "kit/kit.h"
 
@@ -71,10 +70,11 @@ SoundSettingsResult parseSoundSettings(std::string_view text) {
 }
 
 SoundSettingsResult ReadSoundSettings(std::string_view dosPath) {
-    std::ifstream file(kit::hostPath(dosPath), std::ios::binary);
-    if (!file) return failure(RunSetupText);
-    const std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-    return parseSoundSettings(text);
+    // Four numbers and their separators; what follows them is never looked at.
+    constexpr size_t MostBytes = 4096;
+    std::vector<uint8_t> bytes;
+    if (kit::readFile(dosPath, MostBytes, bytes) != 0) return failure(RunSetupText);
+    return parseSoundSettings(std::string(bytes.begin(), bytes.end()));
 }
 
 } // namespace music

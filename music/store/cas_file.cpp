@@ -4,7 +4,6 @@
 #include <cstring>
 
 #include "kit/kit.h"
-#include "music/store/host_files.h"
 #include "music/store/sample_slots.h"
 
 namespace music {
@@ -108,8 +107,8 @@ StoreResult OpenProject(TrackStore& store, const std::string& name) {
     clearProject(store);
     // Bytes past the largest project are never records, so they are not read.
     std::vector<uint8_t> bytes;
-    if (!readFileStart(kit::hostPath(name), MaxCasSize, bytes))
-        return {StoreOutcome::FileNotFound, ""};
+    if (kit::readFile(name, MaxCasSize, bytes) != 0) return {StoreOutcome::FileNotFound, ""};
+    bytes.resize(std::min(bytes.size(), MaxCasSize));
     const StoreOutcome outcome = readCasBytes(store, bytes);
     if (outcome != StoreOutcome::Done) return {outcome, ""};
     const StoreResult samples = LoadProjectSamples(store);

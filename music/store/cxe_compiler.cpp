@@ -6,7 +6,6 @@
 #include "kit/kit.h"
 #include "music/store/cas_file.h"
 #include "music/store/cxe_file.h"
-#include "music/store/host_files.h"
 
 namespace music {
 

@@ -1,0 +1,179 @@
+#include "level/shell/global_keys.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "kit/input/pass_keys.h"
+#include "level/controls/drawing.h"
+#include "level/data/test_world.h"
+#include "level/shell/toolbar.h"
+
+namespace level {
+namespace {
+
+class GlobalKeys : public test::GameFolder {
+  protected:
+    void SetUp() override {
+        test::GameFolder::SetUp();
+        ASSERT_EQ(kit::allocBaseLayer(FrameLayer), 0);
+        editor = std::make_unique<Editor>();
+    }
+
+    // One pass of step 3 with this key, the button state and the pointer.
+    void pass(std::string key, int left = ButtonUp, int x = 160, int y = 100) {
+        editor->input.key = std::move(key);
+        editor->input.left = left;
+        editor->input.pointerX = x;
+        editor->input.pointerY = y;
+        if (left == ButtonUp) {
+            editor->ids.active = 0;
+            shell.exitArmed = false;
+        }
+        editor->ids.toolbarHot = 0;
+        ++shell.passes;
+        runGlobalKeys(*editor, shell);
+    }
+    int mode() const { return editor->data.editorState[CurrentMode]; }
+    static std::string fKey(int n) {
+        return kit::extendedKey(static_cast<uint8_t>(kit::F1 + n - 1));
+    }
+
+    std::unique_ptr<Editor> editor;
+    Shell shell;
+};
+
+TEST_F(GlobalKeys, FunctionKeysTildeAndToolbarCellsSwitchModes) {
+    for (int n = 1; n <= 8; ++n) {
+        pass(fKey(n));
+        EXPECT_EQ(mode(), n) << "F" << n;
+    }
+    pass("~");
+    EXPECT_EQ(mode(), 0);
+    pass(fKey(5));
+    pass("`");
+    EXPECT_EQ(mode(), 0);
+    pass(fKey(9)); // F9 is the music's
+    EXPECT_EQ(mode(), 0);
+    pass("", ButtonPressed, 100, 8); // the cell of mode 1 (96..111)
+    EXPECT_EQ(mode(), 1);
+    pass("", ButtonHeld, 230, 8); // held, not pressed: nothing
+    EXPECT_EQ(mode(), 1);
+    pass("", ButtonReleased, 230, 8);
+    pass("", ButtonUp, 230, 8);
+    pass("", ButtonPressed, 223, 15); // the last pixel of mode 8's cell
+    EXPECT_EQ(mode(), 8);
+    pass("", ButtonPressed, 80, 8); // between mode 0 and mode 1
+    EXPECT_EQ(mode(), 8);
+}
+
+TEST_F(GlobalKeys, PanelKeysActOnlyInTheirModes) {
+    struct Case {
+        char key;
+        int word;
+        std::vector<int> modes; // where the key toggles the word
+    };
+    const Case cases[] = {
+        {'t', TilePanelShown, {3, 4}},       {'G', GridShown, {2, 3, 4, 5}},
+        {'s', ScrollPadShown, {2, 3, 4, 5}}, {'o', ObjectPanelShown, {2}},
+        {'O', LayerPanelShown, {4}},         {'o', BgPanelShown, {5}},
+    };
+    for (const Case& c : cases) {
+        for (int m = 0; m < ModeCount; ++m) {
+            editor->data.editorState[CurrentMode] = static_cast<int16_t>(m);
+            editor->data.editorState[c.word] = 0;
+            pass(std::string(1, c.key));
+            const bool toggles = std::find(c.modes.begin(), c.modes.end(), m) != c.modes.end();
+            EXPECT_EQ(editor->data.editorState[c.word], toggles ? 1 : 0) << c.key << " mode " << m;
+            pass(std::string(1, c.key));
+            EXPECT_EQ(editor->data.editorState[c.word], 0) << c.key << " mode " << m;
+        }
+    }
+    EXPECT_FALSE(editor->data.unsavedChanges) << "panels are editor settings, not level data";
+}
+
+TEST_F(GlobalKeys, ExitButtonLeavesOnlyOnAReleaseOverIt) {
+    pass("", ButtonPressed, 270, 8);
+    EXPECT_TRUE(shell.exitArmed);
+    pass("", ButtonHeld, 100, 100);
+    pass("", ButtonReleased, 100, 100);
+    EXPECT_FALSE(shell.leaving) << "released elsewhere";
+    pass("", ButtonUp, 270, 8);
+    EXPECT_FALSE(shell.exitArmed);
+    pass("", ButtonReleased, 270, 8);
+    EXPECT_FALSE(shell.leaving) << "a release with no press on it first";
+    pass("", ButtonUp, 270, 8);
+    pass("", ButtonPressed, 295, 11);
+    pass("", ButtonHeld, 100, 100);
+    pass("", ButtonHeld, 264, 4);
+    pass("", ButtonReleased, 264, 4);
+    EXPECT_TRUE(shell.leaving);
+    EXPECT_EQ(test::readFile(folder / "ZONEEDIT.INI").size(), 128u);
+}
+
+TEST_F(GlobalKeys, UnsavedChangesAskBeforeLeaving) {
+    editor->data.editorState[CurrentMode] = 7;
+    markChanged(editor->data);
+    pass("\x1b");
+    EXPECT_FALSE(shell.leaving);
+    EXPECT_EQ(editor->notice.countdown, NoticePasses);
+    EXPECT_EQ(editor->notice.text, UnsavedNotice);
+    EXPECT_FALSE(std::filesystem::exists(folder / "ZONEEDIT.INI")) << "nothing written yet";
+    for (int i = 0; i < LeaveConfirmPasses - 1; ++i) pass("");
+    pass("\x1b"); // the 210th pass after the question
+    EXPECT_TRUE(shell.leaving);
+    const auto settings = test::readFile(folder / "ZONEEDIT.INI");
+    ASSERT_EQ(settings.size(), 128u);
+    EXPECT_EQ(settings[0], 7);
+}
+
+TEST_F(GlobalKeys, TheQuestionLapsesAfter210Passes) {
+    markChanged(editor->data);
+    pass("\x1b");
+    for (int i = 0; i < LeaveConfirmPasses; ++i) pass("");
+    pass("\x1b");
+    EXPECT_FALSE(shell.leaving) << "asked again";
+    EXPECT_EQ(shell.leaveAskedAt, shell.passes);
+    pass("", ButtonPressed, 270, 8);
+    pass("", ButtonReleased, 270, 8); // the exit button answers too
+    EXPECT_TRUE(shell.leaving);
+}
+
+TEST_F(GlobalKeys, NothingChangedLeavesAtOnce) {
+    pass("\x1b");
+    EXPECT_TRUE(shell.leaving);
+    EXPECT_EQ(editor->notice.countdown, 0);
+}
+
+TEST_F(GlobalKeys, ASettingsFileThatCannotBeWrittenIsShownFirst) {
+    std::filesystem::create_directory(folder / "ZONEEDIT.INI"); // in the way of the file
+    pass("\x1b");
+    EXPECT_FALSE(shell.leaving);
+    EXPECT_EQ(editor->notice.text, "Unable to write file: ZONEEDIT.INI");
+    pass("\x1b");
+    EXPECT_TRUE(shell.leaving) << "asked once; the second Esc leaves without the settings";
+    EXPECT_EQ(shell.leaveWarning, "Unable to write file: ZONEEDIT.INI");
+}
+
+TEST_F(GlobalKeys, AFailedSaveIsShownAndTheEditorKeepsRunning) {
+    markChanged(editor->data);
+    pass(fKey(10)); // nothing to save into: no MAPS folder
+    EXPECT_EQ(editor->notice.text, "Unable to write file: MAPS\\A0.MAP");
+    EXPECT_TRUE(editor->data.unsavedChanges);
+    EXPECT_TRUE(test::fatalMessages().empty()) << "the fatal path was not taken";
+}
+
+TEST_F(GlobalKeys, ColourKeysActOnlyInThePictureEditor) {
+    editor->data.colourClipboard = {5, 6, 7};
+    editor->data.editorState[BackgroundEditorSettings] = 80;
+    editor->data.editorState[CurrentMode] = 5;
+    pass("p");
+    EXPECT_FALSE(editor->data.unsavedChanges);
+    editor->data.editorState[CurrentMode] = 6;
+    pass("P");
+    EXPECT_TRUE(editor->data.unsavedChanges);
+    EXPECT_EQ(editor->data.basePalette[80 * 3 + 2], 7);
+}
+
+} // namespace
+} // namespace level

@@ -1,0 +1,32 @@
+#include "level/shell/mode_table.h"
+
+#include "level/controls/drawing.h"
+
+namespace level {
+
+namespace {
+
+void noInput(Editor&) {}
+
+} // namespace
+
+const std::array<ModeSteps, ModeCount> Modes = {{
+    {"MASTER SAVE AND LOAD:", noInput, drawModeTitle},
+    {"PREVIEW OF SECTOR", noInput, drawModeTitle},
+    {"OBJECTS", noInput, drawModeTitle},
+    {"TILES", noInput, drawModeTitle},
+    {"SECOND TILE LAYER", noInput, drawModeTitle},
+    {"OPTIONS", noInput, drawModeTitle},
+    {"PICTURE EDITOR", noInput, drawModeTitle},
+    {"PALETTE EFFECTS AND TRANSLUCENCY:", noInput, drawModeTitle},
+    {"EDIT DEMO VARIABLES:", noInput, drawModeTitle},
+}};
+
+void drawModeTitle(Editor& editor) {
+    drawFrameBorder();
+    const std::string_view title =
+        Modes[static_cast<size_t>(editor.data.editorState[CurrentMode])].title;
+    shadowText(title, 160 - kit::textWidth(title) / 2, 20, 22, 20);
+}
+
+} // namespace level
