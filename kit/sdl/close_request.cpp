@@ -2,8 +2,9 @@
 
 namespace kit::sdl {
 
-CloseAction closeClicked(CloseClicks& clicks, int64_t now) {
-    bool confirmed = clicks.clicked && now - clicks.lastClick <= CloseConfirmNanoseconds;
+CloseAction closeClicked(CloseClicks& clicks, int64_t now, bool alwaysEsc) {
+    const bool confirmed =
+        !alwaysEsc && clicks.clicked && now - clicks.lastClick <= CloseConfirmNanoseconds;
     clicks.clicked = true;
     clicks.lastClick = now;
     return confirmed ? CloseAction::EndProcess : CloseAction::SendEsc;

@@ -17,6 +17,8 @@ struct CloseClicks {
     int64_t lastClick = 0;
 };
 
-CloseAction closeClicked(CloseClicks& clicks, int64_t now);
+// With `alwaysEsc` (kit::setCloseButtonTypesEsc) every click sends Esc: the program asks
+// before it loses work and leaves on its own.
+CloseAction closeClicked(CloseClicks& clicks, int64_t now, bool alwaysEsc);
 
 } // namespace kit::sdl

@@ -37,8 +37,8 @@ void button(const SDL_MouseButtonEvent& event) {
 }
 
 void closeClicked(int64_t now) {
-    if (sdl::closeClicked(closeClicks, now) == CloseAction::EndProcess &&
-        !kit::closeButtonTypesEsc()) {
+    if (sdl::closeClicked(closeClicks, now, kit::closeButtonTypesEsc()) ==
+        CloseAction::EndProcess) {
         std::fprintf(stderr, "Closed from the window.\n");
         kit::endProcess("", 0);
     }
