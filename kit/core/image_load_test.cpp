@@ -26,12 +26,14 @@ Bytes testPalette() {
 }
 
 Bytes dump(unsigned segment, const Bytes& data, const Bytes& palette = {}) {
-    Bytes bytes(7);
+    // Sized first and then filled: growing the 7-byte header makes g++ 12 -O3 report a false
+    // array-bounds overflow.
+    Bytes bytes(7 + data.size() + palette.size());
     bytes[0] = 0xFD;
     word(bytes, 1, segment);
     word(bytes, 5, static_cast<unsigned>(data.size()));
-    bytes.insert(bytes.end(), data.begin(), data.end());
-    bytes.insert(bytes.end(), palette.begin(), palette.end());
+    std::copy(data.begin(), data.end(), bytes.begin() + 7);
+    std::copy(palette.begin(), palette.end(), bytes.begin() + 7 + std::ptrdiff_t(data.size()));
     return bytes;
 }
 

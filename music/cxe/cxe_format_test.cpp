@@ -2,22 +2,23 @@
 
 #include <gtest/gtest.h>
 
+#include "music/cxe/cxe_test_support.h"
+
 namespace music {
 namespace {
 
 using Bytes = std::vector<uint8_t>;
 
 Bytes cxeFile(size_t bytecodeSize) {
-    Bytes bytes(CxeMagic, CxeMagic + CxeMagicSize);
-    bytes.resize(size_t(CxeHeaderSize) + bytecodeSize, 0);
-    return bytes;
+    return testing::cxeFileBytes(bytecodeSize);
 }
 
 TEST(CxeReader, TellsPlayableFromHeaderOnlyAndForeignFiles) {
     CxeContents contents;
     EXPECT_EQ(readCxeBytes(cxeFile(0), contents), CxeRead::HeaderOnly); // 200 bytes
     EXPECT_EQ(readCxeBytes({}, contents), CxeRead::NotCxe);
-    EXPECT_EQ(readCxeBytes(Bytes(CxeMagic, CxeMagic + CxeMagicSize - 1), contents),
+    const Bytes header = cxeFile(0);
+    EXPECT_EQ(readCxeBytes(Bytes(header.begin(), header.begin() + CxeMagicSize - 1), contents),
               CxeRead::NotCxe);
     Bytes wrong = cxeFile(10);
     wrong[7] = 0xFF;
@@ -29,8 +30,10 @@ TEST(CxeReader, TellsPlayableFromHeaderOnlyAndForeignFiles) {
 }
 
 TEST(CxeReader, AShortFileKeepsTheNamesItHolds) {
-    Bytes bytes(CxeMagic, CxeMagic + CxeMagicSize);
-    for (char c : std::string("A.WAV       B.W")) bytes.push_back(uint8_t(c));
+    const std::string names = "A.WAV       B.W";
+    Bytes bytes = cxeFile(0);
+    bytes.resize(size_t(CxeMagicSize) + names.size());
+    std::copy(names.begin(), names.end(), bytes.begin() + CxeMagicSize);
     CxeContents contents;
     contents.sampleNames[5] = "STALE.WAV";
     contents.bytecode = {1, 2, 3};

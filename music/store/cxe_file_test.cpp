@@ -1,5 +1,6 @@
 #include "music/store/cxe_file.h"
 
+#include "music/cxe/cxe_test_support.h"
 #include "music/store/store_test_support.h"
 
 namespace music {
@@ -8,9 +9,7 @@ namespace {
 using Bytes = std::vector<uint8_t>;
 
 Bytes cxeFile(size_t bytecodeSize) {
-    Bytes bytes(CxeMagic, CxeMagic + CxeMagicSize);
-    bytes.resize(size_t(CxeHeaderSize) + bytecodeSize, 0);
-    return bytes;
+    return testing::cxeFileBytes(bytecodeSize);
 }
 
 class CxeReaderFile : public testing::InTempFolder {};
