@@ -42,9 +42,16 @@ struct PaintTrail {
     int column = 0, row = 0;
 };
 
+// Where the right button went down: the selection spans from here to the pointer, so it may
+// be dragged in any direction.
+struct SelectionAnchor {
+    int x = 0, y = 0;
+};
+
 struct MapEditing {
     TileClipboard clipboard;
     SelectionRect selection;
+    SelectionAnchor anchor;
     PaintTrail trail;
 };
 

@@ -1,6 +1,8 @@
 #include "level/shell/mode_table.h"
 
 #include "level/controls/drawing.h"
+#include "level/map/options_mode.h"
+#include "level/map/tile_modes.h"
 
 namespace level {
 
@@ -14,9 +16,9 @@ const std::array<ModeSteps, ModeCount> Modes = {{
     {"MASTER SAVE AND LOAD:", noInput, drawModeTitle},
     {"PREVIEW OF SECTOR", noInput, drawModeTitle},
     {"OBJECTS", noInput, drawModeTitle},
-    {"TILES", noInput, drawModeTitle},
-    {"SECOND TILE LAYER", noInput, drawModeTitle},
-    {"OPTIONS", noInput, drawModeTitle},
+    {"TILES", tileModeInput, drawTileMode},
+    {"SECOND TILE LAYER", tileModeInput, drawTileMode},
+    {"OPTIONS", optionsModeInput, drawOptionsMode},
     {"PICTURE EDITOR", noInput, drawModeTitle},
     {"PALETTE EFFECTS AND TRANSLUCENCY:", noInput, drawModeTitle},
     {"EDIT DEMO VARIABLES:", noInput, drawModeTitle},

@@ -3,6 +3,7 @@
 #include "kit/kit.h"
 #include "level/controls/drawing.h"
 #include "level/data/level_music.h"
+#include "level/map/level_drift.h"
 #include "level/shell/frame_rate.h"
 #include "level/shell/global_keys.h"
 #include "level/shell/mode_table.h"
@@ -77,6 +78,11 @@ void showFrame(const Editor& editor) {
     kit::waitRetrace();
 }
 
+void runLevelEffects(Editor& editor) {
+    // The palette fades and rotations join the drifts here with the palette effects.
+    stepLevelDrifts(editor.data.settings);
+}
+
 void runPass(Editor& editor, Shell& shell) {
     clearFrame();
     readPassInput(editor, shell);
@@ -87,8 +93,7 @@ void runPass(Editor& editor, Shell& shell) {
         drawToolbar(editor, shell);
         drawFrameRate(shell);
     }
-    // Step 6, the level effects (palette fading and rotation, drifts), comes with the
-    // palette effects.
+    runLevelEffects(editor);
     if (!editor.viewOutput) {
         stepFrameRate(shell.frameRate, kit::timeOfDay());
         pulseInterfaceColours(editor);
