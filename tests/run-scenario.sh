@@ -11,6 +11,8 @@
 #   #! env NAME=VALUE         set an environment variable; #! unset NAME removes one
 #   #! bare                   start from an empty workspace instead of the starter data
 #   #! bytes NAME OFFSET: HEX  after the run, NAME holds the bytes HEX (e.g. 0a02ff) at OFFSET
+#   #! setup: COMMAND         before the run, COMMAND (bash, in the workspace) must succeed,
+#                             e.g. to change a byte of the starter data
 #   #! check: COMMAND         after the run, COMMAND (bash, in the workspace) must succeed,
 #                             e.g. to look at a file the program wrote
 set -u
@@ -37,6 +39,11 @@ done < <(directive file)
 while IFS= read -r name; do rm -rf "${work:?}/$name"; done < <(directive remove)
 while IFS= read -r assignment; do export "${assignment?}"; done < <(directive env)
 while IFS= read -r name; do unset "$name"; done < <(directive unset)
+
+while IFS= read -r command; do
+    [ -z "$command" ] && continue
+    (cd "$work" && bash -c "$command") || { echo "setup failed: $command"; exit 1; }
+done < <(directive setup:)
 
 expected_exit=$(directive exit: | head -n 1)
 expected_exit=${expected_exit:-0}
