@@ -1,5 +1,7 @@
 #include "level/map/cell_draw.h"
 
+#include <algorithm>
+
 #include "kit/kit.h"
 #include "level/map/cell_code.h"
 
@@ -20,16 +22,20 @@ void blendPut(int layer, int x, int y, const SpriteBlock& image, const BlendTabl
     uint8_t* frame = kit::mapLayer(layer);
     if (frame == nullptr) return;
     const uint8_t* pixels = image.data() + BlockHeaderBytes;
-    for (int r = 0; r < TileSide; ++r) {
+    for (int r = 0; r < TileSide; ++r, pixels += TileSide) {
         const long long start = x + (static_cast<long long>(y) + r) * kit::ScreenWidth;
-        for (int k = 0; k < TileSide; ++k) {
-            const long long at = start + k;
-            if (at < 0 || at >= kit::LayerSize) continue;
-            const int s = pixels[r * TileSide + k];
-            uint8_t& d = frame[at];
-            const int result = s >= FirstBlendColour && s <= LastBlendColour
-                                   ? table[static_cast<size_t>((s - FirstBlendColour) * 256 + d)]
-                                   : s;
+        const int first = static_cast<int>(std::clamp<long long>(-start, 0, TileSide));
+        const int last =
+            static_cast<int>(std::clamp<long long>(kit::LayerSize - start, 0, TileSide));
+        for (int k = first; k < last; ++k) {
+            const int s = pixels[k];
+            if (s == 0) continue;
+            uint8_t& d = frame[start + k];
+            if (s < FirstBlendColour || s > LastBlendColour) {
+                d = static_cast<uint8_t>(s);
+                continue;
+            }
+            const int result = table[static_cast<size_t>((s - FirstBlendColour) * 256 + d)];
             if (result != 0) d = static_cast<uint8_t>(result);
         }
     }

@@ -1,0 +1,99 @@
+// Mode 3 at its heaviest: every cell of the edit field a blend tile, the second layer in front
+// (ForeG) drifting, the background scrolling by itself. One headless pass of the level editor,
+// and the mode's own steps with the level effects alone. The pass must stay under 2 % of a
+// frame (1/70 s: 286 us).
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <memory>
+#include <unistd.h>
+
+#include "kit/kit.h"
+#include "kit/port/port.h"
+#include "level/controls/drawing.h"
+#include "level/data/level_loading.h"
+#include "level/map/tile_modes.h"
+#include "level/palette/blend_table.h"
+#include "level/shell/pass.h"
+#include "level/shell/startup.h"
+#include "level/shell/tile_set_render.h"
+#include "tools/mkdata/starter_data.h"
+
+namespace {
+
+struct BusyMode3 {
+    std::filesystem::path previous = std::filesystem::current_path();
+    std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("bench_tile_modes_" + std::to_string(::getpid()));
+    std::unique_ptr<level::Editor> editor = std::make_unique<level::Editor>();
+    std::string error;
+
+    bool open() {
+        error = mkdata::writeStarterData(folder.string());
+        kit::port::Options options;
+        options.headless = true;
+        if (!error.empty() || !kit::port::apply(options, error)) return false;
+        std::filesystem::current_path(folder);
+        if (!level::openKit() || !level::loadStartupData(editor->data)) return false;
+        level::fillTables(*editor);
+        level::enterGraphics(*editor);
+        level::renderTileSet(editor->data);
+        level::computeBlendTable(editor->data);
+        level::LevelData& data = editor->data;
+        data.editorState[level::CurrentMode] = 3;
+        data.editorState[level::TilePanelShown] = 1;
+        data.editorState[level::ScrollPadShown] = 1;
+        data.editorState[level::GridShown] = 1;
+        data.editorState[level::CurrentCell] = 744;
+        // Code 744 blends image 82, which is made of translucent colour 129 and one plain one.
+        for (int row = 0; row < 40; ++row)
+            for (int column = 0; column < 72; ++column)
+                level::tileCell(data.tileMap, 0, column, row) = 744;
+        data.settings[level::SecondLayerMode] = 3;
+        data.settings[level::SecondLayerDepth] = 40;
+        data.settings[level::DriftSpeedX] = 10;
+        data.settings[level::DriftSpeedY] = 3;
+        data.settings[level::DriftLeft] = 1;
+        data.settings[level::BgScrollMode] = 1;
+        data.settings[level::BgScrollSpeed] = 16;
+        editor->input.pointerX = 150; // over the field: the cursor cell is drawn too
+        editor->input.pointerY = 40;
+        return true;
+    }
+    ~BusyMode3() {
+        kit::close();
+        std::filesystem::current_path(previous);
+        std::filesystem::remove_all(folder);
+    }
+};
+
+void BM_Mode3PassFullOfBlendTiles(benchmark::State& state) {
+    BusyMode3 busy;
+    if (!busy.open()) {
+        state.SkipWithError(("the level editor did not start: " + busy.error).c_str());
+        return;
+    }
+    level::Shell shell;
+    for (auto _ : state) {
+        level::runPass(*busy.editor, shell);
+        benchmark::DoNotOptimize(kit::mapLayer(kit::Screen));
+    }
+}
+BENCHMARK(BM_Mode3PassFullOfBlendTiles)->Unit(benchmark::kMicrosecond);
+
+void BM_Mode3StepsFullOfBlendTiles(benchmark::State& state) {
+    BusyMode3 busy;
+    if (!busy.open()) {
+        state.SkipWithError(("the level editor did not start: " + busy.error).c_str());
+        return;
+    }
+    for (auto _ : state) {
+        level::clearFrame();
+        level::runModeSteps(*busy.editor);
+        level::runLevelEffects(*busy.editor);
+        benchmark::DoNotOptimize(kit::mapLayer(level::FrameLayer));
+    }
+}
+BENCHMARK(BM_Mode3StepsFullOfBlendTiles)->Unit(benchmark::kMicrosecond);
+
+} // namespace
