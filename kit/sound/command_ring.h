@@ -38,6 +38,12 @@ template <typename T, std::size_t Capacity> struct SpscRing {
         return taken;
     }
 
+    // Producer: how many items push could queue now (more may free up meanwhile).
+    std::size_t room() const {
+        return Capacity -
+               (tail.load(std::memory_order_relaxed) - head.load(std::memory_order_acquire));
+    }
+
     // Consumer: the oldest item, or nullptr when the ring is empty. Valid until pop().
     const T* front() {
         const std::size_t start = head.load(std::memory_order_relaxed);

@@ -10,7 +10,8 @@ namespace kit::sound {
 
 namespace {
 
-// A pass issues at most a few commands per voice; this holds many seconds of them.
+// Most passes issue a few commands per voice; this holds many seconds of them. A pass that
+// issues more has the rest folded per voice before they reach the ring (voice_commands.cpp).
 SpscRing<Command, 4096> commands;
 // About three seconds of output, far more than one pass lets pile up between drains.
 SpscRing<int16_t, 65536> captured;
@@ -114,6 +115,10 @@ std::vector<int16_t> renderPasses(int passes) {
 
 bool queueCommand(const Command& command) {
     return commands.push(command);
+}
+
+std::size_t commandRoom() {
+    return commands.room();
 }
 
 RendererState rendererState() {

@@ -10,6 +10,8 @@ namespace kit::sound {
 
 // Queues a command for the renderer; false when the queue is full (the command is dropped).
 bool queueCommand(const Command& command);
+// Commands the queue can take now.
+std::size_t commandRoom();
 
 // What the renderer published after its last render() call.
 struct RendererState {

@@ -36,6 +36,7 @@ void closeSound() {
 // Without a device the pass itself renders its 315 samples, so headless runs are exact and
 // repeatable.
 void endSoundPass() {
+    queueFoldedCommands();
     if (!deviceAttached()) {
         int16_t pass[SamplesPerPass];
         render(pass, SamplesPerPass);

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <optional>
 #include <vector>
 
 namespace kit::sound {
@@ -27,6 +28,30 @@ struct RetiredBuffer {
     SampleBuffer buffer;
 };
 
+// What a run of commands leaves on one voice: the last play or stop, then the last volume, then
+// the last frequency set after that play. Applied in that order at one stamp, they leave the
+// mixer exactly as the whole run would have.
+struct FoldedVoice {
+    std::optional<Command> start; // Play or Stop
+    std::optional<Command> volume;
+    std::optional<Command> frequency;
+};
+
+// Commands that found the ring (nearly) full. A pass may issue any number of commands (one
+// volume change for all voices is 16, a track may hold thousands of events at one tick); the
+// ring stays bounded and nothing is lost because the overflow is folded per voice and queued
+// once the pass ends. While the fold waits, every later command joins it so the order holds;
+// should the renderer lag a whole ring behind, later passes fold in too and take effect at the
+// newest pass's stamp.
+struct Fold {
+    std::array<FoldedVoice, Voices> voices;
+    uint64_t stamp = 0;
+    uint32_t sequence = 0; // newest folded command's; carried by every folded command queued
+    bool holding = false;
+};
+// Room the ring keeps for one fold: at most three commands per voice.
+constexpr std::size_t FoldSize = 3 * Voices;
+
 bool installed = false;
 bool useVolumes = true;
 int voiceCount = Voices;
@@ -34,6 +59,7 @@ SoundSettings settings;
 uint32_t nextSequence = 1;
 std::array<VoiceMirror, Voices> mirrors;
 std::vector<RetiredBuffer> retired;
+Fold fold;
 
 // Sequence numbers wrap; compare by distance.
 bool sequenceApplied(uint32_t sequence, uint32_t applied) {
@@ -44,13 +70,37 @@ int voiceIndex(int voice) {
     return installed && voice >= 1 && voice <= voiceCount ? voice - 1 : -1;
 }
 
-// Stamps and queues the command; 0 when the queue is full (the renderer has stalled), in which
-// case the command is dropped, otherwise its sequence number.
+void addToFold(const Command& command) {
+    FoldedVoice& voice = fold.voices[command.voice];
+    switch (command.kind) {
+    case CommandKind::Play:
+        // A play sets its own frequency and leaves the volume alone.
+        voice.start = command;
+        voice.frequency.reset();
+        break;
+    case CommandKind::Stop:
+        voice.start = command;
+        break;
+    case CommandKind::Volume:
+        voice.volume = command;
+        break;
+    case CommandKind::Frequency:
+        voice.frequency = command;
+        break;
+    }
+    fold.stamp = command.stamp;
+    fold.sequence = command.sequence;
+    fold.holding = true;
+}
+
+// Stamps and queues the command (or folds it when the ring is short of room); returns its
+// sequence number.
 uint32_t issue(Command command) {
     command.stamp = passCount() * SamplesPerPass + static_cast<uint64_t>(latencySamples());
     command.sequence = nextSequence;
-    if (!queueCommand(command)) return 0;
     if (++nextSequence == 0) nextSequence = 1; // 0 stays "never issued"
+    const bool queued = !fold.holding && commandRoom() > FoldSize && queueCommand(command);
+    if (!queued) addToFold(command);
     return command.sequence;
 }
 
@@ -71,6 +121,26 @@ void resetVoiceCommands() {
     nextSequence = 1;
     mirrors.fill(VoiceMirror{});
     retired.clear();
+    fold = {};
+}
+
+void queueFoldedCommands() {
+    if (!fold.holding) return;
+    std::size_t count = 0;
+    for (const FoldedVoice& voice : fold.voices)
+        count += voice.start.has_value() + voice.volume.has_value() + voice.frequency.has_value();
+    if (commandRoom() < count) return;
+    for (FoldedVoice& voice : fold.voices)
+        for (std::optional<Command>* part : {&voice.start, &voice.volume, &voice.frequency}) {
+            if (!*part) continue;
+            Command command = **part;
+            command.stamp = fold.stamp;
+            // Sequences must rise along the ring; all of these are applied at one stamp.
+            command.sequence = fold.sequence;
+            queueCommand(command);
+            part->reset();
+        }
+    fold.holding = false;
 }
 
 void releaseUnusedBuffers() {
@@ -125,8 +195,7 @@ void playSound(int slot, int voice, int frequency, int loop) {
     command.samples = buffer->data();
     command.length = static_cast<uint32_t>(buffer->size());
     const bool audible = !buffer->empty();
-    if (const uint32_t sequence = issue(command))
-        retarget(index, sequence, std::move(buffer), audible);
+    retarget(index, issue(command), std::move(buffer), audible);
 }
 
 // Between a command and the renderer applying it (up to the latency later) the answer is what
@@ -147,7 +216,7 @@ void stopVoice(int voice) {
     Command command;
     command.kind = CommandKind::Stop;
     command.voice = static_cast<uint8_t>(index);
-    if (const uint32_t sequence = issue(command)) retarget(index, sequence, nullptr, false);
+    retarget(index, issue(command), nullptr, false);
 }
 
 void setVoiceVolume(int voice, int volume) {
