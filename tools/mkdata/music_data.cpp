@@ -159,6 +159,12 @@ void note(music::TrackStore& store, int track, int time, int slot, int voice, in
         static_cast<uint8_t>(voice), static_cast<uint8_t>(pitch));
 }
 
+// The fifth above the root, or the fourth below it where the fifth lies above the highest note
+// (30), so every bass note stays playable.
+int fifth(int root) {
+    return root + 7 <= 30 ? root + 7 : root - 5;
+}
+
 // One measure of drums, bass and melody.
 void measure(music::TrackStore& store, const Part& part, int start, int chord, bool withMelody) {
     const int beat = part.ticksPerBeat;
@@ -175,7 +181,7 @@ void measure(music::TrackStore& store, const Part& part, int start, int chord, b
     const int root = part.bassRoots[chord];
     for (int e = 0; e < 8; ++e) {
         if (part.halfTime && e % 2) continue;
-        note(store, 4, start + e * eighth, Bass, Bass, e == 3 || e == 7 ? root + 7 : root);
+        note(store, 4, start + e * eighth, Bass, Bass, e == 3 || e == 7 ? fifth(root) : root);
     }
     if (!withMelody) return;
     for (int e = 0; e < 8; ++e) {

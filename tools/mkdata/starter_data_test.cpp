@@ -59,6 +59,16 @@ class StarterData : public ::testing::Test {
         level::setFatalHandler(level::test::recordFatal);
         entered = true;
     }
+    // The headless kit with its sound slots, as the music editor runs in the scenario tests, in
+    // the MUSIC folder.
+    void enterMusic() {
+        kit::port::Options options;
+        options.headless = true;
+        std::string error;
+        ASSERT_TRUE(kit::port::apply(options, error)) << error;
+        enter(17);
+        fs::current_path(*first / "MUSIC");
+    }
     void TearDown() override {
         if (!entered) return;
         level::setFatalHandler(nullptr);
@@ -246,13 +256,8 @@ TEST_F(StarterData, EveryWorldLoadsAndEveryLevelNamesFilesThatExist) {
 }
 
 TEST_F(StarterData, DemoProjectsOpenAndCompileToTheirCxeFiles) {
-    // The headless kit with its sound slots, as the music editor runs in the scenario tests.
-    kit::port::Options options;
-    options.headless = true;
-    std::string error;
-    ASSERT_TRUE(kit::port::apply(options, error)) << error;
-    enter(17);
-    fs::current_path(*first / "MUSIC");
+    enterMusic();
+    if (HasFatalFailure()) return;
     auto store = std::make_unique<music::TrackStore>();
     for (const char* name : {"DEMO1", "DEMO2", "DEMO3"}) {
         const music::StoreResult opened = music::OpenProject(*store, std::string(name) + ".CAS");
@@ -275,6 +280,75 @@ TEST_F(StarterData, DemoProjectsOpenAndCompileToTheirCxeFiles) {
         ASSERT_GT(wav.size(), 44u);
         EXPECT_LE(wav.size() - 44, 65535u) << sample;
         EXPECT_EQ(kit::loadWav(1, sample), 0) << sample << " " << kit::errorText();
+    }
+    fs::current_path(*first);
+}
+
+// Highest value of operands A..D of each kind (0: unused, must be 0), as the track store holds
+// them; -1 for kinds that do not belong on the track.
+struct OperandLimits {
+    int a, b, c, d;
+};
+OperandLimits noteTrackLimits(uint8_t kind) {
+    switch (kind) {
+    case music::PlayNote:
+        return {15, 15, 30, 1};
+    case music::ChannelVolume:
+        return {15, 63, 0, 0};
+    case music::StopChannel:
+        return {15, 0, 0, 0};
+    case music::PitchBend:
+        return {15, 255, 255, 0};
+    default:
+        return {-1, -1, -1, -1};
+    }
+}
+OperandLimits masterTrackLimits(uint8_t kind) {
+    switch (kind) {
+    case music::StopMusic:
+    case music::StopVoices:
+    case music::RepeatMusic:
+    case music::IncLoopVal:
+    case music::DecLoopVal:
+        return {0, 0, 0, 0};
+    case music::MovLoopVal:
+    case music::AddLoopVal:
+    case music::SubLoopVal:
+    case music::MeasureBreak:
+        return {255, 0, 0, 0};
+    case music::SetAllVolume:
+        return {63, 0, 0, 0};
+    case music::GotoMeasure:
+        return {255, 0, 0, 0};
+    case music::IfLessGoto:
+    case music::IfGreaterGoto:
+    case music::IfEqualGoto:
+        return {255, 255, 0, 0};
+    default:
+        return {-1, -1, -1, -1};
+    }
+}
+
+TEST_F(StarterData, EveryDemoRecordIsWithinTheRangesOfItsKind) {
+    enterMusic();
+    if (HasFatalFailure()) return;
+    auto store = std::make_unique<music::TrackStore>();
+    for (const char* name : {"DEMO1.CAS", "DEMO2.CAS", "DEMO3.CAS"}) {
+        ASSERT_TRUE(music::OpenProject(*store, name).done()) << name;
+        for (int track = 0; track < music::TrackCount; ++track)
+            for (int i = 0; i < store->tracks[size_t(track)].eventCount; ++i) {
+                const music::TrackEvent event = music::readEvent(*store, track, i);
+                const OperandLimits limits = track == music::MasterTrack
+                                                 ? masterTrackLimits(event.kind)
+                                                 : noteTrackLimits(event.kind);
+                SCOPED_TRACE(std::string(name) + " track " + std::to_string(track) + " event " +
+                             std::to_string(i) + " kind " + std::to_string(event.kind));
+                ASSERT_GE(limits.a, 0);
+                EXPECT_LE(event.a, limits.a);
+                EXPECT_LE(event.b, limits.b);
+                EXPECT_LE(event.c, limits.c);
+                EXPECT_LE(event.d, limits.d);
+            }
     }
     fs::current_path(*first);
 }
