@@ -42,7 +42,28 @@ bool deviceRunning(Pacer& pacer, int64_t now, const AudioClock& audio) {
         pacer.lastDeviceChange = now;
         return true;
     }
-    return now - pacer.lastDeviceChange < AudioStallNanoseconds;
+    if (now - pacer.lastDeviceChange < AudioStallNanoseconds) return true;
+    pacer.rateStartTime = -1; // a stall would make the clock look slow: measure afresh
+    pacer.followedSince = -1;
+    return false;
+}
+
+// Measures the device clock's rate at each of its steps; rejects a clock running further off
+// than the steering's limit plus the measurement's margin.
+void measureDeviceRate(Pacer& pacer, int64_t now, const AudioClock& audio) {
+    if (pacer.followedSince < 0) pacer.followedSince = now;
+    if (now - pacer.followedSince < RateSettleNanoseconds || pacer.lastDeviceChange != now) return;
+    if (pacer.rateStartTime < 0) {
+        pacer.rateStartTime = now;
+        pacer.rateStartSample = audio.deviceSample;
+        return;
+    }
+    const int64_t elapsed = now - pacer.rateStartTime;
+    if (elapsed < RateWindowNanoseconds) return;
+    const double seconds = static_cast<double>(elapsed) / 1e9;
+    pacer.deviceRate = static_cast<double>(audio.deviceSample - pacer.rateStartSample) / seconds;
+    const double tolerance = SteerLimit + RateMarginSeconds / seconds;
+    if (std::abs(pacer.deviceRate / MixRate - 1) > tolerance) pacer.clockRejected = true;
 }
 
 void forgetSteering(Pacer& pacer) {
@@ -60,7 +81,10 @@ void startPacer(Pacer& pacer, int64_t now, int deviceBuffer) {
 }
 
 int64_t nextDeadline(Pacer& pacer, int64_t now, const AudioClock* audio) {
-    if (audio == nullptr || !deviceRunning(pacer, now, *audio)) {
+    const bool running =
+        audio != nullptr && !pacer.clockRejected && deviceRunning(pacer, now, *audio);
+    if (running) measureDeviceRate(pacer, now, *audio);
+    if (!running || pacer.clockRejected) {
         pacer.following = false;
         forgetSteering(pacer);
         advance(pacer, 0);

@@ -18,6 +18,13 @@ constexpr double SteerLimit = 0.005; // at most 0.5 % longer or shorter passes
 constexpr int64_t PhaseStepSamples = 2205;
 constexpr int64_t ReanchorSamples = 22050; // beyond 1 s: accept the new phase as the target
 constexpr int64_t AudioStallNanoseconds = 500'000'000; // a clock this still is not followed
+// A device clock is measured from this long after it is first followed (devices often take a
+// burst of buffers at start), for at least RateWindowNanoseconds; one that runs further from
+// 22050 Hz than the steering can follow is not followed, so a broken clock cannot change the
+// speed of the music. The margin covers the measurement's own error over a short window.
+constexpr int64_t RateSettleNanoseconds = 250'000'000;
+constexpr int64_t RateWindowNanoseconds = 1'000'000'000;
+constexpr double RateMarginSeconds = 0.02; // margin: this many seconds over the window's length
 // Without audio, a pass this late gives up the missed time instead of running to catch up.
 constexpr int64_t MaxLateNanoseconds = 250'000'000;
 
@@ -38,6 +45,12 @@ struct Pacer {
     uint64_t lastDeviceSample = 0;
     int64_t lastDeviceChange = 0;
     bool following = false; // the audio clock was followed in the last pass
+    // Rate measurement of the device clock, from its first change after settling.
+    int64_t followedSince = -1; // time the device clock was first followed (-1: not yet)
+    int64_t rateStartTime = -1; // -1: not started
+    uint64_t rateStartSample = 0;
+    double deviceRate = 0;      // measured samples per second, 0 until measured
+    bool clockRejected = false; // the device clock runs too far off to be followed
 };
 
 // `deviceBuffer`: samples the device takes at a time (its clock moves in such steps).

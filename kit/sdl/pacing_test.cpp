@@ -158,6 +158,28 @@ TEST(Pacing, AheadOfTheDeviceLengthensPassesAtMostTwofold) {
     EXPECT_LE(loop.error(device), PhaseStepSamples);
 }
 
+// A device clock further off than the steering's limit (SDL's dummy driver runs at about
+// 22.85 kHz) is measured and then ignored: 4200 passes still take 60 s. One within the limit
+// keeps being followed.
+TEST(Pacing, ADeviceClockFarOffItsRateIsNotFollowed) {
+    for (const double drift : {0.0363, -0.0363, 0.012, -0.012}) {
+        Loop loop;
+        startPacer(loop.pacer, 0, 1024);
+        FakeDevice device{drift, 1024, 0};
+        for (int i = 0; i < 4200; ++i) loop.pass(&device);
+        EXPECT_TRUE(loop.pacer.clockRejected) << drift;
+        EXPECT_FALSE(loop.pacer.following) << drift;
+        EXPECT_NEAR(loop.pacer.deviceRate, 22050 * (1 + drift), 22050 * 0.015) << drift;
+        EXPECT_NEAR(static_cast<double>(loop.now), 60.0 * Second, 60.0 * Second * 1e-3) << drift;
+    }
+    Loop loop;
+    startPacer(loop.pacer, 0, 1024);
+    FakeDevice device{0.004, 1024, 0};
+    for (int i = 0; i < 70 * 600; ++i) loop.pass(&device);
+    EXPECT_FALSE(loop.pacer.clockRejected);
+    EXPECT_TRUE(loop.pacer.following);
+}
+
 TEST(Pacing, StalledDeviceClockIsNotFollowed) {
     Loop loop;
     startPacer(loop.pacer, 0, 256);

@@ -18,6 +18,7 @@ namespace {
 WindowSettings windowSettings;
 int audioBuffer = DefaultAudioBuffer;
 Pacer pacer;
+bool rateReported = false;
 
 int open() {
     if (const int result = openWindow(windowSettings); result != 0) return result;
@@ -31,6 +32,7 @@ int open() {
     }
     resetEvents();
     startPacer(pacer, monotonicNow(), audioBufferSamples());
+    rateReported = false;
     return 0;
 }
 
@@ -52,6 +54,13 @@ void endPass() {
         AudioClock clock{static_cast<int64_t>(passCount() + 1) * SamplesPerPass,
                          deviceSamplesConsumed()};
         nextDeadline(pacer, start, &clock);
+        if (pacer.clockRejected && !rateReported) {
+            std::fprintf(stderr,
+                         "Warning: the audio device's clock runs at %.0f Hz instead of %d Hz; "
+                         "passes keep the system clock.\n",
+                         pacer.deviceRate, MixRate);
+            rateReported = true;
+        }
     } else {
         nextDeadline(pacer, start, nullptr);
     }
