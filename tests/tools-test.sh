@@ -32,4 +32,41 @@ size=$(stat -c %s "$work/demo1.wav" 2>/dev/null || echo 0)
     { echo "cxe2wav wrote $size bytes for $passes passes"; failed=1; }
 check "cxe2wav with a bad pass count" 2 "$cxe2wav" "$work/game/MUSIC/DEMO1.CXE" "$work/x.wav" --passes 0
 check "cxe2wav on a missing file" 1 "$cxe2wav" "$work/none.cxe" "$work/x.wav"
+# Renders replace their output only when complete: a kill mid-render, a read-only target and a
+# full disk all leave the old WAV as it was; the next render clears what a killed one left.
+cp "$work/demo1.wav" "$work/old.wav"
+cp "$work/demo1.wav" "$work/kept.wav"
+"$cxe2wav" "$work/game/MUSIC/DEMO1.CXE" "$work/kept.wav" --passes 4000000 >/dev/null 2>&1 &
+render=$!
+for _ in $(seq 100); do # until the render has begun writing
+    ls -A "$work" | grep -q '^\.kept\.wav\..*\.velora-tmp$' && break
+    sleep 0.1
+done
+sleep 0.3
+kill -KILL $render 2>/dev/null; wait $render 2>/dev/null
+cmp -s "$work/kept.wav" "$work/old.wav" || { echo "a killed render changed its target"; failed=1; }
+ls -A "$work" | grep -q '^\.kept\.wav\..*\.velora-tmp$' ||
+    { echo "the killed render left no temporary (did it run?)"; failed=1; }
+check "cxe2wav after a killed render" 0 "$cxe2wav" "$work/game/MUSIC/DEMO1.CXE" "$work/kept.wav" --passes 70
+ls -A "$work" | grep -q 'velora-tmp' && { echo "a stale temporary was not removed"; failed=1; }
+chmod 444 "$work/kept.wav"
+check "cxe2wav onto a read-only file" 1 "$cxe2wav" "$work/game/MUSIC/DEMO1.CXE" "$work/kept.wav" --passes 70
+[ "$(stat -c %s "$work/kept.wav")" -eq $((44 + 70 * 315 * 2)) ] ||
+    { echo "cxe2wav changed a read-only file"; failed=1; }
+# A small tmpfs where this may mount one; otherwise a file size limit stands in for the disk.
+full=$work/full
+mkdir "$full"
+if mount -t tmpfs -o size=64k tmpfs "$full" 2>/dev/null; then
+    trap 'umount "$full" 2>/dev/null; rm -rf "$work"' EXIT
+    head -c 30000 "$work/old.wav" >"$full/out.wav"
+    cp "$full/out.wav" "$work/before.wav"
+    check "cxe2wav onto a full disk" 1 "$cxe2wav" "$work/game/MUSIC/DEMO1.CXE" "$full/out.wav" --passes 700
+else
+    head -c 30000 "$work/old.wav" >"$full/out.wav"
+    cp "$full/out.wav" "$work/before.wav"
+    check "cxe2wav onto a full disk" 1 bash -c 'trap "" XFSZ; ulimit -f 64; exec "$@"' _ \
+        "$cxe2wav" "$work/game/MUSIC/DEMO1.CXE" "$full/out.wav" --passes 700
+fi
+cmp -s "$full/out.wav" "$work/before.wav" || { echo "a full disk changed the old WAV"; failed=1; }
+ls -A "$full" | grep -q 'velora-tmp' && { echo "a full disk left a temporary"; failed=1; }
 exit $failed

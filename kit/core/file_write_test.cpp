@@ -1,12 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <sys/stat.h>
 
+#include "kit/core/full_disk_test_support.h"
 #include "kit/core/test_support.h"
 #include "kit/kit.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace kit {
 namespace {
@@ -54,6 +59,60 @@ TEST_F(FileWriteTest, KeepsThePermissionsOfTheOldFile) {
     struct stat info {};
     ASSERT_EQ(::stat("shared.til", &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0640u);
+}
+
+std::vector<std::string> folderNames() {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator("."))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+TEST_F(FileWriteTest, AFullDiskLeavesTheOldFileAndNoTemporary) {
+    std::ofstream("song.cas") << "old";
+    {
+        testing::FullDisk disk(1000);
+        EXPECT_EQ(writeText("SONG.CAS", std::string(5000, 'x')),
+                  static_cast<int>(Status::FileWriteError));
+    }
+    EXPECT_EQ(readText("song.cas"), "old");
+    EXPECT_EQ(folderNames(), std::vector<std::string>{"song.cas"});
+}
+
+// A write killed midway leaves its temporary; the next write of that file removes it, but not
+// the temporary of a writer still running nor those of other files.
+TEST_F(FileWriteTest, TemporariesOfWritersThatEndedAreRemovedAtTheNextWrite) {
+    const pid_t child = ::fork();
+    if (child == 0) ::_exit(0);
+    ASSERT_GT(child, 0);
+    ::waitpid(child, nullptr, 0); // a process id no writer has any more
+    const std::string ended = std::to_string(child);
+    const std::vector<std::string> kept = {".other.cas." + ended + ".0.velora-tmp",
+                                           ".song.cas.1.0.velora-tmp", ".song.cas.notes",
+                                           "song.cas"};
+    for (const std::string& name : kept) std::ofstream(name) << "x";
+    std::ofstream(".song.cas." + ended + ".3.velora-tmp") << "half a song";
+    std::ofstream(".song.cas." + ended + ".12.velora-tmp") << "half a song";
+    ASSERT_EQ(writeText("SONG.CAS", "new"), 0);
+    EXPECT_EQ(readText("song.cas"), "new");
+    EXPECT_EQ(folderNames(), kept);
+}
+
+// Saving a file that belongs to someone else (as root) gives it back to its owner, with its
+// mode, set-group-id bit included.
+TEST_F(FileWriteTest, KeepsTheOwnerOfTheOldFileWhereThatIsAllowed) {
+    if (::geteuid() != 0) GTEST_SKIP() << "only root can give a file to another user";
+    std::ofstream("shared.map") << "old";
+    ASSERT_EQ(::chown("shared.map", 4321, 4322), 0);
+    ASSERT_EQ(::chmod("shared.map", 02664), 0);
+    ASSERT_EQ(writeText("SHARED.MAP", "new"), 0);
+    struct stat info {};
+    ASSERT_EQ(::stat("shared.map", &info), 0);
+    EXPECT_EQ(info.st_uid, 4321u);
+    EXPECT_EQ(info.st_gid, 4322u);
+    EXPECT_EQ(info.st_mode & 07777, 02664u);
+    EXPECT_EQ(readText("shared.map"), "new");
 }
 
 } // namespace

@@ -1,10 +1,11 @@
 #include "kit/sound/capture.h"
 
+#include "kit/core/file_replace.h"
 #include "kit/kit.h"
 #include "kit/sound/audio_output.h"
 #include "kit/sound/renderer.h"
 
-#include <cstdio>
+#include <unistd.h>
 
 namespace kit::sound {
 
@@ -12,7 +13,10 @@ namespace {
 
 constexpr long HeaderSize = 44;
 
-std::FILE* file = nullptr;
+// The capture goes to a temporary beside the target, renamed over it when the capture stops:
+// a full disk, a kill or a crash mid-render leaves the old file as it was.
+FileReplacement file;
+bool open = false;
 uint32_t dataBytes = 0;
 bool writeFailed = false;
 
@@ -38,8 +42,7 @@ bool writeHeader(uint32_t bytes) {
     put16(header + 34, 16);          // bits per sample
     header[36] = 'd', header[37] = 'a', header[38] = 't', header[39] = 'a';
     put32(header + 40, bytes);
-    return std::fseek(file, 0, SEEK_SET) == 0 &&
-           std::fwrite(header, 1, HeaderSize, file) == HeaderSize;
+    return ::pwrite(file.descriptor, header, HeaderSize, 0) == HeaderSize;
 }
 
 int finish(Status status) {
@@ -50,19 +53,19 @@ int finish(Status status) {
 } // namespace
 
 void drainCapture() {
-    if (!file) return;
+    if (!open) return;
     int16_t samples[1024];
     uint8_t bytes[sizeof samples];
     while (const std::size_t count = takeCapturedSamples(samples, std::size(samples))) {
         for (std::size_t i = 0; i < count; ++i)
             put16(bytes + 2 * i, static_cast<uint16_t>(samples[i]));
-        if (std::fwrite(bytes, 2, count, file) != count) writeFailed = true;
+        if (!writeFailed && !writeReplacement(file, bytes, 2 * count)) writeFailed = true;
         dataBytes += static_cast<uint32_t>(2 * count);
     }
 }
 
 bool capturing() {
-    return file != nullptr;
+    return open;
 }
 
 } // namespace kit::sound
@@ -73,24 +76,26 @@ namespace kit {
 using namespace sound;
 
 int startCapture(const std::string& hostPath) {
-    if (file) stopCapture();
-    file = std::fopen(hostPath.c_str(), "wb");
-    if (!file) return finish(Status::FileWriteError);
+    if (open) stopCapture();
+    if (!beginReplacement(hostPath, file)) return finish(Status::FileWriteError);
+    open = true;
     dataBytes = 0;
-    writeFailed = !writeHeader(0);
+    writeFailed = !writeHeader(0) || ::lseek(file.descriptor, HeaderSize, SEEK_SET) != HeaderSize;
     discardCapturedSamples();
     setCaptureFeed(true);
     return finish(Status::Ok);
 }
 
 int stopCapture() {
-    if (!file) return 0;
+    if (!open) return 0;
     setCaptureFeed(false);
     drainCapture();
-    if (!writeHeader(dataBytes)) writeFailed = true;
-    if (std::fclose(file) != 0) writeFailed = true;
-    file = nullptr;
-    return finish(writeFailed ? Status::FileWriteError : Status::Ok);
+    open = false;
+    if (writeFailed || !writeHeader(dataBytes)) {
+        abandonReplacement(file);
+        return finish(Status::FileWriteError);
+    }
+    return finish(commitReplacement(file) ? Status::Ok : Status::FileWriteError);
 }
 
 } // namespace kit

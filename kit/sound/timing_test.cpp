@@ -1,5 +1,9 @@
 #include "kit/sound/sound_test_support.h"
 
+#include "kit/core/full_disk_test_support.h"
+
+#include <sys/stat.h>
+
 #include <algorithm>
 
 namespace kit::sound::testing {
@@ -95,6 +99,33 @@ TEST_F(SoundKit, CaptureWritesWhatWasRendered) {
     EXPECT_EQ(std::string(file.begin() + 36, file.begin() + 40), "data");
     EXPECT_EQ(le32(file, 40), 2 * rendered.size());
     EXPECT_EQ(wavSamples(file), rendered);
+}
+
+// A capture is written beside the target and renamed over it once complete: the old file
+// stays whole while the capture runs, when the disk fills up and when the target is read-only.
+TEST_F(SoundKit, CaptureReplacesTheOldFileOnlyWhenComplete) {
+    write("take.wav", {'o', 'l', 'd'});
+    loadSamples(1, {0, 50, 100, 150, 200, 250});
+    playSound(1, 1, 17000, 1);
+    ASSERT_EQ(startCapture("take.wav"), 0);
+    for (int pass = 0; pass < 10; ++pass) waitRetrace();
+    EXPECT_EQ(read("take.wav"), (std::vector<uint8_t>{'o', 'l', 'd'}));
+    {
+        kit::testing::FullDisk disk(4096);
+        for (int pass = 0; pass < 10; ++pass) waitRetrace();
+        EXPECT_EQ(stopCapture(), static_cast<int>(Status::FileWriteError));
+    }
+    EXPECT_EQ(read("take.wav"), (std::vector<uint8_t>{'o', 'l', 'd'}));
+    ASSERT_EQ(startCapture("take.wav"), 0);
+    for (int pass = 0; pass < 10; ++pass) waitRetrace();
+    ASSERT_EQ(stopCapture(), 0);
+    EXPECT_EQ(read("take.wav").size(), 44u + 10 * SamplesPerPass * 2);
+    ::chmod("take.wav", 0444);
+    EXPECT_EQ(startCapture("take.wav"), static_cast<int>(Status::FileWriteError));
+    EXPECT_EQ(read("take.wav").size(), 44u + 10 * SamplesPerPass * 2);
+    int files = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(".")) files += entry.exists();
+    EXPECT_EQ(files, 2); // take.wav and samples.raw: no temporary left
 }
 
 TEST_F(SoundKit, CaptureThatCannotBeWrittenIsReported) {

@@ -93,12 +93,33 @@ void addToFold(const Command& command) {
     fold.holding = true;
 }
 
+void queueFold(std::size_t keep) {
+    if (!fold.holding) return;
+    std::size_t count = 0;
+    for (const FoldedVoice& voice : fold.voices)
+        count += voice.start.has_value() + voice.volume.has_value() + voice.frequency.has_value();
+    if (commandRoom() < count + keep) return;
+    for (FoldedVoice& voice : fold.voices)
+        for (std::optional<Command>* part : {&voice.start, &voice.volume, &voice.frequency}) {
+            if (!*part) continue;
+            Command command = **part;
+            command.stamp = fold.stamp;
+            // Sequences must rise along the ring; all of these are applied at one stamp.
+            command.sequence = fold.sequence;
+            queueCommand(command);
+            part->reset();
+        }
+    fold.holding = false;
+}
+
 // Stamps and queues the command (or folds it when the ring is short of room); returns its
 // sequence number.
 uint32_t issue(Command command) {
     command.stamp = passCount() * SamplesPerPass + static_cast<uint64_t>(latencySamples());
     command.sequence = nextSequence;
     if (++nextSequence == 0) nextSequence = 1; // 0 stays "never issued"
+    // The renderer may have made room meanwhile; the fold goes first, leaving room for the next.
+    if (fold.holding) queueFold(FoldSize + 1);
     const bool queued = !fold.holding && commandRoom() > FoldSize && queueCommand(command);
     if (!queued) addToFold(command);
     return command.sequence;
@@ -113,6 +134,10 @@ void retarget(int index, uint32_t sequence, SampleBuffer buffer, bool playing) {
 
 } // namespace
 
+void queueFoldedCommands() {
+    queueFold(0);
+}
+
 void resetVoiceCommands() {
     installed = false;
     useVolumes = true;
@@ -122,25 +147,6 @@ void resetVoiceCommands() {
     mirrors.fill(VoiceMirror{});
     retired.clear();
     fold = {};
-}
-
-void queueFoldedCommands() {
-    if (!fold.holding) return;
-    std::size_t count = 0;
-    for (const FoldedVoice& voice : fold.voices)
-        count += voice.start.has_value() + voice.volume.has_value() + voice.frequency.has_value();
-    if (commandRoom() < count) return;
-    for (FoldedVoice& voice : fold.voices)
-        for (std::optional<Command>* part : {&voice.start, &voice.volume, &voice.frequency}) {
-            if (!*part) continue;
-            Command command = **part;
-            command.stamp = fold.stamp;
-            // Sequences must rise along the ring; all of these are applied at one stamp.
-            command.sequence = fold.sequence;
-            queueCommand(command);
-            part->reset();
-        }
-    fold.holding = false;
 }
 
 void releaseUnusedBuffers() {
