@@ -15,8 +15,8 @@ namespace {
 constexpr int DriveC = 3;
 
 // The entry of `folder` that is `name` ignoring case: an exact match first, otherwise the
-// first in byte order (so the choice is the same on every run); the name as given if none.
-std::string entryName(const std::string& folder, std::string_view name) {
+// first in byte order (so the choice is the same on every run); "" if none.
+std::string findEntry(const std::string& folder, std::string_view name) {
     std::error_code error;
     std::string best;
     for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end;
@@ -25,7 +25,33 @@ std::string entryName(const std::string& folder, std::string_view name) {
         if (candidate == name) return candidate;
         if (dos::sameName(candidate, name) && (best.empty() || candidate < best)) best = candidate;
     }
-    return best.empty() ? std::string(name) : best;
+    return best;
+}
+
+std::string_view takeComponent(std::string_view& dosPath) {
+    const auto end = std::find_if(dosPath.begin(), dosPath.end(), dos::separator);
+    const std::string_view component(dosPath.data(), end - dosPath.begin());
+    dosPath.remove_prefix(std::min(component.size() + 1, dosPath.size()));
+    return component;
+}
+
+// The host entry for `component`, which may be the start of a host name holding '\' (a folder
+// the user keeps the game in, reported by currentPath() in the DOS view): when the component
+// alone names nothing, the following components are joined on as long as that finds an entry,
+// and `rest` loses what was joined. The name as given when nothing matches.
+std::string entryName(const std::string& folder, std::string_view component,
+                      std::string_view& rest) {
+    if (std::string name = findEntry(folder, component); !name.empty()) return name;
+    std::string joined(component);
+    for (std::string_view remaining = rest; !remaining.empty();) {
+        joined += '\\';
+        joined += takeComponent(remaining);
+        if (std::string name = findEntry(folder, joined); !name.empty()) {
+            rest = remaining;
+            return name;
+        }
+    }
+    return std::string(component);
 }
 
 int finish(Status status) {
@@ -41,7 +67,8 @@ bool dos::sameName(std::string_view a, std::string_view b) {
            });
 }
 
-// "C:" may lead; another drive letter names nothing and gives "". Both '\' and '/' separate.
+// "C:" may lead; another drive letter names nothing and gives "". Both '\' and '/' separate,
+// except inside a host name that holds '\' (see entryName).
 // ".." leaves the folder (at the root it stays there, as on DOS).
 std::string hostPath(std::string_view dosPath) {
     if (dosPath.size() >= 2 && dosPath[1] == ':') {
@@ -51,16 +78,15 @@ std::string hostPath(std::string_view dosPath) {
     const bool absolute = !dosPath.empty() && dos::separator(dosPath.front());
     std::string path = absolute ? "/" : "";
     while (!dosPath.empty()) {
-        const auto end = std::find_if(dosPath.begin(), dosPath.end(), dos::separator);
-        const std::string_view component(dosPath.data(), end - dosPath.begin());
-        dosPath.remove_prefix(std::min(component.size() + 1, dosPath.size()));
+        const std::string_view component = takeComponent(dosPath);
         if (component.empty() || component == ".") continue;
         if (component == ".." && absolute) {
             if (path.size() > 1) path.erase(std::max<size_t>(path.rfind('/'), 1));
             continue;
         }
-        const std::string name =
-            component == ".." ? std::string("..") : entryName(path.empty() ? "." : path, component);
+        const std::string name = component == ".."
+                                     ? std::string("..")
+                                     : entryName(path.empty() ? "." : path, component, dosPath);
         if (!path.empty() && path.back() != '/') path += '/';
         path += name;
     }

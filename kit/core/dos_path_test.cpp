@@ -45,6 +45,27 @@ TEST_F(DosPath, DotsDrivesAndRoots) {
     EXPECT_FALSE(kit::fileExists("D:\\"));
 }
 
+// A game kept in a host folder whose name holds a backslash: the path the kit reports for it
+// leads back to it, and names below it still resolve as DOS names.
+TEST_F(DosPath, HostFoldersWithABackslashInTheirName) {
+    std::filesystem::create_directories("back\\slash/w/Music");
+    write("back\\slash/w/BLANK", {1});
+    write("back\\slash/w/Music/song.cas", {2});
+    ASSERT_EQ(kit::changeDirectory("back\\slash\\w"), 0);
+    EXPECT_EQ(std::filesystem::current_path(), folder / "back\\slash" / "w");
+    const std::string start = kit::currentPath();
+    EXPECT_TRUE(kit::fileExists(start + "\\BLANK"));
+    EXPECT_TRUE(kit::fileExists("C:" + start + "\\MUSIC\\SONG.CAS"));
+    EXPECT_EQ(kit::hostPath(start + "\\MUSIC\\SONG.CAS"),
+              (folder / "back\\slash" / "w" / "Music" / "song.cas").string());
+    ASSERT_EQ(kit::changeDirectory("MUSIC"), 0);
+    ASSERT_EQ(kit::changeDirectory("C:" + start + "\\"), 0);
+    EXPECT_EQ(std::filesystem::current_path(), folder / "back\\slash" / "w");
+    // Where a folder of the split name exists, the DOS reading wins.
+    std::filesystem::create_directories(folder / "back" / "slash" / "w");
+    EXPECT_EQ(kit::hostPath(start), (folder / "back" / "slash" / "w").string());
+}
+
 TEST_F(DosPath, ChangeDirectoryAndCurrentPath) {
     std::filesystem::create_directories("Music/Old");
     ASSERT_EQ(kit::changeDirectory("music\\old"), 0);
