@@ -137,6 +137,9 @@ bool keyWaiting();
 uint8_t biosFlags417();
 uint8_t biosFlags418();
 uint8_t biosFlags496();
+// Bits 0..3 of biosFlags417() as they stood when the key readKey() last returned went down:
+// the key's own Shift, Ctrl and Alt, whatever is held by the time it is read. 0 after "".
+uint8_t keyFlags417();
 void setInsertLock(bool on);
 // Last byte the keyboard controller delivered (PC set 1; a release is code + 128).
 uint8_t lastScanCode();

@@ -22,7 +22,14 @@ constexpr uint8_t InsertBit = 0x80;     // 0x0417: lock; 0x0418: key held
 constexpr uint8_t LeftCtrlBit = 0x01;   // 0x0418
 constexpr uint8_t LeftAltBit = 0x02;    // 0x0418
 
-std::array<KeyCode, KeyBufferSize> buffer;
+// Each key keeps the modifiers held when it went down: a key read passes later must not take
+// the modifiers of the moment it is read.
+struct BufferedKey {
+    KeyCode code;
+    uint8_t modifiers;
+};
+
+std::array<BufferedKey, KeyBufferSize> buffer;
 int head = 0;
 int count = 0;
 uint8_t modifiersHeld = 0;
@@ -30,11 +37,21 @@ bool insertLock = false;
 bool insertHeld = false;
 uint8_t controllerByte = 0;
 bool typedTextFromHost = false;
+uint8_t readKeyModifiers = 0;
 
 void push(KeyCode code) {
     if (code == NoCode || count == KeyBufferSize) return;
-    buffer[(head + count) % KeyBufferSize] = code;
+    buffer[(head + count) % KeyBufferSize] = {code, modifiersHeld};
     ++count;
+}
+
+uint8_t flags417Of(uint8_t modifiers) {
+    uint8_t flags = 0;
+    if (modifiers & RightShift) flags |= RightShiftBit;
+    if (modifiers & LeftShift) flags |= LeftShiftBit;
+    if (modifiers & CtrlKeys) flags |= CtrlBit;
+    if (modifiers & AltKeys) flags |= AltBit;
+    return flags;
 }
 
 bool leftToHostText(KeyCode code, uint8_t modifiers) {
@@ -45,6 +62,7 @@ int initInput(int, int) {
     head = 0;
     count = 0;
     modifiersHeld = 0;
+    readKeyModifiers = 0;
     insertLock = false;
     insertHeld = false;
     controllerByte = 0;
@@ -103,11 +121,17 @@ const kit::backend::Subsystem* inputSubsystem() {
 namespace kit {
 
 std::string readKey() {
+    input::readKeyModifiers = 0;
     if (input::count == 0) return {};
-    const input::KeyCode code = input::buffer[input::head];
+    const input::BufferedKey key = input::buffer[input::head];
     input::head = (input::head + 1) % input::KeyBufferSize;
     --input::count;
-    return input::keyText(code);
+    input::readKeyModifiers = key.modifiers;
+    return input::keyText(key.code);
+}
+
+uint8_t keyFlags417() {
+    return input::flags417Of(input::readKeyModifiers);
 }
 
 bool keyWaiting() {
@@ -116,11 +140,7 @@ bool keyWaiting() {
 
 uint8_t biosFlags417() {
     using namespace input;
-    uint8_t flags = 0;
-    if (modifiersHeld & RightShift) flags |= RightShiftBit;
-    if (modifiersHeld & LeftShift) flags |= LeftShiftBit;
-    if (modifiersHeld & CtrlKeys) flags |= CtrlBit;
-    if (modifiersHeld & AltKeys) flags |= AltBit;
+    uint8_t flags = flags417Of(modifiersHeld);
     if (insertLock) flags |= InsertBit;
     return flags;
 }

@@ -45,6 +45,27 @@ TEST_F(Keyboard, BufferIsFirstInFirstOutAndHoldsSixteenKeys) {
     EXPECT_EQ(read, KeyBufferSize);
 }
 
+// A key read passes after it was typed carries the modifiers held when it went down, not
+// those held when it is read.
+TEST_F(Keyboard, EachKeyKeepsTheModifiersOfItsOwnPress) {
+    press("a");
+    press("Esc");
+    press("LShift");
+    press("Esc", LeftShift);
+    press("x", LeftShift | RightCtrl);
+    EXPECT_EQ(biosFlags417() & 0x0F, 0x06);
+    const struct {
+        const char* key;
+        uint8_t flags417;
+    } expected[] = {{"a", 0}, {"\x1B", 0}, {"\x1B", 0x02}, {"\x18", 0x06}};
+    for (const auto& key : expected) {
+        EXPECT_EQ(readKey(), key.key);
+        EXPECT_EQ(keyFlags417(), key.flags417) << key.key;
+    }
+    EXPECT_EQ(readKey(), "");
+    EXPECT_EQ(keyFlags417(), 0);
+}
+
 TEST_F(Keyboard, FlagBytesFollowTheModifiersHeld) {
     const struct {
         uint8_t modifiers;

@@ -39,6 +39,7 @@ int stepState(int state, bool down) {
 
 void pollInput(InputState& input) {
     input.key = kit::readKey();
+    input.keyShifted = (kit::keyFlags417() & 0x03) != 0;
 
     releaseToUp(input.ctrl);
     releaseToUp(input.alt);
@@ -55,8 +56,8 @@ void pollInput(InputState& input) {
     input.ctrl = stepState(input.ctrl, (flags496 & 0x04) || (flags418 & 0x01));
     input.alt = stepState(input.alt, (flags496 & 0x08) || (flags418 & 0x02));
     input.insertLock = (flags417 & 0x80) != 0;
-    input.keyboardShift = (flags417 & 0x03) != 0;
-    input.shift = stepState(input.shift, input.keyboardShift || input.mouseButton == 2);
+    const bool keyboardShift = (flags417 & 0x03) != 0;
+    input.shift = stepState(input.shift, keyboardShift || input.mouseButton == 2);
 
     input.mouseColumn = kit::mouseX() / 4 + 1;
     input.mouseRow = kit::mouseY() / 8 + 1;

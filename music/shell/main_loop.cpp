@@ -73,10 +73,11 @@ bool runPass(Editor& editor) {
     drawPointer(editor);
     kit::waitRetrace();
     if (editor.playback.playing) sequencerTick(editor);
-    // Quick exit needs a Shift key: the held mouse button also counts as Shift, and Esc
-    // pressed to cancel a dialog while dragging must not quit with the work unsaved.
+    // Quick exit needs a Shift key held with the Esc itself: the held mouse button also counts
+    // as Shift, and Esc pressed to cancel a dialog while dragging must not quit with the work
+    // unsaved; nor may an Esc typed ahead quit because Shift is down when it is read.
     if (editor.input.key.size() == 1 && uint8_t(editor.input.key[0]) == EscKey &&
-        editor.input.shift != 0 && editor.input.keyboardShift)
+        editor.input.keyShifted)
         return false;
     kit::copyTextPage(WorkPage, ShownPage);
     return !editor.shell.leaveLoop;

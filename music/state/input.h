@@ -14,7 +14,7 @@ struct InputState {
     int ctrl = 0;
     int alt = 0;
     int shift = 0;
-    bool keyboardShift = false; // a Shift key itself, not the held mouse button
+    bool keyShifted = false; // a Shift key was held when this pass's key went down
     int space = 0;
     int mouseButton = 0;
     int mouseColumn = 1; // 1..80
