@@ -1,9 +1,11 @@
 // OpenProject on arbitrary bytes: it must refuse what is not a whole project without reading
 // outside the track pages, and what it opens must compile without fault.
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <fstream>
 #include <memory>
 #include <string>
 
@@ -22,14 +24,20 @@ const std::string& inputPath() {
     return path;
 }
 
+// The input file is opened once and rewritten in place for every input.
+void writeInput(const uint8_t* data, size_t size) {
+    static const int descriptor =
+        ::open(inputPath().c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (descriptor < 0 || ::ftruncate(descriptor, off_t(size)) != 0 ||
+        ::pwrite(descriptor, data, size, 0) != ssize_t(size))
+        __builtin_trap();
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const auto store = std::make_unique<music::TrackStore>();
-    {
-        std::ofstream file(inputPath(), std::ios::binary | std::ios::trunc);
-        file.write(reinterpret_cast<const char*>(data), std::streamsize(size));
-    }
+    writeInput(data, size);
     // The kit is not open here, so a project naming samples ends on the fatal path; the bytes
     // are still all read and checked first.
     const music::StoreResult result = music::OpenProject(*store, inputPath());

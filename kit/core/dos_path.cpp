@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
 
@@ -17,6 +18,11 @@ constexpr int DriveC = 3;
 // The entry of `folder` that is `name` ignoring case: an exact match first, otherwise the
 // first in byte order (so the choice is the same on every run); "" if none.
 std::string findEntry(const std::string& folder, std::string_view name) {
+    // The exact name is the common case and needs no listing of the folder.
+    struct stat info {};
+    if (const std::string exact(name);
+        !exact.empty() && ::lstat((folder + "/" + exact).c_str(), &info) == 0)
+        return exact;
     std::error_code error;
     std::string best;
     for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end;

@@ -61,8 +61,10 @@ std::vector<uint8_t> casBytes(const TrackStore& store) {
     return bytes;
 }
 
-StoreOutcome readCasBytes(TrackStore& store, std::span<const uint8_t> bytes) {
-    clearProject(store);
+namespace {
+
+// readCasBytes on a store clearProject has just emptied.
+StoreOutcome readIntoEmptyStore(TrackStore& store, std::span<const uint8_t> bytes) {
     if (bytes.size() < size_t(CasHeaderSize) ||
         std::memcmp(bytes.data(), CasMagic, CasMagicSize) != 0)
         return StoreOutcome::InvalidFile;
@@ -92,6 +94,13 @@ StoreOutcome readCasBytes(TrackStore& store, std::span<const uint8_t> bytes) {
     return StoreOutcome::Done;
 }
 
+} // namespace
+
+StoreOutcome readCasBytes(TrackStore& store, std::span<const uint8_t> bytes) {
+    clearProject(store);
+    return readIntoEmptyStore(store, bytes);
+}
+
 StoreResult SaveProject(TrackStore& store, const std::string& name) {
     const std::string fileName = saveName(name);
     if (fileName.empty() || fileName == UntitledName) return {StoreOutcome::InvalidFile, ""};
@@ -109,7 +118,7 @@ StoreResult OpenProject(TrackStore& store, const std::string& name) {
     std::vector<uint8_t> bytes;
     if (kit::readFile(name, MaxCasSize, bytes) != 0) return {StoreOutcome::FileNotFound, ""};
     bytes.resize(std::min(bytes.size(), MaxCasSize));
-    const StoreOutcome outcome = readCasBytes(store, bytes);
+    const StoreOutcome outcome = readIntoEmptyStore(store, bytes);
     if (outcome != StoreOutcome::Done) return {outcome, ""};
     const StoreResult samples = LoadProjectSamples(store);
     if (!samples.done()) return samples;
