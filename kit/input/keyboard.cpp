@@ -72,9 +72,7 @@ int initInput(int, int) {
 
 const kit::backend::Subsystem subsystem = {"input", initInput, nullptr, nullptr};
 
-} // namespace
-
-void keyDown(uint8_t scanCode, bool prefixed, uint8_t modifiers) {
+void press(uint8_t scanCode, bool prefixed, uint8_t modifiers, bool hostKey) {
     controllerByte = scanCode & ~Release;
     modifiersHeld = modifiers;
     if (scanCode == InsertScanCode && prefixed) {
@@ -85,7 +83,17 @@ void keyDown(uint8_t scanCode, bool prefixed, uint8_t modifiers) {
     const Key* key = findKey(scanCode, prefixed);
     if (key == nullptr) return;
     const KeyCode code = keyCode(*key, modifiers);
-    if (!leftToHostText(code, modifiers)) push(code);
+    if (!hostKey || !leftToHostText(code, modifiers)) push(code);
+}
+
+} // namespace
+
+void keyDown(uint8_t scanCode, bool prefixed, uint8_t modifiers) {
+    press(scanCode, prefixed, modifiers, true);
+}
+
+void scriptedKeyDown(uint8_t scanCode, bool prefixed, uint8_t modifiers) {
+    press(scanCode, prefixed, modifiers, false);
 }
 
 void keyUp(uint8_t scanCode, bool prefixed, uint8_t modifiers) {

@@ -16,12 +16,16 @@ constexpr int KeyBufferSize = 16; // like the BIOS buffer; keys beyond it are dr
 // the key's DOS code for `modifiers` (the modifier keys held now, this key included) goes into
 // the buffer. Ins toggles the Insert lock once per press, as the BIOS does.
 void keyDown(uint8_t scanCode, bool prefixed, uint8_t modifiers);
+// A key pressed by a scenario script: as keyDown, but it always types its own character, also
+// while the host's text input types the others, so a script gives a window run exactly the
+// input of a headless run.
+void scriptedKeyDown(uint8_t scanCode, bool prefixed, uint8_t modifiers);
 // A key went up: the controller byte becomes scanCode + 128; `modifiers` are those still held.
 void keyUp(uint8_t scanCode, bool prefixed, uint8_t modifiers);
 
 // With a host keyboard layout, printable characters come from the host's text input instead
 // of the US table: while this is on, keyDown leaves codes 32..126 (typed without Ctrl or Alt)
-// to textTyped. Off by default, so scripted keys type on their own.
+// to textTyped. Off by default; scripted keys always type on their own (scriptedKeyDown).
 void setTypedTextFromHost(bool on);
 // Characters the host layout typed (UTF-8); those in code page 437 go into the buffer.
 void textTyped(std::string_view utf8);

@@ -123,6 +123,19 @@ TEST_F(Keyboard, ControllerByteIsTheLastScanCodeWithReleaseBit) {
     EXPECT_EQ(lastScanCode(), 57 + 128);
 }
 
+// A script's keys type in a window as they do headless, while the host's own keys type through
+// its text input.
+TEST_F(Keyboard, ScriptedKeysTypeTheirOwnCharactersAlsoUnderHostText) {
+    setTypedTextFromHost(true);
+    const Key* a = findKey("a");
+    scriptedKeyDown(a->scanCode, a->prefixed, 0);
+    scriptedKeyDown(a->scanCode, a->prefixed, LeftShift);
+    press("b"); // a host key: its character comes from the host's text
+    EXPECT_EQ(readKey(), "a");
+    EXPECT_EQ(readKey(), "A");
+    EXPECT_FALSE(keyWaiting());
+}
+
 TEST_F(Keyboard, HostTextReplacesPrintableCodesOnly) {
     setTypedTextFromHost(true);
     press("y"); // a German layout types z here

@@ -49,7 +49,7 @@ Run run;
 enum class Step { Next, Yield, End };
 
 void keyDown(const Key* key) {
-    kit::input::keyDown(key->scanCode, key->prefixed, run.modifiers);
+    kit::input::scriptedKeyDown(key->scanCode, key->prefixed, run.modifiers);
 }
 void keyUp(const Key* key) {
     kit::input::keyUp(key->scanCode, key->prefixed, run.modifiers);
