@@ -183,13 +183,6 @@ bool paneIndependentKeys(Editor& editor) {
         pane = (pane + 1) % 3;
     } else if (kit::isExtended(key, kit::ShiftTab)) {
         pane = (pane + 2) % 3;
-    } else if (kit::isChar(key, kit::CtrlBackspace)) {
-        // Undo acts from every pane, so that the Edit menu's Undo, which arrives as this key,
-        // restores whatever pane has the focus.
-        if (store.undo.trackPlusOne != 0) {
-            Undo(store);
-            key.clear();
-        }
     } else {
         return false;
     }
@@ -215,6 +208,11 @@ void eventListKeys(Editor& editor) {
     } else if (kit::isExtended(key, kit::DeleteKey)) {
         key.clear();
         deleteSelection(editor, false);
+    } else if (kit::isChar(key, kit::CtrlBackspace)) {
+        if (editor.store.undo.trackPlusOne != 0) {
+            Undo(editor.store);
+            key.clear();
+        }
     }
 }
 

@@ -127,11 +127,18 @@ TEST_F(TrackViewInput, CtrlVOpensThePasteDialogOfTheClipboardsSource) {
     EXPECT_EQ(editor->shell.dialogState, PasteDialog);
 }
 
-TEST_F(TrackViewInput, CtrlBackspaceUndoesFromEveryPane) {
+// Ctrl+Backspace is a key of the event list: from the other panes it restores nothing.
+TEST_F(TrackViewInput, CtrlBackspaceUndoesInTheEventListOnly) {
     editor->store.currentTrack = 1;
     addNotes(editor->store, 1, 4);
-    DeleteRange(editor->store, 1, 0, 0);
-    editor->trackView.focusedPane = InsertPane;
+    press(kit::extendedKey(kit::DeleteKey));
+    ASSERT_EQ(editor->store.tracks[1].eventCount, 3);
+    for (const int pane : {InsertPane, TrackSelectorPane}) {
+        editor->trackView.focusedPane = pane;
+        press(kit::charKey(kit::CtrlBackspace));
+        EXPECT_EQ(editor->store.tracks[1].eventCount, 3) << pane;
+    }
+    editor->trackView.focusedPane = EventListPane;
     press(kit::charKey(kit::CtrlBackspace));
     EXPECT_EQ(editor->store.tracks[1].eventCount, 4);
     EXPECT_TRUE(editor->input.key.empty());

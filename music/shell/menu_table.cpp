@@ -4,6 +4,7 @@
 
 #include "kit/input/pass_keys.h"
 #include "music/dialogs/hit_test.h"
+#include "music/edit/clipboard_undo.h"
 #include "music/shell/actions.h"
 #include "music/state/dialog_state.h"
 #include "music/state/editor.h"
@@ -69,9 +70,10 @@ void selectSegment(Editor& editor) {
     editor.shell.dialogState = SelectSegmentDialog;
 }
 
-// The Edit items act through the track view's keys, which run later in the same pass.
+// Undo restores the snapshot whatever pane has the focus (the key does so in the event list
+// only); the other Edit items act through the track view's keys, later in the same pass.
 void undo(Editor& editor) {
-    performChar(editor, kit::CtrlBackspace);
+    if (editor.store.undo.trackPlusOne != 0) Undo(editor.store);
 }
 void copy(Editor& editor) {
     performChar(editor, kit::CtrlC);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "kit/input/pass_keys.h"
+#include "music/edit/clipboard_undo.h"
 #include "music/shell/menu_table.h"
 #include "music/shell/screen.h"
 #include "music/state/cells.h"
@@ -124,6 +125,24 @@ TEST_F(Menus, LeftAndRightWrapAndKeepAPulledListAtItsFirstItem) {
     EXPECT_EQ(menu.menu, EditMenu);
 }
 
+// The Undo item restores the snapshot itself, whichever pane has the focus; it leaves no key
+// for the track view.
+TEST_F(Menus, UndoRestoresTheSnapshotFromEveryPane) {
+    editor->store.currentTrack = 2;
+    for (const std::string& key : {std::string("u"), alt('U')}) {
+        giveTrackEvents(5);
+        TakeUndo(editor->store, 2);
+        giveTrackEvents(3);
+        editor->trackView.focusedPane = InsertPane;
+        pullDown(EditMenu);
+        EXPECT_FALSE(pass(key)) << int(key.back());
+        EXPECT_EQ(editor->store.tracks[2].eventCount, 5) << int(key.back());
+        EXPECT_EQ(editor->store.undo.trackPlusOne, 0);
+        EXPECT_TRUE(input.key.empty());
+        EXPECT_EQ(menu.menu, NoMenu);
+    }
+}
+
 TEST_F(Menus, EditHotKeysPerformTheTrackViewKeys) {
     struct Case {
         std::string key;
@@ -133,9 +152,6 @@ TEST_F(Menus, EditHotKeysPerformTheTrackViewKeys) {
     editor->store.undo.trackPlusOne = 2;
     editor->store.clipboard.clipCount = 1;
     const std::vector<Case> cases = {
-        {alt('U'), kit::charKey(kit::CtrlBackspace)},
-        {"u", kit::charKey(kit::CtrlBackspace)},
-        {kit::charKey(kit::CtrlBackspace), kit::charKey(kit::CtrlBackspace)},
         {alt('T'), kit::charKey(kit::CtrlX)},
         {"T", kit::charKey(kit::CtrlX)},
         {"c", kit::charKey(kit::CtrlC)},
