@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "music/store/sample_slots.h"
+
 namespace music {
 
 struct Editor;
@@ -17,12 +19,14 @@ void newProject(Editor& editor);   // New project: stop, clear the store, placeh
 // Make CXE File's pending action: compiles to the CXE name of ProjectName; false (with a
 // message state open) when the compile failed.
 bool compileProjectToCxe(Editor& editor);
-// Open: New project, then the CAS file (a message state when it cannot be read).
-void openProjectFile(Editor& editor, const std::string& name);
+// Open: New project, then the CAS file (a message state when it cannot be read). A named
+// sample that cannot be loaded ends the program at start-up (MissingSamples::End); afterwards
+// it opens FileNotFoundMessage with the project open and the name kept (MissingSamples::KeepName).
+void openProjectFile(Editor& editor, const std::string& name, MissingSamples missing);
 // Save under a name; false (InvalidFileMessage open, Modified kept) when nothing could be
 // written.
 bool saveProjectFile(Editor& editor, const std::string& name);
-// Player mode of the command line and the play-and-test answer after Make CXE File.
+// Player mode of the command line: a failure ends the program.
 void playCxeFromCommandLine(Editor& editor, const std::string& name);
 // Carries out and clears what the open dialog's handler asked of the shell (ShellRequest).
 void carryOutRequest(Editor& editor);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "kit/input/pass_keys.h"
+#include "music/cxe/cxe_format.h"
 #include "music/dialogs/file_dialog_test_support.h"
 #include "music/dialogs/reset_dialog.h"
 #include "music/shell/actions.h"
@@ -40,6 +41,40 @@ TEST_F(FileDialog, OpenLoadsTheProjectOrLeavesTheMessage) {
         ResetDialog(*editor);
         editor->shell.dialogState = 0;
     }
+}
+
+// A project whose sample is not beside it (saved into another folder) opens with the message
+// "File not found or bad format"; the editor keeps running and the name stays for the save.
+TEST_F(FileDialog, OpenOfAProjectWithoutItsSamplesKeepsTheProjectAndTheNames) {
+    std::vector<uint8_t> bytes = casFile("AWAY");
+    const std::string name = "DRUMS.WAV";
+    std::copy(name.begin(), name.end(), bytes.begin() + 8 + 12 * 3);
+    write("AWAY.CAS", bytes);
+    open(OpenCasDialog);
+    editor->dialog.dialogTexts[FileNameText] = "AWAY.CAS";
+    pass(kit::charKey(kit::EnterKey));
+    pass();
+    EXPECT_EQ(editor->shell.dialogState, messageStateFor(StoreOutcome::FileNotFound));
+    EXPECT_EQ(editor->store.description, "AWAY");
+    EXPECT_EQ(editor->store.projectName, "AWAY.CAS");
+    EXPECT_EQ(editor->store.sampleNames[3], "DRUMS.WAV");
+}
+
+// Play and test after Make CXE File: a sample the CXE names that is not beside it shows the
+// message instead of ending the editor.
+TEST_F(FileDialog, PlayingACxeWithoutItsSamplesShowsTheMessage) {
+    std::vector<uint8_t> cxe = {'V', 'L', 'M', 'u', 's', 'i', 'c', 0xFE};
+    cxe.resize(CxeHeaderSize, 0);
+    const std::string name = "GONE.WAV";
+    std::copy(name.begin(), name.end(), cxe.begin() + 8);
+    cxe.push_back(0);
+    write("SONG.CXE", cxe);
+    editor->store.projectName = "SONG.CAS";
+    editor->shell.request = {PlayCxeRequest, "SONG.CXE"};
+    carryOutRequest(*editor);
+    EXPECT_EQ(editor->shell.dialogState, messageStateFor(StoreOutcome::FileNotFound));
+    EXPECT_EQ(editor->store.projectName, "SONG.CAS");
+    EXPECT_TRUE(editor->store.sampleNames[0].empty());
 }
 
 TEST_F(FileDialog, SaveAsWritesANewFileUnderTheTypedNameWithoutItsBlanks) {

@@ -35,9 +35,9 @@ void newProject(Editor& editor) {
     editor.shell.dialogState = MainScreenState;
 }
 
-void openProjectFile(Editor& editor, const std::string& name) {
+void openProjectFile(Editor& editor, const std::string& name, MissingSamples missing) {
     newProject(editor);
-    settle(editor, OpenProject(editor.store, name));
+    settle(editor, OpenProject(editor.store, name, missing));
 }
 
 bool saveProjectFile(Editor& editor, const std::string& name) {
@@ -59,13 +59,17 @@ void carryOutRequest(Editor& editor) {
     const ShellRequest request = std::exchange(editor.shell.request, {});
     switch (request.kind) {
     case OpenProjectRequest:
-        openProjectFile(editor, request.fileName);
+        openProjectFile(editor, request.fileName, MissingSamples::KeepName);
         break;
     case SaveProjectRequest:
         if (!saveProjectFile(editor, request.fileName)) editor.shell.pendingAction = NoAction;
         break;
     case PlayCxeRequest:
-        playCxeFromCommandLine(editor, request.fileName);
+        // The play-and-test answer after Make CXE File runs inside the editor: what would end
+        // player mode (a sample not beside the CXE file) shows "File not found or bad format"
+        // instead, and the editor keeps its project.
+        if (PlayCxe(editor, request.fileName).outcome == StoreOutcome::Fatal)
+            editor.shell.dialogState = FileNotFoundMessage;
         break;
     default:
         break;

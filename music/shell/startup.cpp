@@ -68,7 +68,7 @@ void startFromCommandLine(Editor& editor, const std::string& name) {
         playCxeFromCommandLine(editor, name);
         endPlayerMode(editor);
     }
-    if (magic == std::string(CasMagic, 8)) openProjectFile(editor, name);
+    if (magic == std::string(CasMagic, 8)) openProjectFile(editor, name, MissingSamples::End);
 }
 
 } // namespace

@@ -112,7 +112,7 @@ StoreResult SaveProject(TrackStore& store, const std::string& name) {
     return {};
 }
 
-StoreResult OpenProject(TrackStore& store, const std::string& name) {
+StoreResult OpenProject(TrackStore& store, const std::string& name, MissingSamples missing) {
     clearProject(store);
     // Bytes past the largest project are never records, so they are not read.
     std::vector<uint8_t> bytes;
@@ -120,13 +120,13 @@ StoreResult OpenProject(TrackStore& store, const std::string& name) {
     bytes.resize(std::min(bytes.size(), MaxCasSize));
     const StoreOutcome outcome = readIntoEmptyStore(store, bytes);
     if (outcome != StoreOutcome::Done) return {outcome, ""};
-    const StoreResult samples = LoadProjectSamples(store);
-    if (!samples.done()) return samples;
+    const StoreResult samples = LoadProjectSamples(store, missing);
+    if (samples.outcome == StoreOutcome::Fatal) return samples;
     store.projectName = name;
     store.currentTrack = 1;
     NormalizeTrack(store, 1);
     store.modified = false;
-    return {};
+    return samples;
 }
 
 } // namespace music

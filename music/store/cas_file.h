@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "music/store/sample_slots.h"
 #include "music/store/store_result.h"
 #include "music/store/track_store.h"
 
@@ -41,6 +42,9 @@ StoreResult SaveProject(TrackStore& store, const std::string& name);
 // InvalidFile for a file that is not a whole CAS file (the project stays empty), Fatal with
 // the kit's text when a named sample cannot be loaded. On success: ProjectName = name as
 // given, current track 1, track 1 normalized (which rebuilds the MeasureIndex), Modified clear.
-StoreResult OpenProject(TrackStore& store, const std::string& name);
+// With MissingSamples::KeepName a sample that cannot be loaded leaves the project open as on
+// success, its name kept, and the result is FileNotFound.
+StoreResult OpenProject(TrackStore& store, const std::string& name,
+                        MissingSamples missing = MissingSamples::End);
 
 } // namespace music

@@ -26,17 +26,17 @@ bool LoadSampleForTrack(TrackStore& store, int track, const std::string& name) {
     return true;
 }
 
-StoreResult LoadProjectSamples(const TrackStore& store) {
+StoreResult LoadProjectSamples(const TrackStore& store, MissingSamples missing) {
+    StoreResult result;
     for (int slot = 0; slot < SampleSlots; ++slot) {
         const std::string& name = store.sampleNames[size_t(slot)];
         if (name.empty()) continue;
-        if (!isSafeSampleName(name)) {
-            kit::setStatus(kit::Status::UnableToOpenFile);
-            return {StoreOutcome::Fatal, kit::errorText()};
-        }
-        if (kit::loadWav(slot + 1, name) != 0) return {StoreOutcome::Fatal, kit::errorText()};
+        if (!isSafeSampleName(name)) kit::setStatus(kit::Status::UnableToOpenFile);
+        if (isSafeSampleName(name) && kit::loadWav(slot + 1, name) == 0) continue;
+        if (missing == MissingSamples::End) return {StoreOutcome::Fatal, kit::errorText()};
+        result.outcome = StoreOutcome::FileNotFound;
     }
-    return {};
+    return result;
 }
 
 } // namespace music

@@ -29,8 +29,16 @@ StoreResult LoadPlaceholders(std::string_view startupDirectory);
 // message "File not found or bad format".
 bool LoadSampleForTrack(TrackStore& store, int track, const std::string& name);
 
-// Loads every named sample i into slot i + 1. The first failure stops with Fatal and the
-// kit's text; a refused name fails as a missing file ("Unable to open file").
-StoreResult LoadProjectSamples(const TrackStore& store);
+// What a named sample that cannot be loaded does. At start-up it ends the program (End). Once
+// the editor runs no work may be lost (KeepName): the slot keeps what it holds (the
+// placeholder after New project) and the name stays in the project, so a save keeps it.
+enum class MissingSamples { End, KeepName };
+
+// Loads every named sample i into slot i + 1. A refused name fails as a missing file. End:
+// the first failure stops with Fatal and the kit's text ("Unable to open file"). KeepName:
+// every other sample is still loaded, and a failure gives FileNotFound ("File not found or bad
+// format").
+StoreResult LoadProjectSamples(const TrackStore& store,
+                               MissingSamples missing = MissingSamples::End);
 
 } // namespace music

@@ -141,5 +141,39 @@ TEST_F(SampleSlots, OpenProjectLoadsItsSamples) {
     EXPECT_EQ(result.fatalText, "Unable to open file");
 }
 
+// Once the editor runs, a project whose samples are not beside it still opens: the others load,
+// a missing one leaves its slot as it was (the placeholder) and its name in the project, so a
+// save keeps it; the result opens "File not found or bad format".
+TEST_F(SampleSlots, AfterStartUpMissingSamplesKeepTheirNamesAndSlots) {
+    Bytes blank(321, 128);
+    blank[5] = 77;
+    write("BLANK", blank);
+    write("C.WAV", wavFile({30, 31}));
+    ASSERT_TRUE(LoadPlaceholders(startupDirectory()).done());
+    auto saved = testing::newStore();
+    saved->sampleNames[0] = "GONE.WAV";
+    saved->sampleNames[1] = "..\\S.WAV";
+    saved->sampleNames[2] = "C.WAV";
+    InsertEvent(*saved, 1, 5, PlayNote, 0, 0, 24, 0);
+    ASSERT_TRUE(SaveProject(*saved, "AWAY.CAS").done());
+    const std::vector<uint8_t> file = read("AWAY.CAS");
+
+    const StoreResult result = OpenProject(*store, "AWAY.CAS", MissingSamples::KeepName);
+    EXPECT_EQ(result.outcome, StoreOutcome::FileNotFound);
+    EXPECT_EQ(store->projectName, "AWAY.CAS");
+    EXPECT_EQ(store->tracks[1].eventCount, 1);
+    EXPECT_FALSE(store->modified);
+    EXPECT_EQ(store->sampleNames[0], "GONE.WAV");
+    EXPECT_EQ(store->sampleNames[1], "..\\S.WAV");
+    EXPECT_EQ(slot(1), Bytes(blank.begin() + 1, blank.end()));
+    EXPECT_EQ(slot(2), Bytes(blank.begin() + 1, blank.end()));
+    EXPECT_EQ(slot(3), (Bytes{30, 31}));
+    ASSERT_TRUE(SaveProject(*store, "AWAY.CAS").done());
+    EXPECT_EQ(read("AWAY.CAS"), file);
+
+    // At start-up the same project ends the program, as before.
+    EXPECT_EQ(OpenProject(*store, "AWAY.CAS").outcome, StoreOutcome::Fatal);
+}
+
 } // namespace
 } // namespace music
