@@ -60,6 +60,20 @@ std::string entryName(const std::string& folder, std::string_view component,
     return std::string(component);
 }
 
+std::filesystem::path sandbox; // empty: no confinement
+
+// Whether the host path lies inside the sandbox (links followed, as the system will).
+bool insideSandbox(const std::string& path) {
+    if (sandbox.empty()) return true;
+    std::error_code error;
+    const std::filesystem::path resolved =
+        std::filesystem::weakly_canonical(std::filesystem::absolute(path, error), error);
+    if (error) return false;
+    const auto [end, unused] =
+        std::mismatch(sandbox.begin(), sandbox.end(), resolved.begin(), resolved.end());
+    return end == sandbox.end();
+}
+
 int finish(Status status) {
     setStatus(status);
     return static_cast<int>(status);
@@ -96,7 +110,20 @@ std::string hostPath(std::string_view dosPath) {
         if (!path.empty() && path.back() != '/') path += '/';
         path += name;
     }
-    return path.empty() ? "." : path;
+    if (path.empty()) path = ".";
+    return insideSandbox(path) ? path : "";
+}
+
+bool setSandbox(const std::string& folder) {
+    if (folder.empty()) {
+        sandbox.clear();
+        return true;
+    }
+    std::error_code error;
+    std::filesystem::path resolved = std::filesystem::canonical(folder, error);
+    if (error || !std::filesystem::is_directory(resolved, error)) return false;
+    sandbox = std::move(resolved);
+    return true;
 }
 
 bool fileExists(std::string_view dosPath) {

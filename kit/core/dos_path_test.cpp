@@ -66,6 +66,31 @@ TEST_F(DosPath, HostFoldersWithABackslashInTheirName) {
     EXPECT_EQ(kit::hostPath(start), (folder / "back" / "slash" / "w").string());
 }
 
+// Inside a sandbox no name leads out of it: not "..", not the root, not a link.
+TEST_F(DosPath, ASandboxKeepsEveryNameInside) {
+    std::filesystem::create_directories("game/MUSIC");
+    write("outside.txt", {1});
+    write("game/inside.txt", {2});
+    std::filesystem::create_symlink(folder / "outside.txt", "game/link.txt");
+    ASSERT_TRUE(kit::setSandbox((folder / "game").string()));
+    struct Lift {
+        ~Lift() { kit::setSandbox(""); }
+    } lift;
+    ASSERT_EQ(kit::changeDirectory("GAME\\MUSIC"), 0); // from outside into it
+    EXPECT_TRUE(kit::fileExists("..\\INSIDE.TXT"));
+    EXPECT_EQ(kit::hostPath("..\\NEW.CAS"), "../NEW.CAS");
+    for (const char* name :
+         {"..\\..\\OUTSIDE.TXT", "..\\LINK.TXT", "C:\\", "\\TMP\\X.CAS", "..\\..\\NEW.CAS"})
+        EXPECT_EQ(kit::hostPath(name), "") << name;
+    EXPECT_EQ(kit::changeDirectory("..\\.."), static_cast<int>(Status::UnableToOpenFile));
+    EXPECT_EQ(kit::changeDirectory("C:\\"), static_cast<int>(Status::UnableToOpenFile));
+    ASSERT_EQ(kit::changeDirectory(".."), 0);
+    EXPECT_EQ(std::filesystem::current_path(), folder / "game");
+    EXPECT_FALSE(kit::setSandbox((folder / "none").string()));
+    ASSERT_TRUE(kit::setSandbox(""));
+    EXPECT_TRUE(kit::fileExists("..\\OUTSIDE.TXT"));
+}
+
 TEST_F(DosPath, ChangeDirectoryAndCurrentPath) {
     std::filesystem::create_directories("Music/Old");
     ASSERT_EQ(kit::changeDirectory("music\\old"), 0);

@@ -103,7 +103,8 @@ bool parseArguments(int argc, char** argv, Options& options, std::string& error)
         // --name VALUE and --name=VALUE both work for the options that take a value.
         const size_t equals = argument.find('=');
         const std::string_view name = argument.substr(0, equals);
-        const bool takesValue = name == "--script" || name == "--scale" || name == "--audio-buffer";
+        const bool takesValue = name == "--script" || name == "--scale" ||
+                                name == "--audio-buffer" || name == "--sandbox";
         std::string_view value;
         if (takesValue) {
             if (equals != std::string_view::npos) {
@@ -128,7 +129,13 @@ bool parseArguments(int argc, char** argv, Options& options, std::string& error)
             ok = setScale(value, options, error);
         else if (name == "--audio-buffer")
             ok = setAudioBuffer(value, options, error);
-        else if (name == "--script") {
+        else if (name == "--sandbox") {
+            options.sandbox = value;
+            if (value.empty()) {
+                error = "--sandbox needs a folder";
+                ok = false;
+            }
+        } else if (name == "--script") {
             options.script = value;
             if (value.empty()) {
                 error = "--script needs a file name";

@@ -63,6 +63,8 @@ std::string helpText() {
            "  --windowed          start in a window\n"
            "  --audio-buffer N    audio device buffer in samples, a power of two 64..8192\n"
            "                      (default 256)\n"
+           "  --sandbox DIR       refuse every file name outside the folder DIR, as a missing\n"
+           "                      file (for unattended runs of random input)\n"
            "  --help              show this help\n"
            "  --                  what follows is for the program itself\n"
            "Settings file: " +
@@ -76,6 +78,10 @@ bool apply(const Options& options, std::string& error) {
     std::vector<scenario::Command> commands;
     if (!options.script.empty() && !scenario::loadScript(options.script, commands, error))
         return false;
+    if (!options.sandbox.empty() && !kit::setSandbox(options.sandbox)) {
+        error = "cannot use " + options.sandbox + " as the sandbox folder";
+        return false;
+    }
     backend::select(options.headless
                         ? headless::backend()
                         : sdl::backend({options.scale, options.fullscreen}, options.audioBuffer));

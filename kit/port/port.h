@@ -13,6 +13,7 @@ struct Options {
     int scale = 0;      // window scale; 0 = the largest integer scale that fits
     bool fullscreen = false;
     int audioBuffer = 256;         // audio device buffer in samples
+    std::string sandbox;           // a folder no file name may leave (automated runs)
     bool help = false;             // --help was given
     std::vector<std::string> rest; // the program's own arguments, in order
 };

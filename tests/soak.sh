@@ -1,0 +1,177 @@
+#!/usr/bin/env bash
+# Random use of a program: seeded scenario scripts of keys (with modifiers), typing, mouse moves,
+# clicks, drags and passes drive it headless in a sandbox folder its file dialogs cannot leave.
+# A run passes when the program ends cleanly (exit 0, no sanitizer report, no hang) and every
+# CAS file left in the folder opens again.
+#
+#   soak.sh PROGRAM MKDATA CAS2CXE [options]
+#     --seeds FIRST-LAST  the seeds to run (default 1-3)
+#     --passes N          passes each script runs (default 1200)
+#     --minutes M         a long run: new seeds from FIRST on until M minutes have passed
+#     --replay FILE       run the script FILE once (a saved failure) and report
+#     --shrink FILE       cut the failing script FILE down to the lines that still fail
+#     --keep DIR          where the scripts of failing seeds are saved (default: .)
+# Exit code 0 when every run passed, 1 otherwise.
+set -u
+program=$(realpath "$1") mkdata=$(realpath "$2") cas2cxe=$(realpath "$3")
+shift 3
+first=1 last=3 passes=1200 minutes=0 replay="" shrink="" keep=.
+while [ $# -gt 0 ]; do
+    case $1 in
+    --seeds) first=${2%-*} last=${2#*-}; shift 2 ;;
+    --passes) passes=$2; shift 2 ;;
+    --minutes) minutes=$2; shift 2 ;;
+    --replay) replay=$(realpath "$2"); shift 2 ;;
+    --shrink) shrink=$(realpath "$2"); shift 2 ;;
+    --keep) keep=$2; shift 2 ;;
+    *) echo "soak.sh: unknown option $1" >&2; exit 2 ;;
+    esac
+done
+keep=$(realpath "$keep")
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+# A sanitizer report must not look like the editor's own exit code 1.
+export ASAN_OPTIONS=${ASAN_OPTIONS:-exitcode=86:detect_leaks=1} UBSAN_OPTIONS=${UBSAN_OPTIONS:-halt_on_error=1:exitcode=87}
+
+names=(a b c d e f g h i j k l m n o p q r s t u v w x y z 0 1 2 3 4 5 6 7 8 9 - = '[' ']' ';' "'"
+       , . / '\' '`' Esc Enter Enter Tab Space Backspace Up Down Left Right Home End PgUp PgDn
+       Ins Del F1 F2 F3 F4 F5 F6 F7 F8 F9 F10 F11 F12 KP0 KP5 KP+ KP- KPEnter)
+modifiers=("" "" "" "" "" "Shift+" "Shift+" "Ctrl+" "Alt+" "Ctrl+Alt+")
+held=(Shift Ctrl Alt)
+
+# The script of one seed on stdout: bash's RANDOM repeats its sequence for a seed.
+generate() { # seed passes
+    RANDOM=$1
+    local left=$2 down_keys="" button="" x=160 y=100 steps
+    echo "# soak seed $1"
+    while [ "$left" -gt 0 ]; do
+        case $((RANDOM % 20)) in
+        0 | 1 | 2 | 3 | 4 | 5 | 6)
+            echo "key ${modifiers[RANDOM % ${#modifiers[@]}]}${names[RANDOM % ${#names[@]}]}" ;;
+        7)
+            local text="" n=$((1 + RANDOM % 8))
+            for ((i = 0; i < n; i++)); do text+=${names[RANDOM % 36]}; done
+            echo "type \"$text\""
+            left=$((left - n)) ;;
+        8 | 9)
+            x=$((RANDOM % 320)) y=$((RANDOM % 200))
+            echo "mouse $x $y" ;;
+        10 | 11)
+            if [ -z "$button" ]; then
+                echo "click $([ $((RANDOM % 4)) -eq 0 ] && echo right || echo left) $((RANDOM % 320)) $((RANDOM % 200))"
+            fi ;;
+        12)
+            # A drag: press, a few moves a pass apart, release.
+            if [ -z "$button" ]; then
+                button=left
+                echo "press left"
+                steps=$((1 + RANDOM % 6))
+                for ((i = 0; i < steps; i++)); do
+                    x=$(((x + RANDOM % 81 - 40 + 320) % 320)) y=$(((y + RANDOM % 61 - 30 + 200) % 200))
+                    echo "mouse $x $y"
+                    echo "pass"
+                done
+                left=$((left - steps))
+                echo "release left"
+                button=""
+            fi ;;
+        13)
+            local key=${held[RANDOM % 3]}
+            if [[ " $down_keys " == *" $key "* ]]; then
+                echo "up $key"
+                down_keys=${down_keys/ $key/}
+            else
+                echo "down $key"
+                down_keys+=" $key"
+            fi ;;
+        *)
+            local n=$((1 + RANDOM % 12))
+            echo "pass $n"
+            left=$((left - n)) ;;
+        esac
+    done
+    for key in $down_keys; do echo "up $key"; done
+    echo "pass 5"
+}
+
+# Runs SCRIPT in a fresh copy of the starter data; prints why it failed, nothing when it passed.
+run_script() { # script
+    local sandbox=$scratch/game status output args=()
+    rm -rf "$sandbox"
+    "$mkdata" "$sandbox" >/dev/null || { echo "starter data failed"; return; }
+    cp "$1" "$scratch/soak.scn"
+    grep -q '^#! open-demo' "$1" && args=(DEMO1.CAS)
+    output=$(cd "$sandbox" && timeout 600 "$program" --headless --sandbox "$sandbox" \
+        --script "$scratch/soak.scn" "${args[@]}" 2>&1 </dev/null)
+    status=$?
+    if [ "$status" -ne 0 ]; then
+        local why
+        why=$(grep -m 1 -E 'ERROR: |runtime error' <<<"$output" || tail -n 1 <<<"$output")
+        echo "exit code $status: ${why:0:200}"
+        return
+    fi
+    while IFS= read -r -d '' cas; do
+        local said
+        said=$("$cas2cxe" "$cas" "$scratch/check.cxe" 2>&1) ||
+            grep -q "exceeds 187.5k" <<<"$said" || { echo "${cas#"$sandbox"/} does not open again: $said"; return; }
+    done < <(find "$sandbox" -iname '*.cas' -type f -print0)
+}
+
+script_for_seed() { # seed file
+    { [ $(($1 % 2)) -eq 1 ] && echo "#! open-demo"; generate "$1" "$passes"; } >"$2"
+}
+
+if [ -n "$shrink" ]; then
+    cp "$shrink" "$scratch/best.scn"
+    failure=$(run_script "$scratch/best.scn")
+    [ -n "$failure" ] || { echo "soak.sh: $shrink does not fail"; exit 1; }
+    kind=${failure%%:*}
+    echo "shrinking: $failure"
+    mapfile -t lines <"$scratch/best.scn"
+    chunk=$(((${#lines[@]} + 1) / 2))
+    while [ "$chunk" -ge 1 ]; do
+        i=0
+        while [ "$i" -lt "${#lines[@]}" ]; do
+            candidate=("${lines[@]:0:i}" "${lines[@]:i+chunk}")
+            printf '%s\n' "${candidate[@]}" >"$scratch/candidate.scn"
+            now=$(run_script "$scratch/candidate.scn")
+            if [ -n "$now" ] && [ "${now%%:*}" = "$kind" ]; then
+                lines=("${candidate[@]}")
+            else
+                i=$((i + chunk))
+            fi
+        done
+        chunk=$((chunk / 2))
+    done
+    printf '%s\n' "${lines[@]}" >"${shrink%.scn}.min.scn"
+    echo "shrunk to ${#lines[@]} lines: ${shrink%.scn}.min.scn"
+    exit 0
+fi
+
+if [ -n "$replay" ]; then
+    failure=$(run_script "$replay")
+    [ -z "$failure" ] && { echo "replay passed"; exit 0; }
+    echo "replay failed: $failure"
+    exit 1
+fi
+
+failed=0 runs=0 start=$SECONDS seed=$first
+while :; do
+    if [ "$minutes" -gt 0 ]; then
+        [ $((SECONDS - start)) -ge $((minutes * 60)) ] && break
+    else
+        [ "$seed" -gt "$last" ] && break
+    fi
+    script_for_seed "$seed" "$scratch/seed.scn"
+    failure=$(run_script "$scratch/seed.scn")
+    runs=$((runs + 1))
+    if [ -n "$failure" ]; then
+        cp "$scratch/seed.scn" "$keep/soak-seed-$seed.scn"
+        echo "seed $seed failed: $failure"
+        echo "  script: $keep/soak-seed-$seed.scn (replay: --replay, cut down: --shrink)"
+        failed=1
+    fi
+    seed=$((seed + 1))
+done
+echo "soak: $runs runs of $passes passes, $((SECONDS - start)) s, $([ $failed -eq 0 ] && echo 'all passed' || echo 'failures above')"
+exit $failed
