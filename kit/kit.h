@@ -215,10 +215,6 @@ int changeDirectory(std::string_view path); // 0 when done
 // Host path of a DOS path ("MAPS\A0.MAP"), components matched case-insensitively; a missing
 // last component keeps its name as given.
 std::string hostPath(std::string_view dosPath);
-// Confines every name to the host folder `folder` from now on: hostPath() gives "" (a name
-// the kit cannot place, as on another drive) for anything outside it, so no file can be read,
-// written or entered there. False when the folder does not exist; "" lifts the confinement.
-bool setSandbox(const std::string& folder);
 bool fileExists(std::string_view dosPath);
 // Reads a file (DOS path) into `bytes`: all of it when it holds at most `limit` bytes, else
 // only its first limit + 1 bytes, so the caller sees that it is longer without the rest being

@@ -1,4 +1,5 @@
 #include "kit/core/dos_path.h"
+#include "kit/core/sandbox.h"
 #include "kit/kit.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+#include "kit/core/sandbox.h"
 #include "kit/core/test_support.h"
 
 #include <filesystem>

@@ -1,6 +1,7 @@
 #include "kit/port/port.h"
 
 #include "kit/core/backend.h"
+#include "kit/core/sandbox.h"
 #include "kit/headless/headless_backend.h"
 #include "kit/input/keyboard.h"
 #include "kit/kit.h"
