@@ -2,7 +2,11 @@
 
 #include "kit/sound/sound_test_support.h"
 
+#include <sys/resource.h>
+#include <sys/stat.h>
+
 #include <filesystem>
+#include <fstream>
 
 namespace kit::sound::testing {
 namespace {
@@ -118,6 +122,30 @@ TEST_F(SoundKit, WavRefusalsShowTheKitTexts) {
     }
     EXPECT_EQ(loadWav(1, "MISSING.WAV"), static_cast<int>(Status::UnableToOpenFile));
     EXPECT_STREQ(errorText(), "Unable to open file");
+}
+
+// A sample that is no regular file (a FIFO, a link to /dev/zero) is refused as a missing one,
+// at once; a 3 GB file is refused without being read whole. The slot keeps what it held.
+TEST_F(SoundKit, SamplesThatAreNoFilesOrHugeAreRefusedQuicklyInBoundedMemory) {
+    ASSERT_EQ(::mkfifo("PIPE.WAV", 0600), 0);
+    std::filesystem::create_symlink("/dev/zero", "ZERO.WAV");
+    std::ofstream("HUGE.WAV").close();
+    std::filesystem::resize_file("HUGE.WAV", 3ull << 30); // sparse: takes no disk
+    write("KEEP.WAV", plainWav(ramp(30)));
+    ASSERT_EQ(loadWav(1, "KEEP.WAV"), 0);
+    rusage before{};
+    ::getrusage(RUSAGE_SELF, &before);
+    for (const char* name : {"PIPE.WAV", "ZERO.WAV"}) {
+        EXPECT_EQ(loadWav(1, name), static_cast<int>(Status::UnableToOpenFile)) << name;
+        EXPECT_STREQ(errorText(), "Unable to open file") << name;
+        EXPECT_EQ(loadRaw(1, name, 0, 100), static_cast<int>(Status::UnableToOpenFile)) << name;
+    }
+    EXPECT_EQ(loadWav(1, "HUGE.WAV"), static_cast<int>(Status::BadFileFormat));
+    EXPECT_NE(loadRaw(1, "HUGE.WAV", 0, 100000), 0);
+    rusage after{};
+    ::getrusage(RUSAGE_SELF, &after);
+    EXPECT_LT(after.ru_maxrss - before.ru_maxrss, 64 * 1024); // kilobytes
+    EXPECT_EQ(sound::slotSamples(1)->size(), 30u);
 }
 
 TEST_F(SoundKit, WavNamesAreDosNames) {

@@ -1,6 +1,7 @@
 #include "music/store/cas_file.h"
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <csignal>
 #include <cstring>
@@ -232,6 +233,14 @@ TEST_F(CasFile, FailedSaveLeavesTheOldFileAndKeepsModified) {
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 1);
     ASSERT_TRUE(SaveProject(*store, "KEEP.CAS").done());
     EXPECT_FALSE(store->modified);
+}
+
+// A project name that is a FIFO or a link to /dev/zero opens as a missing file, at once.
+TEST_F(CasFile, OpenOfAFileThatIsNoRegularFileIsFileNotFound) {
+    ASSERT_EQ(::mkfifo("PIPE.CAS", 0600), 0);
+    std::filesystem::create_symlink("/dev/zero", "ZERO.CAS");
+    for (const char* name : {"PIPE.CAS", "ZERO.CAS"})
+        EXPECT_EQ(OpenProject(*store, name).outcome, StoreOutcome::FileNotFound) << name;
 }
 
 TEST_F(CasFile, OpenReportsMissingAndInvalidFilesWithAnEmptyProject) {
