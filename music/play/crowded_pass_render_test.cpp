@@ -25,7 +25,7 @@ int onsets(const std::vector<int16_t>& samples) {
 class CrowdedPassRender : public testing::Test {
   protected:
     void SetUp() override {
-        ASSERT_EQ(openOfflineKit(23, 17), 0) << kit::errorText();
+        ASSERT_EQ(kit::initOffline(23, 17), 0) << kit::errorText();
         writeBytes(folder.path / "CLICK.WAV", toneWav(10, 255));
     }
     void TearDown() override { kit::close(); }
