@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # Random use of a program: seeded scenario scripts of keys (with modifiers), typing, mouse moves,
 # clicks, drags and passes drive it headless in a sandbox folder its file dialogs cannot leave.
-# A run passes when the program ends cleanly (exit 0, no sanitizer report, no hang) and every
-# CAS file left in the folder opens again.
+# A run passes when the program ends cleanly (exit 0, no sanitizer report, no hang) and what it
+# may have saved still loads: every CAS file opens again (music editor), or the level editor
+# starts again in the folder and ends cleanly.
 #
-#   soak.sh PROGRAM MKDATA CAS2CXE [options]
+#   soak.sh PROGRAM MKDATA CAS2CXE [options]   the music editor
+#   soak.sh PROGRAM MKDATA --levels [options]  the level editor
 #     --seeds FIRST-LAST  the seeds to run (default 1-3)
 #     --passes N          passes each script runs (default 1200)
 #     --minutes M         a long run: new seeds from FIRST on until M minutes have passed
@@ -13,11 +15,13 @@
 #     --keep DIR          where the scripts of failing seeds are saved (default: .)
 # Exit code 0 when every run passed, 1 otherwise.
 set -u
-program=$(realpath "$1") mkdata=$(realpath "$2") cas2cxe=$(realpath "$3")
-shift 3
+program=$(realpath "$1") mkdata=$(realpath "$2") cas2cxe="" levels=0
+shift 2
+case ${1:-} in --*) ;; *) cas2cxe=$(realpath "$1"); shift ;; esac
 first=1 last=3 passes=1200 minutes=0 replay="" shrink="" keep=.
 while [ $# -gt 0 ]; do
     case $1 in
+    --levels) levels=1; shift ;;
     --seeds) first=${2%-*} last=${2#*-}; shift 2 ;;
     --passes) passes=$2; shift 2 ;;
     --minutes) minutes=$2; shift 2 ;;
@@ -27,6 +31,7 @@ while [ $# -gt 0 ]; do
     *) echo "soak.sh: unknown option $1" >&2; exit 2 ;;
     esac
 done
+[ -n "$cas2cxe" ] || [ "$levels" -eq 1 ] || { echo "soak.sh: CAS2CXE or --levels is needed" >&2; exit 2; }
 keep=$(realpath "$keep")
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
@@ -38,29 +43,38 @@ names=(a b c d e f g h i j k l m n o p q r s t u v w x y z 0 1 2 3 4 5 6 7 8 9 -
        Ins Del F1 F2 F3 F4 F5 F6 F7 F8 F9 F10 F11 F12 KP0 KP5 KP+ KP- KPEnter)
 modifiers=("" "" "" "" "" "Shift+" "Shift+" "Ctrl+" "Alt+" "Ctrl+Alt+")
 held=(Shift Ctrl Alt)
+# What each of 20 draws does: 0 key, 1 typed text, 2 mouse move, 3 click, 4 drag, 5 held
+# modifier, 6 passes. The level editor is used mostly with the mouse.
+if [ "$levels" -eq 1 ]; then
+    kinds=(0 0 0 0 0 1 2 2 2 3 3 3 3 4 4 5 6 6 6 6)
+else
+    kinds=(0 0 0 0 0 0 0 1 2 2 3 3 4 5 6 6 6 6 6 6)
+fi
 
 # The script of one seed on stdout: bash's RANDOM repeats its sequence for a seed.
 generate() { # seed passes
     RANDOM=$1
     local left=$2 down_keys="" button="" x=160 y=100 steps
     echo "# soak seed $1"
+    # Past the level editor's title (464 passes) and its start-up renders, or keys end it.
+    [ "$levels" -eq 1 ] && echo "pass 580"
     while [ "$left" -gt 0 ]; do
-        case $((RANDOM % 20)) in
-        0 | 1 | 2 | 3 | 4 | 5 | 6)
+        case ${kinds[RANDOM % 20]} in
+        0)
             echo "key ${modifiers[RANDOM % ${#modifiers[@]}]}${names[RANDOM % ${#names[@]}]}" ;;
-        7)
+        1)
             local text="" n=$((1 + RANDOM % 8))
             for ((i = 0; i < n; i++)); do text+=${names[RANDOM % 36]}; done
             echo "type \"$text\""
             left=$((left - n)) ;;
-        8 | 9)
+        2)
             x=$((RANDOM % 320)) y=$((RANDOM % 200))
             echo "mouse $x $y" ;;
-        10 | 11)
+        3)
             if [ -z "$button" ]; then
                 echo "click $([ $((RANDOM % 4)) -eq 0 ] && echo right || echo left) $((RANDOM % 320)) $((RANDOM % 200))"
             fi ;;
-        12)
+        4)
             # A drag: press, a few moves a pass apart, release.
             if [ -z "$button" ]; then
                 button=left
@@ -75,7 +89,7 @@ generate() { # seed passes
                 echo "release left"
                 button=""
             fi ;;
-        13)
+        5)
             local key=${held[RANDOM % 3]}
             if [[ " $down_keys " == *" $key "* ]]; then
                 echo "up $key"
@@ -101,6 +115,7 @@ run_script() { # script
     "$mkdata" "$sandbox" >/dev/null || { echo "starter data failed"; return; }
     cp "$1" "$scratch/soak.scn"
     grep -q '^#! open-demo' "$1" && args=(DEMO1.CAS)
+    [ "$levels" -eq 1 ] && args=(/NOSOUND)
     output=$(cd "$sandbox" && timeout 600 "$program" --headless --sandbox "$sandbox" \
         --script "$scratch/soak.scn" "${args[@]}" 2>&1 </dev/null)
     status=$?
@@ -108,6 +123,15 @@ run_script() { # script
         local why
         why=$(grep -m 1 -E 'ERROR: |runtime error' <<<"$output" || tail -n 1 <<<"$output")
         echo "exit code $status: ${why:0:200}"
+        return
+    fi
+    if [ "$levels" -eq 1 ]; then
+        # The levels and settings a run saved (F10) are loaded after the title, then a few passes.
+        printf 'pass 580\npass 5\n' >"$scratch/start.scn"
+        output=$(cd "$sandbox" && timeout 60 "$program" --headless --sandbox "$sandbox" \
+            --script "$scratch/start.scn" /NOSOUND 2>&1 </dev/null)
+        status=$?
+        [ "$status" -eq 0 ] || echo "saved files do not load again (exit code $status): ${output:0:200}"
         return
     fi
     while IFS= read -r -d '' cas; do
@@ -118,7 +142,7 @@ run_script() { # script
 }
 
 script_for_seed() { # seed file
-    { [ $(($1 % 2)) -eq 1 ] && echo "#! open-demo"; generate "$1" "$passes"; } >"$2"
+    { [ "$levels" -eq 0 ] && [ $(($1 % 2)) -eq 1 ] && echo "#! open-demo"; generate "$1" "$passes"; } >"$2"
 }
 
 if [ -n "$shrink" ]; then
