@@ -69,4 +69,12 @@ else
 fi
 cmp -s "$full/out.wav" "$work/before.wav" || { echo "a full disk changed the old WAV"; failed=1; }
 ls -A "$full" | grep -q 'velora-tmp' && { echo "a full disk left a temporary"; failed=1; }
+# Run from a log or a pipe, a long render prints no carriage-return progress lines.
+check "cxe2wav of a minute into a log" 0 "$cxe2wav" "$work/game/MUSIC/DEMO1.CXE" "$work/long.wav" --passes 4200
+if grep -q "rendered" "$work/out.txt"; then echo "cxe2wav printed progress into a log"; failed=1; fi
+for tool in "$mkdata" "$cas2cxe" "$cxe2wav"; do
+    check "$(basename "$tool") --version" 0 "$tool" --version
+    grep -qE "^$(basename "$tool") [0-9]+\.[0-9]+\.[0-9]+$" "$work/out.txt" ||
+        { echo "$(basename "$tool") --version printed: $(cat "$work/out.txt")"; failed=1; }
+done
 exit $failed

@@ -11,6 +11,7 @@
 #include "music/store/cxe_compiler.h"
 #include "music/store/cxe_file.h"
 #include "music/store/track_store.h"
+#include "velora_version.h"
 
 namespace {
 
@@ -21,6 +22,7 @@ constexpr size_t MaxCasSize = music::CasHeaderSize + 17 * 64000 + 1;
 
 constexpr char Usage[] =
     "Usage: cas2cxe IN.CAS [OUT.CXE]\n"
+    "       cas2cxe --help | --version\n"
     "Compiles a music project into a CXE music file, as Make CXE File does in traxedit.\n"
     "OUT.CXE defaults to the project's name with the extension .CXE, beside IN.CAS.\n"
     "Prints the size of the bytecode. Exit codes: 0 done, 1 the project could not be read\n"
@@ -44,6 +46,10 @@ int main(int argc, char** argv) {
         const std::string argument = argv[i];
         if (argument == "--help" || argument == "-h") {
             std::fputs(Usage, stdout);
+            return 0;
+        }
+        if (argument == "--version") {
+            std::printf("cas2cxe %s\n", velora::Version);
             return 0;
         }
         if (argument.size() > 1 && argument[0] == '-') {

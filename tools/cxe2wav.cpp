@@ -6,9 +6,12 @@
 #include <string>
 #include <system_error>
 
+#include <unistd.h>
+
 #include "kit/kit.h"
 #include "music/play/cxe_render.h"
 #include "music/play/offline_render.h"
+#include "velora_version.h"
 
 namespace {
 
@@ -24,9 +27,11 @@ constexpr char Usage[] =
     "\n"
     "  --passes N   render at most N passes (70 per second; default 42000, ten minutes)\n"
     "  --help       show this text\n"
+    "  --version    show the version\n"
     "\n"
     "The samples the music names are read from the folder of IN.CXE. Rendering stops where\n"
-    "the music ends; its end silences every voice, as in the player.\n"
+    "the music ends; its end silences every voice, as in the player. Long renders show their\n"
+    "progress on a terminal; a log or pipe gets no progress lines.\n"
     "Exit codes: 0 done, 1 the file, a sample or the output failed, 2 wrong arguments.\n";
 
 struct Arguments {
@@ -34,6 +39,7 @@ struct Arguments {
     std::string output;
     int passes = DefaultPasses;
     bool help = false;
+    bool version = false;
 };
 
 bool parsePositive(const std::string& text, int& value) {
@@ -49,6 +55,8 @@ bool parseArguments(int argc, char** argv, Arguments& arguments, std::string& er
         const std::string argument = argv[i];
         if (argument == "--help" || argument == "-h") {
             arguments.help = true;
+        } else if (argument == "--version") {
+            arguments.version = true;
         } else if (argument == "--passes") {
             if (i + 1 >= argc || !parsePositive(argv[++i], arguments.passes)) {
                 error = "--passes needs a number of passes from 1 to 6048000";
@@ -66,7 +74,7 @@ bool parseArguments(int argc, char** argv, Arguments& arguments, std::string& er
             return false;
         }
     }
-    if (!arguments.help && arguments.output.empty()) {
+    if (!arguments.help && !arguments.version && arguments.output.empty()) {
         error = "IN.CXE and OUT.WAV are needed";
         return false;
     }
@@ -98,6 +106,10 @@ int main(int argc, char** argv) {
         std::fputs(Usage, stdout);
         return 0;
     }
+    if (arguments.version) {
+        std::printf("cxe2wav %s\n", velora::Version);
+        return 0;
+    }
 
     // Paths are made absolute before moving into the input's folder, where the samples are.
     std::error_code code;
@@ -109,7 +121,8 @@ int main(int argc, char** argv) {
     if (code) return fail("cannot enter the folder of " + arguments.input);
 
     if (kit::initOffline(0, 17) != 0) return fail(std::string("kit: ") + kit::errorText());
-    const bool showProgress = arguments.passes >= ProgressFrom;
+    // A carriage-return progress line only makes sense where someone watches it.
+    const bool showProgress = arguments.passes >= ProgressFrom && isatty(STDERR_FILENO) == 1;
     const music::CxeRenderResult result =
         music::renderCxeToWav(input.string(), output.string(), arguments.passes, [&](int done) {
             if (showProgress && done % ProgressEvery == 0)

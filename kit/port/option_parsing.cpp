@@ -57,6 +57,20 @@ bool setFullscreen(std::string_view text, Options& options, std::string& error) 
     return true;
 }
 
+bool setRenderer(std::string_view text, Options& options, std::string& error) {
+    if (text == "auto") {
+        options.renderer = Renderer::Auto;
+    } else if (text == "software") {
+        options.renderer = Renderer::Software;
+    } else if (text == "accelerated") {
+        options.renderer = Renderer::Accelerated;
+    } else {
+        error = "renderer must be auto, software or accelerated, not \"" + std::string(text) + "\"";
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 bool parseSettings(std::string_view text, Options& options, std::string& error) {
@@ -83,6 +97,8 @@ bool parseSettings(std::string_view text, Options& options, std::string& error) 
             ok = setFullscreen(value, options, problem);
         else if (name == "audio-buffer")
             ok = setAudioBuffer(value, options, problem);
+        else if (name == "renderer")
+            ok = setRenderer(value, options, problem);
         else
             problem = "unknown setting \"" + std::string(name) + "\"";
         if (!ok) {
@@ -104,7 +120,8 @@ bool parseArguments(int argc, char** argv, Options& options, std::string& error)
         const size_t equals = argument.find('=');
         const std::string_view name = argument.substr(0, equals);
         const bool takesValue = name == "--script" || name == "--scale" ||
-                                name == "--audio-buffer" || name == "--sandbox";
+                                name == "--audio-buffer" || name == "--sandbox" ||
+                                name == "--renderer";
         std::string_view value;
         if (takesValue) {
             if (equals != std::string_view::npos) {
@@ -125,10 +142,14 @@ bool parseArguments(int argc, char** argv, Options& options, std::string& error)
             options.fullscreen = false;
         else if (argument == "--help" || argument == "-h")
             options.help = true;
+        else if (argument == "--version")
+            options.version = true;
         else if (name == "--scale")
             ok = setScale(value, options, error);
         else if (name == "--audio-buffer")
             ok = setAudioBuffer(value, options, error);
+        else if (name == "--renderer")
+            ok = setRenderer(value, options, error);
         else if (name == "--sandbox") {
             options.sandbox = value;
             if (value.empty()) {

@@ -20,7 +20,8 @@ struct Arguments {
 
 TEST(Arguments, PortOptionsAreTakenAndTheRestKeptInOrder) {
     Arguments arguments({"SONG.CAS", "--headless", "--script", "run.scn", "/NOSOUND", "--scale=3",
-                         "--audio-buffer", "1024", "--fullscreen", "--", "--headless"});
+                         "--audio-buffer", "1024", "--fullscreen", "--renderer=software",
+                         "--version", "--", "--headless"});
     Options options;
     std::string error;
     ASSERT_TRUE(parseArguments(arguments.argc(), arguments.argv(), options, error)) << error;
@@ -29,7 +30,9 @@ TEST(Arguments, PortOptionsAreTakenAndTheRestKeptInOrder) {
     EXPECT_EQ(options.scale, 3);
     EXPECT_EQ(options.audioBuffer, 1024);
     EXPECT_TRUE(options.fullscreen);
+    EXPECT_EQ(options.renderer, Renderer::Software);
     EXPECT_FALSE(options.help);
+    EXPECT_TRUE(options.version);
     EXPECT_EQ(options.rest, (std::vector<std::string>{"SONG.CAS", "/NOSOUND", "--headless"}));
 }
 
@@ -46,6 +49,9 @@ TEST(Arguments, MalformedOptionsAreRefused) {
          "audio-buffer must be a power of two from 64 to 8192, not \"300\""},
         {{"--audio-buffer", "16384"},
          "audio-buffer must be a power of two from 64 to 8192, not \"16384\""},
+        {{"--renderer", "opengl"},
+         "renderer must be auto, software or accelerated, not \"opengl\""},
+        {{"--renderer"}, "--renderer needs a value"},
     };
     for (const auto& c : cases) {
         Arguments arguments(c.words);
@@ -64,15 +70,18 @@ TEST(Settings, FileSetsWindowAndAudioAndCommandLineWins) {
                               "scale = 2\n"
                               "\n"
                               "fullscreen=yes   # on the big screen\r\n"
-                              "audio-buffer = 512\n",
+                              "audio-buffer = 512\n"
+                              "renderer = accelerated\n",
                               options, error))
         << error;
     EXPECT_EQ(options.scale, 2);
     EXPECT_TRUE(options.fullscreen);
     EXPECT_EQ(options.audioBuffer, 512);
-    Arguments arguments({"--windowed", "--scale", "4"});
+    EXPECT_EQ(options.renderer, Renderer::Accelerated);
+    Arguments arguments({"--windowed", "--scale", "4", "--renderer", "auto"});
     ASSERT_TRUE(parseArguments(arguments.argc(), arguments.argv(), options, error));
     EXPECT_FALSE(options.fullscreen);
+    EXPECT_EQ(options.renderer, Renderer::Auto);
     EXPECT_EQ(options.scale, 4);
     EXPECT_EQ(options.audioBuffer, 512);
 }

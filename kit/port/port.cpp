@@ -11,6 +11,8 @@
 #include "kit/sound/audio_output.h"
 #include "kit/text/text_pages.h"
 
+#include "velora_version.h"
+
 #include <algorithm>
 #include <filesystem>
 
@@ -62,20 +64,31 @@ std::string helpText() {
            "  --scale N           window scale 1..16; 0 = the largest that fits (default)\n"
            "  --fullscreen        start full screen\n"
            "  --windowed          start in a window\n"
+           "  --renderer NAME     auto (SDL's choice, the default), software or accelerated\n"
            "  --audio-buffer N    audio device buffer in samples, a power of two 64..8192\n"
            "                      (default 256)\n"
            "  --sandbox DIR       refuse every file name outside the folder DIR, as a missing\n"
            "                      file (for unattended runs of random input)\n"
            "  --help              show this help\n"
+           "  --version           show the program's name and version\n"
            "  --                  what follows is for the program itself\n"
            "Settings file: " +
            (path.empty() ? std::string("(no preference folder)") : path) +
            "\n"
-           "  lines \"scale = N\", \"fullscreen = yes|no\", \"audio-buffer = N\"; the command\n"
-           "  line wins over the file.\n";
+           "  lines \"scale = N\", \"fullscreen = yes|no\", \"renderer = NAME\",\n"
+           "  \"audio-buffer = N\"; the command line wins over the file.\n";
+}
+
+std::string versionText(const char* programName) {
+    return std::string(programName) + " " + velora::Version + "\n";
 }
 
 bool apply(const Options& options, std::string& error) {
+    // Nothing would ever end a headless run without a script: it would spin unpaced forever.
+    if (options.headless && options.script.empty()) {
+        error = "--headless needs --script FILE (a headless run is driven by a scenario script)";
+        return false;
+    }
     std::vector<scenario::Command> commands;
     if (!options.script.empty() && !scenario::loadScript(options.script, commands, error))
         return false;

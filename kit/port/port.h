@@ -1,4 +1,4 @@
-// Settings of the port itself: backend choice, window, audio buffer, scenario script.
+// Settings of the port itself: backend choice, window, renderer, audio buffer, scenario script.
 // The programs' main() hands its arguments here first and gets back the rest.
 #pragma once
 
@@ -7,14 +7,19 @@
 
 namespace kit::port {
 
+// Which of SDL's renderers draws the window: its own choice, or one forced.
+enum class Renderer { Auto, Software, Accelerated };
+
 struct Options {
     bool headless = false;
     std::string script; // scenario script to run (either backend)
     int scale = 0;      // window scale; 0 = the largest integer scale that fits
     bool fullscreen = false;
+    Renderer renderer = Renderer::Auto;
     int audioBuffer = 256;         // audio device buffer in samples
     std::string sandbox;           // a folder no file name may leave (automated runs)
     bool help = false;             // --help was given
+    bool version = false;          // --version was given
     std::vector<std::string> rest; // the program's own arguments, in order
 };
 
@@ -26,8 +31,12 @@ bool parse(int argc, char** argv, Options& options, std::string& error);
 // The lines --help prints for the port options (each ends with a newline).
 std::string helpText();
 
+// "NAME VERSION\n", the line --version prints.
+std::string versionText(const char* programName);
+
 // Selects the backend and installs the scenario runner if a script was given.
-// Returns false with `error` set when the script cannot be read.
+// Returns false with `error` set when the script cannot be read, or when a headless run has
+// no script.
 bool apply(const Options& options, std::string& error);
 
 } // namespace kit::port

@@ -2,6 +2,7 @@
 
 #include "kit/kit.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -48,6 +49,20 @@ TEST_F(Apply, RefusesAScriptItCannotReadOrParse) {
     options.script = script("pass\nexpect-text 1 1 \"Hello\"\nfly away\n");
     EXPECT_FALSE(port::apply(options, error));
     EXPECT_EQ(error, options.script + ": line 3: unknown command \"fly\"");
+}
+
+TEST_F(Apply, RefusesAHeadlessRunWithoutAScript) {
+    Options options;
+    options.headless = true;
+    std::string error;
+    EXPECT_FALSE(port::apply(options, error));
+    EXPECT_EQ(error,
+              "--headless needs --script FILE (a headless run is driven by a scenario script)");
+}
+
+TEST(Version, IsTheProgramNameAndTheProjectVersion) {
+    EXPECT_THAT(versionText("traxedit"),
+                testing::MatchesRegex("traxedit [0-9]+\\.[0-9]+\\.[0-9]+\n"));
 }
 
 TEST_F(Apply, ScriptEndExitsWithZero) {

@@ -3,12 +3,14 @@
 #include <string>
 
 #include "tools/mkdata/starter_data.h"
+#include "velora_version.h"
 
 namespace {
 
 constexpr char Usage[] =
     "usage: velora-mkdata DIR\n"
     "       velora-mkdata --review DIR OUTPUT\n"
+    "       velora-mkdata --help | --version\n"
     "\n"
     "Writes a complete, original starter game directory into DIR (created if needed):\n"
     "SOUND.INI, BLANK, SMALL.FNT, ZONEEDIT.INI, SAVEDATA.SAV, MAINPAGE\\A..D.PAG and L2.PAG,\n"
@@ -18,7 +20,8 @@ constexpr char Usage[] =
     "\n"
     "--review DIR OUTPUT  writes a PNG of every picture of DIR into OUTPUT, in the colours\n"
     "                     the level editor shows it with.\n"
-    "--help               this text.\n";
+    "--help               this text.\n"
+    "--version            the name and version.\n";
 
 } // namespace
 
@@ -26,6 +29,10 @@ int main(int argc, char** argv) {
     const std::string first = argc > 1 ? argv[1] : "";
     if (first == "--help" || first == "-h") {
         std::fputs(Usage, stdout);
+        return 0;
+    }
+    if (first == "--version") {
+        std::printf("velora-mkdata %s\n", velora::Version);
         return 0;
     }
     std::string error;

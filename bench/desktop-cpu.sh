@@ -1,0 +1,125 @@
+#!/usr/bin/env bash
+# CPU cost of the real windows on a desktop: each program runs under Xvfb with a window manager
+# and SDL's dummy audio for SECONDS (default 30), idle and playing, and the script prints the
+# share of one core it used. A tracker from Debian (milkytracker or schismtracker), when one is
+# installed, runs idle the same way, and the ratio to it is printed.
+#
+#   bench/desktop-cpu.sh BUILD_DIR [SECONDS] [RENDERER]
+#
+# RENDERER is passed as --renderer (auto, software or accelerated; default software); "none"
+# passes no renderer option.
+# Not part of the test run: it takes minutes and its figures depend on the machine.
+set -euo pipefail
+
+if [ $# -lt 1 ]; then
+    echo "usage: $0 BUILD_DIR [SECONDS] [RENDERER]" >&2
+    exit 2
+fi
+build=$(realpath "$1")
+seconds=${2:-30}
+renderer=${3:-software}
+for tool in Xvfb xdotool; do
+    command -v "$tool" >/dev/null || { echo "$0: $tool is missing" >&2; exit 2; }
+done
+
+work=$(mktemp -d)
+xvfb_pid=""
+wm_pid=""
+cleanup() {
+    [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+display=:$((90 + RANDOM % 400))
+Xvfb "$display" -screen 0 1920x1080x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb_pid=$!
+export DISPLAY=$display SDL_AUDIODRIVER=dummy
+for _ in $(seq 1 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
+if command -v openbox >/dev/null; then
+    openbox >/dev/null 2>&1 &
+    wm_pid=$!
+    sleep 0.5
+fi
+
+"$build/tools/velora-mkdata" "$work/data" >/dev/null
+export HOME=$work # no settings file of the user's
+
+# Ticks of CPU (user + system) the process used so far.
+cpu_ticks() {
+    awk '{ print $14 + $15 }' "/proc/$1/stat"
+}
+
+# measure NAME KEYS COMMAND...: starts the command, waits for its window, types KEYS (an
+# xdotool key list, may be empty), lets it settle, then prints its CPU % over the run.
+measure() {
+    local name=$1 keys=$2
+    shift 2
+    (cd "$work/data" && exec "$@") >"$work/$name.log" 2>&1 &
+    local pid=$!
+    local window=""
+    for _ in $(seq 1 100); do
+        window=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | head -n 1 || true)
+        [ -n "$window" ] && break
+        sleep 0.1
+    done
+    if [ -z "$window" ]; then
+        kill "$pid" 2>/dev/null || true
+        echo "$name: no window (see $work/$name.log)" >&2
+        return 1
+    fi
+    if [ -n "$keys" ]; then
+        xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus "$window"
+        for key in $keys; do
+            xdotool key --delay 100 "$key"
+            sleep 0.3
+        done
+    fi
+    sleep 2
+    local hz start end
+    hz=$(getconf CLK_TCK)
+    start=$(cpu_ticks "$pid")
+    sleep "$seconds"
+    end=$(cpu_ticks "$pid")
+    kill "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+    awk -v t=$((end - start)) -v hz="$hz" -v s="$seconds" 'BEGIN { printf "%.1f\n", 100 * t / hz / s }'
+}
+
+results=()
+report() { # label, percent
+    printf '%-34s %6s %% of a core\n' "$1" "$2"
+    results+=("$1=$2")
+}
+
+port=(--renderer "$renderer")
+[ "$renderer" = none ] && port=()
+trax=$build/apps/traxedit
+report "traxedit idle ($renderer)" "$(measure trax-idle "" "$trax" "${port[@]}" DEMO1.CAS)"
+# F3 auto repeat, F5 play: the song plays on for the whole run.
+report "traxedit playing ($renderer)" "$(measure trax-play "F3 F5" "$trax" "${port[@]}" DEMO1.CAS)"
+if [ -x "$build/apps/zoneedit" ]; then
+    zone=$build/apps/zoneedit
+    report "zoneedit idle ($renderer)" "$(measure zone-idle "" "$zone" "${port[@]}")"
+fi
+
+tracker=""
+for candidate in milkytracker schismtracker; do
+    command -v "$candidate" >/dev/null && { tracker=$candidate; break; }
+done
+if [ -n "$tracker" ]; then
+    tracker_idle=$(measure tracker-idle "" "$tracker")
+    report "$tracker idle" "$tracker_idle"
+    for entry in "${results[@]}"; do
+        case $entry in *idle*)
+            label=${entry%=*} value=${entry##*=}
+            [ "$label" = "$tracker idle" ] && continue
+            awk -v a="$value" -v b="$tracker_idle" -v l="$label" \
+                'BEGIN { if (b > 0) printf "%-34s %6.2f x the tracker\n", l, a / b }'
+            ;;
+        esac
+    done
+else
+    echo "(no tracker installed: apt-get install milkytracker to compare)"
+fi
