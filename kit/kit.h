@@ -144,9 +144,10 @@ void setInsertLock(bool on);
 // Last byte the keyboard controller delivered (PC set 1; a release is code + 128).
 uint8_t lastScanCode();
 
-// The window's close button. By default the first click types Esc (which backs out of
-// dialogs and menus) and a second click within two seconds ends the process. A program whose
-// Esc always leaves safely, asking first when work is unsaved, has every click type Esc.
+// The window's close button never ends a program by itself. By default each click is a
+// request the program reads with closeRequested() (below) and answers as its own Exit. A
+// program whose Esc always leaves safely, asking first when work is unsaved, can have every
+// click type Esc instead.
 void setCloseButtonTypesEsc(bool always);
 bool closeButtonTypesEsc();
 
@@ -157,6 +158,16 @@ int mouseX(); // 0..319
 int mouseY(); // 0..199
 bool mouseLeft();
 bool mouseRight();
+
+// ---- Desktop window --------------------------------------------------------------------
+
+// The window's title and icon (size x size pixels, 0xAARRGGBB, row-major); a run without a
+// window keeps them unused. The title may change at any time, e.g. with the open file's name.
+void setWindowTitle(std::string_view title);
+void setWindowIcon(const uint32_t* argb, int size);
+// True once for each click on the window's close button since the last call. The kit never
+// ends a program for it: each program answers as it would its own Exit (its save question).
+bool closeRequested();
 
 // ---- Time ------------------------------------------------------------------------------
 

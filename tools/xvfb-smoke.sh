@@ -25,7 +25,7 @@ mkdir -p "$3"
 out=$(realpath "$3")
 idle_passes=105
 
-for tool in xvfb-run xwd convert compare identify; do
+for tool in xvfb-run xwd xdotool convert compare identify; do
     command -v "$tool" >/dev/null || { echo "$0: $tool is missing" >&2; exit 2; }
 done
 markers=$(grep -cE '^[[:space:]]*screenshot[[:space:]]+[^[:space:]]+[[:space:]]*$' "$script" || true)
@@ -49,9 +49,7 @@ rm -f "$out/headless.png" "$out/sdl.png" "$out/window.png" "$out/window-frame.pn
 }
 [ -f "$out/headless.png" ] || { echo "$0: the headless run wrote no screenshot" >&2; exit 1; }
 
-# The window's title is the program's file name (see kit/sdl/window.cpp).
-title=$(basename "$program")
-export program out title
+export program out
 # Leak checking stays with the headless run: in a sanitizer build the X, GL and D-Bus libraries
 # SDL loads report allocations of their own at exit, which are not this program's.
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
@@ -67,7 +65,9 @@ SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
         sleep 0.05
     done
     sleep 0.3
-    xwd -silent -name "$title" | convert xwd:- "png24:$out/window.png" || true
+    # The title names the open file, so the window is found by its process.
+    window=$(xdotool search --pid $pid 2>/dev/null | head -n 1 || true)
+    [ -n "$window" ] && { xwd -silent -id "$window" | convert xwd:- "png24:$out/window.png" || true; }
     wait $pid
 ' || { echo "$0: SDL run failed (exit $?), see $out/sdl.log" >&2; exit 1; }
 [ -f "$out/window.png" ] || { echo "$0: no window picture was taken" >&2; exit 1; }

@@ -1,6 +1,7 @@
 #include "kit/input/keyboard.h"
 
 #include "kit/input/mouse.h"
+#include "kit/input/window_close.h"
 #include "kit/kit.h"
 #include "kit/text/cp437.h"
 
@@ -67,6 +68,7 @@ int initInput(int, int) {
     insertHeld = false;
     controllerByte = 0;
     resetMouse();
+    resetCloseRequest();
     return 0;
 }
 

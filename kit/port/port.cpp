@@ -53,7 +53,13 @@ bool parse(int argc, char** argv, Options& options, std::string& error) {
             return false;
         }
     }
-    return parseArguments(argc, argv, options, error);
+    if (!parseArguments(argc, argv, options, error)) return false;
+    // Nothing would ever end a headless run without a script: it would spin unpaced forever.
+    if (options.headless && options.script.empty() && !options.help && !options.version) {
+        error = "--headless needs --script FILE (a headless run is driven by a scenario script)";
+        return false;
+    }
+    return true;
 }
 
 std::string helpText() {
@@ -84,11 +90,6 @@ std::string versionText(const char* programName) {
 }
 
 bool apply(const Options& options, std::string& error) {
-    // Nothing would ever end a headless run without a script: it would spin unpaced forever.
-    if (options.headless && options.script.empty()) {
-        error = "--headless needs --script FILE (a headless run is driven by a scenario script)";
-        return false;
-    }
     std::vector<scenario::Command> commands;
     if (!options.script.empty() && !scenario::loadScript(options.script, commands, error))
         return false;
@@ -98,7 +99,8 @@ bool apply(const Options& options, std::string& error) {
     }
     backend::select(options.headless
                         ? headless::backend()
-                        : sdl::backend({options.scale, options.fullscreen}, options.audioBuffer));
+                        : sdl::backend({options.scale, options.fullscreen, options.renderer},
+                                       options.audioBuffer));
     // Once per process: a second apply must not register the subsystems twice.
     static bool registered = false;
     if (!registered) {

@@ -5,10 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "kit/sdl/window.h"
+
 namespace kit::port {
 
-// Which of SDL's renderers draws the window: its own choice, or one forced.
-enum class Renderer { Auto, Software, Accelerated };
+using Renderer = kit::sdl::Renderer;
 
 struct Options {
     bool headless = false;
@@ -25,7 +26,7 @@ struct Options {
 
 // Reads the settings file (under the user's preference folder) and then the port options
 // of the command line; unknown arguments go to `rest`. Returns false with `error` set when an
-// option is malformed.
+// option is malformed, or when --headless comes without --script (nothing would end the run).
 bool parse(int argc, char** argv, Options& options, std::string& error);
 
 // The lines --help prints for the port options (each ends with a newline).
@@ -35,8 +36,7 @@ std::string helpText();
 std::string versionText(const char* programName);
 
 // Selects the backend and installs the scenario runner if a script was given.
-// Returns false with `error` set when the script cannot be read, or when a headless run has
-// no script.
+// Returns false with `error` set when the script cannot be read.
 bool apply(const Options& options, std::string& error);
 
 } // namespace kit::port

@@ -51,13 +51,18 @@ TEST_F(Apply, RefusesAScriptItCannotReadOrParse) {
     EXPECT_EQ(error, options.script + ": line 3: unknown command \"fly\"");
 }
 
-TEST_F(Apply, RefusesAHeadlessRunWithoutAScript) {
+TEST(Parse, RefusesAHeadlessRunWithoutAScript) {
+    char program[] = "traxedit";
+    char headless[] = "--headless";
+    char* argv[] = {program, headless};
     Options options;
-    options.headless = true;
     std::string error;
-    EXPECT_FALSE(port::apply(options, error));
+    EXPECT_FALSE(port::parse(2, argv, options, error));
     EXPECT_EQ(error,
               "--headless needs --script FILE (a headless run is driven by a scenario script)");
+    char script[] = "--script=run.scn";
+    char* withScript[] = {program, headless, script};
+    EXPECT_TRUE(port::parse(3, withScript, options, error)) << error;
 }
 
 TEST(Version, IsTheProgramNameAndTheProjectVersion) {

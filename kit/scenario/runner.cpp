@@ -2,6 +2,7 @@
 
 #include "kit/input/keyboard.h"
 #include "kit/input/mouse.h"
+#include "kit/input/window_close.h"
 #include "kit/kit.h"
 #include "kit/scenario/key_chord.h"
 #include "kit/scenario/screen_check.h"
@@ -156,6 +157,9 @@ Step execute(const Command& c, Outcome& outcome) {
     }
     case CommandKind::Mouse:
         kit::input::setMousePosition(n[0], n[1]);
+        return Step::Next;
+    case CommandKind::Close:
+        kit::input::requestClose();
         return Step::Next;
     case CommandKind::Press:
     case CommandKind::Release:

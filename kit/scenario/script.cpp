@@ -154,6 +154,10 @@ bool LineParser::parse() {
         c.kind = CommandKind::Hold;
         return arguments(1, 1, "hold N") && number(1, "N", 1, MostPasses, c.numbers[0]);
     }
+    if (name == "close") {
+        c.kind = CommandKind::Close;
+        return arguments(0, 0, "close");
+    }
     if (name == "key") {
         c.kind = CommandKind::Key;
         return arguments(1, 1, "key NAME") && key(1, true);

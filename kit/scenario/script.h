@@ -32,6 +32,7 @@ enum class CommandKind {
     WaitPixel,   // as ExpectPixel, numbers[3] = most passes to wait
     Time,        // numbers[0] seconds since midnight
     Hold,        // keep the shown frame on screen for numbers[0] passes' time, no pass runs
+    Close,       // the window's close button is clicked
 };
 
 enum class Button { Left, Right };

@@ -2,13 +2,12 @@
 
 #include <SDL.h>
 
-#include <cstdio>
-
 #include "kit/input/keyboard.h"
 #include "kit/input/mouse.h"
+#include "kit/input/window_close.h"
 #include "kit/kit.h"
-#include "kit/sdl/close_request.h"
 #include "kit/sdl/keyboard_events.h"
+#include "kit/sdl/mouse_buttons.h"
 #include "kit/sdl/scancode_map.h"
 #include "kit/sdl/viewport.h"
 #include "kit/sdl/window.h"
@@ -18,44 +17,48 @@ namespace kit::sdl {
 namespace {
 
 KeyboardState keyboard;
-CloseClicks closeClicks;
-bool leftHeld = false;
-bool rightHeld = false;
+MouseButtons mouseButtons;
 
 void moveMouse(int x, int y) {
-    KitPoint point = kitMousePoint(shownFrame(), x, y);
+    KitPoint point = kitPointOfWindowPixel(x, y);
     input::setMousePosition(point.x, point.y);
 }
 
 void button(const SDL_MouseButtonEvent& event) {
     const bool down = event.type == SDL_MOUSEBUTTONDOWN;
-    if (event.button == SDL_BUTTON_LEFT) leftHeld = down;
-    if (event.button == SDL_BUTTON_RIGHT) rightHeld = down;
+    if (event.button == SDL_BUTTON_LEFT) mouseButtonChange(mouseButtons, MouseButton::Left, down);
+    if (event.button == SDL_BUTTON_RIGHT) mouseButtonChange(mouseButtons, MouseButton::Right, down);
     moveMouse(event.x, event.y);
     mouseButtonEvent(keyboard);
-    input::setMouseButtons(leftHeld, rightHeld);
 }
 
-void closeClicked(int64_t now) {
-    if (sdl::closeClicked(closeClicks, now, kit::closeButtonTypesEsc()) ==
-        CloseAction::EndProcess) {
-        std::fprintf(stderr, "Closed from the window.\n");
-        kit::endProcess("", 0);
+// The program decides what closing means, so no work is ever lost here: a program whose Esc
+// always leaves safely (asking first) takes the click as Esc; the others get a request and
+// answer it as their own Exit.
+void closeClicked() {
+    if (kit::closeButtonTypesEsc()) {
+        const input::Key* esc = pcKey(SDL_SCANCODE_ESCAPE);
+        input::keyDown(esc->scanCode, esc->prefixed, input::heldModifiers());
+        input::keyUp(esc->scanCode, esc->prefixed, input::heldModifiers());
+        return;
     }
-    const input::Key* esc = pcKey(SDL_SCANCODE_ESCAPE);
-    input::keyDown(esc->scanCode, esc->prefixed, input::heldModifiers());
-    input::keyUp(esc->scanCode, esc->prefixed, input::heldModifiers());
+    input::requestClose();
 }
 
-void windowEvent(const SDL_WindowEvent& event, int64_t now) {
+void windowEvent(const SDL_WindowEvent& event) {
     switch (event.event) {
     case SDL_WINDOWEVENT_FOCUS_LOST:
         keyboardFocusLost(keyboard);
-        leftHeld = rightHeld = false;
-        input::setMouseButtons(false, false);
+        releaseMouseButtons(mouseButtons);
         break;
     case SDL_WINDOWEVENT_CLOSE:
-        closeClicked(now);
+        closeClicked();
+        break;
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+        windowDamaged();
         break;
     default:
         break;
@@ -66,8 +69,7 @@ void windowEvent(const SDL_WindowEvent& event, int64_t now) {
 
 void resetEvents() {
     resetKeyboard(keyboard);
-    closeClicks = CloseClicks{};
-    leftHeld = rightHeld = false;
+    releaseMouseButtons(mouseButtons);
     input::setMouseDetected(true);
     // Printable characters come from the host layout (so a French or German keyboard types
     // its own letters); everything else, and every scan code, comes from the key position.
@@ -97,12 +99,24 @@ void pumpEvents(int64_t now) {
             button(event.button);
             break;
         case SDL_WINDOWEVENT:
-            windowEvent(event.window, now);
+            windowEvent(event.window);
+            break;
+        case SDL_QUIT:
+            // The desktop asking the program to end (a close click also sends its own window
+            // event, which has typed the Esc already).
+            if (!kit::closeButtonTypesEsc()) input::requestClose();
+            break;
+        case SDL_RENDER_TARGETS_RESET:
+        case SDL_RENDER_DEVICE_RESET:
+            windowDamaged();
             break;
         default:
             break;
         }
     }
+    mouseButtonsPass(mouseButtons);
+    input::setMouseButtons(buttonShown(mouseButtons, MouseButton::Left),
+                           buttonShown(mouseButtons, MouseButton::Right));
 }
 
 } // namespace kit::sdl

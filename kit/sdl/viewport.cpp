@@ -44,4 +44,13 @@ KitPoint kitMousePoint(Rect frame, int x, int y) {
             scaled(y - frame.y, frame.height, ScreenHeight)};
 }
 
+KitPoint kitMousePoint(Rect frame, Size window, Size output, int x, int y) {
+    if (window.width <= 0 || window.height <= 0) return kitMousePoint(frame, x, y);
+    auto toPixels = [](int point, int points, int pixels) {
+        return static_cast<int>((2L * point + 1) * pixels / (2L * points));
+    };
+    return kitMousePoint(frame, toPixels(x, window.width, output.width),
+                         toPixels(y, window.height, output.height));
+}
+
 } // namespace kit::sdl

@@ -39,4 +39,8 @@ struct KitPoint {
 };
 KitPoint kitMousePoint(Rect frame, int x, int y);
 
+// The same for a window whose drawable has `output` pixels for its `window` points (HiDPI):
+// `frame` is in drawable pixels, (x, y) in points; each point is taken at its centre.
+KitPoint kitMousePoint(Rect frame, Size window, Size output, int x, int y);
+
 } // namespace kit::sdl

@@ -95,5 +95,36 @@ TEST(Viewport, MouseOverTextFrameGivesKitCoordinates) {
     EXPECT_EQ(p.y / 8 + 1, 3);
 }
 
+TEST(Viewport, HighDpiMouseMapsPointsThroughTheDrawablesPixels) {
+    // Text at scale 2 in a window of 720x540 points whose drawable has 1440x1080 pixels.
+    const Rect frame{0, 0, 1440, 1080};
+    const Size window{720, 540};
+    const Size output{1440, 1080};
+    struct Case {
+        int x, y;
+        KitPoint kit;
+    } cases[] = {
+        {0, 0, {0, 0}},
+        {719, 539, {319, 199}},
+        {360, 270, {160, 100}},
+        {9, 27, {4, 10}},
+    };
+    for (const Case& c : cases) {
+        const KitPoint p = kitMousePoint(frame, window, output, c.x, c.y);
+        EXPECT_EQ(p.x, c.kit.x) << c.x << "," << c.y;
+        EXPECT_EQ(p.y, c.kit.y) << c.x << "," << c.y;
+    }
+    // Without HiDPI the points are the pixels: the same as the plain mapping everywhere.
+    const Rect letterbox{40, 30, 640, 480};
+    for (int x = 0; x < 720; x += 7) {
+        for (int y = 0; y < 540; y += 11) {
+            const KitPoint a = kitMousePoint(letterbox, {720, 540}, {720, 540}, x, y);
+            const KitPoint b = kitMousePoint(letterbox, x, y);
+            ASSERT_EQ(a.x, b.x);
+            ASSERT_EQ(a.y, b.y);
+        }
+    }
+}
+
 } // namespace
 } // namespace kit::sdl

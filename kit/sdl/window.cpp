@@ -2,11 +2,14 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "kit/core/window_identity.h"
 #include "kit/kit.h"
 #include "kit/sdl/row_stretch.h"
 #include "kit/text/graphics_screen_render.h"
@@ -23,6 +26,8 @@ struct View {
     Size frame;   // what the renderer produces
     Size display; // after the 4:3 row stretch
     SDL_Texture* texture = nullptr;
+    std::vector<uint32_t> rendered;  // the frame as last drawn into the texture
+    std::vector<uint32_t> stretched; // the same after the row stretch
 };
 
 SDL_Window* window = nullptr;
@@ -32,9 +37,20 @@ bool startedVideo = false;
 WindowSettings settings;
 VideoMode shownMode = VideoMode::Text;
 Size sizeWeSet{0, 0}; // the window size we chose; another size means the user resized it
-Rect frameInWindow{0, 0, 1, 1};
-std::vector<uint32_t> rendered;
-std::vector<uint32_t> stretched;
+// Where the frame was last shown: in drawable pixels, and the window's size in points and in
+// pixels (the two differ on a HiDPI desktop).
+Rect frameInOutput{0, 0, 1, 1};
+Size windowPoints{1, 1};
+Size outputPixels{1, 1};
+// What the textures hold, to tell a changed picture from the one already shown.
+text::ShownCells shownCells;
+std::vector<uint8_t> shownLayer;
+uint8_t shownPalette[768] = {};
+bool graphicsShown = false;
+// The picture on the desktop is not the last one presented (first frame, resize, expose).
+bool damaged = true;
+VideoMode presentedMode = VideoMode::Text;
+uint64_t identityApplied = ~uint64_t{0};
 
 int fail(const char* what) {
     std::fprintf(stderr, "%s: %s\n", what, SDL_GetError());
@@ -73,6 +89,9 @@ bool createViews() {
     for (int i = 0; i < 2; ++i) {
         views[i].frame = frames[i];
         views[i].display = displaySize(frames[i]);
+        views[i].rendered.assign(static_cast<size_t>(frames[i].width) * frames[i].height, 0);
+        views[i].stretched.assign(
+            static_cast<size_t>(views[i].display.width) * views[i].display.height, 0);
         views[i].texture =
             SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
                               views[i].display.width, views[i].display.height);
@@ -92,6 +111,92 @@ void followMode(VideoMode mode) {
     if (width != sizeWeSet.width || height != sizeWeSet.height) return;
     sizeWeSet = windowSizeFor(viewOf(mode));
     SDL_SetWindowSize(window, sizeWeSet.width, sizeWeSet.height);
+}
+
+// Output rows [first, last) that show source rows [sourceFirst, sourceLast).
+std::pair<int, int> outputRowsOf(int sourceFirst, int sourceLast, const View& view) {
+    int first = 0;
+    while (first < view.display.height &&
+           sourceRow(first, view.frame.height, view.display.height) < sourceFirst)
+        ++first;
+    int last = first;
+    while (last < view.display.height &&
+           sourceRow(last, view.frame.height, view.display.height) < sourceLast)
+        ++last;
+    return {first, last};
+}
+
+// Copies source rows [first, last) through the row stretch into the texture.
+void uploadRows(View& view, int first, int last) {
+    const int rowBytes = view.frame.width * static_cast<int>(sizeof(uint32_t));
+    const auto [outFirst, outLast] = outputRowsOf(first, last, view);
+    if (outFirst >= outLast) return;
+    for (int row = outFirst; row < outLast; ++row) {
+        const int from = sourceRow(row, view.frame.height, view.display.height);
+        std::copy_n(view.rendered.begin() + static_cast<long>(from) * view.frame.width,
+                    view.frame.width,
+                    view.stretched.begin() + static_cast<long>(row) * view.frame.width);
+    }
+    const SDL_Rect band{0, outFirst, view.display.width, outLast - outFirst};
+    SDL_UpdateTexture(view.texture, &band,
+                      view.stretched.data() + static_cast<long>(outFirst) * view.frame.width,
+                      rowBytes);
+}
+
+// Brings the text view's texture up to the shown page; true when anything changed.
+bool updateText(View& view) {
+    const text::CellRows rows = text::renderChangedTextCells(
+        textPage(shownTextPage()), text::textCursor(), shownCells, view.rendered.data());
+    if (rows.first == rows.last) return false;
+    uploadRows(view, rows.first * text::CellHeight, rows.last * text::CellHeight);
+    return true;
+}
+
+// Brings the graphics view's texture up to layer 0 and the palette; true when anything changed.
+bool updateGraphics(View& view) {
+    const uint8_t* layer = mapLayer(Screen);
+    uint8_t palette[768];
+    getPalette(palette, 0, 256);
+    if (layer == nullptr) return false;
+    if (graphicsShown && std::equal(shownLayer.begin(), shownLayer.end(), layer) &&
+        std::equal(palette, palette + 768, shownPalette))
+        return false;
+    shownLayer.assign(layer, layer + LayerSize);
+    std::copy_n(palette, 768, shownPalette);
+    graphicsShown = true;
+    text::renderGraphicsScreen(view.rendered.data());
+    uploadRows(view, 0, view.frame.height);
+    return true;
+}
+
+// The program's title and icon, when they changed since the window last took them.
+void applyIdentity() {
+    const core::WindowIdentity& identity = core::windowIdentity();
+    if (identity.changes == identityApplied) return;
+    identityApplied = identity.changes;
+    SDL_SetWindowTitle(window, identity.title.empty() ? program_invocation_short_name
+                                                      : identity.title.c_str());
+    if (identity.iconSize > 0) {
+        SDL_Surface* icon = SDL_CreateRGBSurfaceFrom(
+            const_cast<uint32_t*>(identity.icon.data()), identity.iconSize, identity.iconSize, 32,
+            identity.iconSize * 4, 0x00FF0000, 0x0000FF00, 0x000000FF, 0xFF000000);
+        if (icon != nullptr) {
+            SDL_SetWindowIcon(window, icon);
+            SDL_FreeSurface(icon);
+        }
+    }
+}
+
+Uint32 rendererFlags(Renderer choice) {
+    switch (choice) {
+    case Renderer::Software:
+        return SDL_RENDERER_SOFTWARE;
+    case Renderer::Accelerated:
+        return SDL_RENDERER_ACCELERATED;
+    case Renderer::Auto:
+        break;
+    }
+    return 0;
 }
 
 } // namespace
@@ -114,16 +219,28 @@ int openWindow(const WindowSettings& wanted) {
     View first;
     first.display = displaySize(shownMode == VideoMode::Text ? TextFrame : GraphicsFrame);
     sizeWeSet = windowSizeFor(first);
-    Uint32 flags = SDL_WINDOW_RESIZABLE | (settings.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-    // The title is the program's name, which the smoke test also uses to find the window.
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                   (settings.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    // Until the program names itself (and its file), the title is the program's name.
     window = SDL_CreateWindow(program_invocation_short_name, SDL_WINDOWPOS_CENTERED,
                               SDL_WINDOWPOS_CENTERED, sizeWeSet.width, sizeWeSet.height, flags);
     if (window == nullptr) return fail("No window");
-    renderer = SDL_CreateRenderer(window, -1, 0);
+    renderer = SDL_CreateRenderer(window, -1, rendererFlags(settings.renderer));
+    if (renderer == nullptr && settings.renderer != Renderer::Auto) {
+        // A forced renderer this desktop lacks should not keep anyone from working.
+        std::fprintf(stderr, "Warning: the chosen renderer is not available (%s); using SDL's.\n",
+                     SDL_GetError());
+        renderer = SDL_CreateRenderer(window, -1, 0);
+    }
     if (renderer == nullptr) return fail("No renderer");
     if (!createViews()) return fail("No texture");
     // The programs draw their own mouse pointer.
     SDL_ShowCursor(SDL_DISABLE);
+    shownCells.valid = false;
+    graphicsShown = false;
+    shownLayer.clear();
+    damaged = true;
+    identityApplied = ~uint64_t{0};
     return 0;
 }
 
@@ -146,24 +263,19 @@ bool windowOpen() {
 
 void presentScreen() {
     if (window == nullptr) return;
+    applyIdentity();
     const VideoMode mode = videoMode();
     followMode(mode);
     View& view = viewOf(mode);
-    rendered.resize(static_cast<size_t>(view.frame.width) * view.frame.height);
-    stretched.resize(static_cast<size_t>(view.display.width) * view.display.height);
-    if (mode == VideoMode::Text)
-        text::renderTextScreen(rendered.data());
-    else
-        text::renderGraphicsScreen(rendered.data());
-    const int rowBytes = view.frame.width * static_cast<int>(sizeof(uint32_t));
-    stretchRows(reinterpret_cast<const uint8_t*>(rendered.data()), rowBytes, view.frame.height,
-                reinterpret_cast<uint8_t*>(stretched.data()), view.display.height);
-    SDL_UpdateTexture(view.texture, nullptr, stretched.data(), rowBytes);
+    const bool changed = mode == VideoMode::Text ? updateText(view) : updateGraphics(view);
+    if (!changed && !damaged && mode == presentedMode) return;
+    presentedMode = mode;
+    damaged = false;
 
     int outputWidth = 0;
     int outputHeight = 0;
     SDL_GetRendererOutputSize(renderer, &outputWidth, &outputHeight);
-    Rect placed = placeFrame(view.display, {outputWidth, outputHeight});
+    const Rect placed = placeFrame(view.display, {outputWidth, outputHeight});
     // Whole multiples stay sharp; a letterboxed frame is smoothed rather than unevenly sampled.
     const bool whole = placed.width % view.display.width == 0;
     SDL_SetTextureScaleMode(view.texture, whole ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
@@ -176,7 +288,13 @@ void presentScreen() {
     int windowWidth = 0;
     int windowHeight = 0;
     SDL_GetWindowSize(window, &windowWidth, &windowHeight);
-    frameInWindow = placeFrame(view.display, {windowWidth, windowHeight});
+    frameInOutput = placed;
+    windowPoints = {windowWidth, windowHeight};
+    outputPixels = {outputWidth, outputHeight};
+}
+
+void windowDamaged() {
+    damaged = true;
 }
 
 void toggleFullscreen() {
@@ -185,8 +303,8 @@ void toggleFullscreen() {
     SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
 }
 
-Rect shownFrame() {
-    return frameInWindow;
+KitPoint kitPointOfWindowPixel(int x, int y) {
+    return kitMousePoint(frameInOutput, windowPoints, outputPixels, x, y);
 }
 
 } // namespace kit::sdl

@@ -16,7 +16,7 @@ TEST(Window, WithoutADisplayOpeningFailsWithNoDisplay) {
     unsetenv("WAYLAND_DISPLAY");
     unsetenv("SDL_VIDEODRIVER");
     setStatus(Status::Ok);
-    EXPECT_EQ(openWindow({1, false}), static_cast<int>(Status::NoDisplay));
+    EXPECT_EQ(openWindow({.scale = 1, .fullscreen = false}), static_cast<int>(Status::NoDisplay));
     EXPECT_FALSE(windowOpen());
     EXPECT_EQ(lastStatus(), Status::NoDisplay);
     EXPECT_EQ(std::string(statusText(Status::NoDisplay)), "No display could be opened");

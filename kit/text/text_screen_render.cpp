@@ -2,6 +2,8 @@
 
 #include "kit/text/cp437_glyphs.h"
 
+#include <algorithm>
+
 namespace kit::text {
 
 namespace {
@@ -42,6 +44,36 @@ void renderTextCells(const Cell* cells, TextCursor cursor, uint32_t* rgb720x400)
                        rgb720x400 + row * CellHeight * TextScreenWidth + column * CellWidth);
         }
     }
+}
+
+CellRows renderChangedTextCells(const Cell* cells, TextCursor cursor, ShownCells& shown,
+                                uint32_t* rgb720x400) {
+    const bool cursorMoved = !shown.valid || cursor.visible != shown.cursor.visible ||
+                             cursor.row != shown.cursor.row || cursor.column != shown.cursor.column;
+    auto hasCursor = [](TextCursor c, int row, int column) {
+        return c.visible && c.row == row + 1 && c.column == column + 1;
+    };
+    CellRows changed{TextRows, 0};
+    for (int row = 0; row < TextRows; ++row) {
+        for (int column = 0; column < TextColumns; ++column) {
+            const int index = row * TextColumns + column;
+            const Cell cell = cells[index];
+            const bool cursorHere = hasCursor(cursor, row, column);
+            const bool same = shown.valid && cell.character == shown.cells[index].character &&
+                              cell.attribute == shown.cells[index].attribute &&
+                              (!cursorMoved || cursorHere == hasCursor(shown.cursor, row, column));
+            if (same) continue;
+            renderCell(cell, cursorHere,
+                       rgb720x400 + row * CellHeight * TextScreenWidth + column * CellWidth);
+            shown.cells[index] = cell;
+            changed.first = std::min(changed.first, row);
+            changed.last = row + 1;
+        }
+    }
+    shown.cursor = cursor;
+    shown.valid = true;
+    if (changed.first > changed.last) changed.first = changed.last;
+    return changed;
 }
 
 void renderTextScreen(uint32_t* rgb720x400) {

@@ -24,6 +24,24 @@ constexpr uint32_t textColours[16] = {
 // 13 and 14 of the cell, the VGA default shape) in the cell's foreground colour.
 void renderTextCells(const Cell* cells, TextCursor cursor, uint32_t* rgb720x400);
 
+// The cell rows a redraw touched: [first, last), empty when first == last.
+struct CellRows {
+    int first;
+    int last;
+};
+
+// What a window shows now, so the next frame can redraw only what differs from it.
+struct ShownCells {
+    Cell cells[TextColumns * TextRows];
+    TextCursor cursor;
+    bool valid = false; // false: nothing shown yet, every cell is drawn
+};
+
+// Renders into the 720x400 pixels only the cells that differ from `shown` (character,
+// attribute, or the cursor coming or going), and records them in `shown`.
+CellRows renderChangedTextCells(const Cell* cells, TextCursor cursor, ShownCells& shown,
+                                uint32_t* rgb720x400);
+
 // The page shown now, with the kit's cursor.
 void renderTextScreen(uint32_t* rgb720x400);
 

@@ -69,5 +69,41 @@ TEST(TextScreenRender, VisibleCursorIsAnUnderlineInTheForeground) {
     EXPECT_EQ(screen.at(3, 5, 0, 13), 0x00AA00u);
 }
 
+// Redrawing only what changed must give exactly the frame a full render gives.
+TEST(TextScreenRender, ChangedCellsRedrawToTheFullFrame) {
+    Screen screen;
+    ShownCells shown;
+    std::vector<uint32_t> partial(TextScreenWidth * TextScreenHeight, 0x123456);
+    CellRows rows =
+        renderChangedTextCells(screen.cells.data(), {1, 1, false}, shown, partial.data());
+    EXPECT_EQ(rows.first, 0); // the first frame draws everything
+    EXPECT_EQ(rows.last, TextRows);
+    rows = renderChangedTextCells(screen.cells.data(), {1, 1, false}, shown, partial.data());
+    EXPECT_EQ(rows.first, rows.last); // nothing changed, nothing drawn
+
+    const struct {
+        int row, column; // 1-based cell to change, 0 for none
+        uint8_t character, attribute;
+        TextCursor cursor;
+        CellRows expected;
+    } steps[] = {
+        {3, 5, 'A', 0x1E, {1, 1, false}, {2, 3}},
+        {3, 5, 'A', 0x2E, {1, 1, false}, {2, 3}}, // attribute only
+        {0, 0, 0, 0, {10, 4, true}, {9, 10}},     // the cursor appears
+        {0, 0, 0, 0, {12, 4, true}, {9, 12}},     // and moves: both rows redrawn
+        {25, 80, 0xC4, 0x07, {12, 4, false}, {11, 25}},
+    };
+    for (const auto& step : steps) {
+        if (step.row > 0)
+            screen.cells[(step.row - 1) * TextColumns + step.column - 1] = {step.character,
+                                                                            step.attribute};
+        rows = renderChangedTextCells(screen.cells.data(), step.cursor, shown, partial.data());
+        EXPECT_EQ(rows.first, step.expected.first) << step.row;
+        EXPECT_EQ(rows.last, step.expected.last) << step.row;
+        screen.render(step.cursor);
+        EXPECT_EQ(partial, screen.pixels) << step.row;
+    }
+}
+
 } // namespace
 } // namespace kit::text

@@ -32,7 +32,7 @@ void runCxePlayer(CxeMachine& machine, const std::string& fileName, const Editor
         drawCxeDisplay(machine, fileName, editor.store.sampleNames);
         hooks.waitRetrace(1);
         kit::copyTextPage(WorkPage, ShownPage);
-        if (!hooks.readKey().empty()) break;
+        if (!hooks.readKey().empty() || hooks.closeRequested()) break;
         if (CxeRunPass(machine) == CxeStep::End) break;
     }
     for (int voice = 1; voice <= PlayerVoices; ++voice) {

@@ -19,6 +19,7 @@ constexpr char FileNotFoundText[] = "File not found or bad format";
 struct PlayerHooks {
     void (*waitRetrace)(int count) = kit::waitRetrace;
     std::string (*readKey)() = kit::readKey;
+    bool (*closeRequested)() = kit::closeRequested; // the window's close button ends the play
 };
 
 // Stops the editor's playback, then plays the CXE file named (a DOS path). A missing file or
@@ -29,7 +30,8 @@ struct PlayerHooks {
 StoreResult PlayCxe(Editor& editor, const std::string& fileName, const PlayerHooks& hooks = {});
 
 // The pass loop over loaded bytecode (layers 20..22 in the player). Each pass draws the
-// display on the work page, waits for the retrace, shows the page, ends on a key, then runs
+// display on the work page, waits for the retrace, shows the page, ends on a key (or the
+// window's close button), then runs
 // one pass of the interpreter. Afterwards voices 1..17 are silenced at full volume.
 void runCxePlayer(CxeMachine& machine, const std::string& fileName, const Editor& editor,
                   const PlayerHooks& hooks);

@@ -5,6 +5,7 @@
 #include "music/edit/track_view_draw.h"
 #include "music/play/editor_playback.h"
 #include "music/shell/actions.h"
+#include "music/shell/desktop_window.h"
 #include "music/shell/dialog_table.h"
 #include "music/shell/input_poll.h"
 #include "music/shell/screen.h"
@@ -61,6 +62,7 @@ bool runPass(Editor& editor) {
     setHelpLine(editor);
     kit::copyTextPage(BackgroundPage, WorkPage);
     pollInput(editor.input);
+    if (kit::closeRequested()) closeFromWindow(editor);
     drawTrackView(editor);
     dispatchDialog(editor);
     runPendingAction(editor);
@@ -71,6 +73,7 @@ bool runPass(Editor& editor) {
     drawStatus(editor);
     drawMenus(editor);
     drawPointer(editor);
+    updateWindowTitle(editor);
     kit::waitRetrace();
     if (editor.playback.playing) sequencerTick(editor);
     // Quick exit needs a Shift key held with the Esc itself: the held mouse button also counts

@@ -4,6 +4,7 @@
 
 #include "kit/kit.h"
 #include "music/shell/actions.h"
+#include "music/shell/desktop_window.h"
 #include "music/shell/exit.h"
 #include "music/shell/main_loop.h"
 #include "music/shell/screen.h"
@@ -65,6 +66,7 @@ void startFromCommandLine(Editor& editor, const std::string& name) {
     const std::string magic = firstBytes(name, 8);
     if (magic == std::string(CxeMagic, 8)) {
         kit::showTextPage(ShownPage);
+        kit::setWindowTitle(std::string(ProgramTitle) + " - " + name);
         playCxeFromCommandLine(editor, name);
         endPlayerMode(editor);
     }
@@ -85,6 +87,7 @@ int run(const std::vector<std::string>& arguments) {
     editor.store.currentTrack = 1;
     editor.pitchTable = buildPitchTable();
     kit::setInsertLock(false);
+    showProgramIdentity(editor);
 
     const std::string commandLine = joined(arguments);
     if (!commandLine.empty()) startFromCommandLine(editor, commandLine);

@@ -1,0 +1,38 @@
+#include "kit/core/window_identity.h"
+
+#include "kit/kit.h"
+
+namespace kit::core {
+
+namespace {
+
+WindowIdentity identity;
+
+} // namespace
+
+const WindowIdentity& windowIdentity() {
+    return identity;
+}
+
+} // namespace kit::core
+
+namespace kit {
+
+void setWindowTitle(std::string_view title) {
+    if (core::identity.title == title) return;
+    core::identity.title = title;
+    ++core::identity.changes;
+}
+
+void setWindowIcon(const uint32_t* argb, int size) {
+    if (argb == nullptr || size <= 0) {
+        core::identity.icon.clear();
+        core::identity.iconSize = 0;
+    } else {
+        core::identity.icon.assign(argb, argb + static_cast<size_t>(size) * size);
+        core::identity.iconSize = size;
+    }
+    ++core::identity.changes;
+}
+
+} // namespace kit
