@@ -51,6 +51,14 @@ cpu_ticks() {
     awk '{ print $14 + $15 }' "/proc/$1/stat"
 }
 
+# Ends a measured program; a tracker may ask before quitting, so it gets no second chance.
+stop() {
+    kill "$1" 2>/dev/null || true
+    for _ in $(seq 1 20); do kill -0 "$1" 2>/dev/null || break; sleep 0.1; done
+    kill -9 "$1" 2>/dev/null || true
+    wait "$1" 2>/dev/null || true
+}
+
 # measure NAME KEYS COMMAND...: starts the command, waits for its window, types KEYS (an
 # xdotool key list, may be empty), lets it settle, then prints its CPU % over the run.
 measure() {
@@ -60,12 +68,13 @@ measure() {
     local pid=$!
     local window=""
     for _ in $(seq 1 100); do
-        window=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | head -n 1 || true)
+        window=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | head -n 1 ||
+            xdotool search --onlyvisible --classname "$(basename "$1")" 2>/dev/null | head -n 1 || true)
         [ -n "$window" ] && break
         sleep 0.1
     done
     if [ -z "$window" ]; then
-        kill "$pid" 2>/dev/null || true
+        stop "$pid"
         echo "$name: no window (see $work/$name.log)" >&2
         return 1
     fi
@@ -82,8 +91,7 @@ measure() {
     start=$(cpu_ticks "$pid")
     sleep "$seconds"
     end=$(cpu_ticks "$pid")
-    kill "$pid" 2>/dev/null || true
-    wait "$pid" 2>/dev/null || true
+    stop "$pid"
     awk -v t=$((end - start)) -v hz="$hz" -v s="$seconds" 'BEGIN { printf "%.1f\n", 100 * t / hz / s }'
 }
 

@@ -1,5 +1,6 @@
 #include "music/store/cxe_compiler.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 
@@ -119,33 +120,49 @@ bool isReady(const TrackStore& store, const std::array<int, TrackCount>& positio
            eventByte(store, track, position, 3) != 0;
 }
 
+// A track waiting in the merge: the time of its next record.
+struct TrackHead {
+    uint32_t time;
+    int track;
+};
+
+// Min-heap order: the earliest time first, the lowest track on equal times.
+bool laterHead(const TrackHead& a, const TrackHead& b) {
+    return a.time != b.time ? a.time > b.time : a.track > b.track;
+}
+
 // Interleaves the tracks in time order: the track chosen last goes on while its next record
 // has the same time; otherwise the earliest record wins, the lowest track on equal times.
+// The waiting tracks sit in a heap by (time, track), so each record costs a few comparisons
+// instead of a look at every track.
 bool mergeTracks(const TrackStore& store, std::vector<uint8_t>& code,
                  MeasureAddressTable& addresses) {
     std::array<int, TrackCount> positions{};
+    std::array<TrackHead, TrackCount> heads{};
+    size_t waiting = 0;
+    auto wait = [&](int track) {
+        if (!isReady(store, positions, track)) return;
+        heads[waiting++] = {eventTime(store, track, positions[size_t(track)]), track};
+        std::push_heap(heads.begin(), heads.begin() + long(waiting), laterHead);
+    };
+    for (int track = 0; track < TrackCount; ++track) wait(track);
     int64_t previousTime = 0;
-    int previousTrack = -1;
+    int chosen = -1;
     int breaksMet = 0;
     for (;;) {
         if (code.size() > size_t(MaxBytecodeSize)) return false;
-        int chosen = -1;
-        if (previousTrack >= 0 && isReady(store, positions, previousTrack) &&
-            eventTime(store, previousTrack, positions[size_t(previousTrack)]) == previousTime) {
-            chosen = previousTrack;
-        } else {
-            for (int track = 0; track < TrackCount; ++track) {
-                if (!isReady(store, positions, track)) continue;
-                if (chosen < 0 || eventTime(store, track, positions[size_t(track)]) <
-                                      eventTime(store, chosen, positions[size_t(chosen)]))
-                    chosen = track;
-            }
+        // The track chosen last is out of the heap: it goes on at the same time, or waits.
+        const bool goesOn = chosen >= 0 && isReady(store, positions, chosen) &&
+                            eventTime(store, chosen, positions[size_t(chosen)]) == previousTime;
+        if (!goesOn) {
+            if (chosen >= 0) wait(chosen);
+            if (waiting == 0) return true;
+            std::pop_heap(heads.begin(), heads.begin() + long(waiting), laterHead);
+            chosen = heads[--waiting].track;
         }
-        if (chosen < 0) return true;
         const TrackEvent event = readEvent(store, chosen, positions[size_t(chosen)]++);
         writeWait(code, int64_t(event.time) - previousTime);
         previousTime = event.time;
-        previousTrack = chosen;
         if (chosen == MasterTrack)
             encodeMasterRecord(code, event, breaksMet, addresses);
         else

@@ -153,6 +153,22 @@ TEST(CompileCxe, MasterFirstAtEqualTimes) {
     EXPECT_EQ(bytecodeOf(*store), (Bytes{5, 33, 89, 9, 89, 1, 89, 2}));
 }
 
+// A track out of time order: it goes on only while its records share the time just written;
+// a record earlier than that goes next without a wait, and the other tracks follow in order.
+TEST(CompileCxe, TrackOutOfOrderGoesOnOnlyAtTheSameTime) {
+    auto store = newStore();
+    writeEvent(*store, 1, 0, TrackEvent{5, StopChannel, 1});
+    writeEvent(*store, 1, 1, TrackEvent{5, StopChannel, 2});
+    writeEvent(*store, 1, 2, TrackEvent{3, StopChannel, 3});
+    store->tracks[1].eventCount = 3;
+    writeEvent(*store, 2, 0, TrackEvent{5, StopChannel, 4});
+    writeEvent(*store, 2, 1, TrackEvent{4, StopChannel, 5});
+    store->tracks[2].eventCount = 2;
+    writeEvent(*store, 3, 0, TrackEvent{4, StopChannel, 6});
+    store->tracks[3].eventCount = 1;
+    EXPECT_EQ(bytecodeOf(*store), (Bytes{4, 89, 6, 1, 89, 1, 89, 2, 89, 3, 2, 89, 4, 89, 5}));
+}
+
 TEST(CompileCxe, StopsAtAKindZeroRecord) {
     auto store = newStore();
     writeEvent(*store, 1, 0, TrackEvent{0, StopChannel, 1});
