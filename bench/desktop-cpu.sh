@@ -68,8 +68,10 @@ measure() {
     local pid=$!
     local window=""
     for _ in $(seq 1 100); do
-        window=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | head -n 1 ||
-            xdotool search --onlyvisible --classname "$(basename "$1")" 2>/dev/null | head -n 1 || true)
+        window=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | head -n 1 || true)
+        # Not every program names its process on its window.
+        [ -z "$window" ] && window=$(xdotool search --onlyvisible --classname "$(basename "$1")" \
+            2>/dev/null | head -n 1 || true)
         [ -n "$window" ] && break
         sleep 0.1
     done

@@ -225,6 +225,10 @@ int openWindow(const WindowSettings& wanted) {
     window = SDL_CreateWindow(program_invocation_short_name, SDL_WINDOWPOS_CENTERED,
                               SDL_WINDOWPOS_CENTERED, sizeWeSet.width, sizeWeSet.height, flags);
     if (window == nullptr) return fail("No window");
+    // SDL's software renderer would still hand its frames to OpenGL on X11 (software OpenGL
+    // where there is no GPU, the costliest way); software means the window's own pixels.
+    if (settings.renderer == kit::port::Renderer::Software)
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     renderer = SDL_CreateRenderer(window, -1, rendererFlags(settings.renderer));
     if (renderer == nullptr && settings.renderer != Renderer::Auto) {
         // A forced renderer this desktop lacks should not keep anyone from working.
