@@ -25,6 +25,10 @@ int main(int argc, char** argv) {
         std::printf("%s%s", Usage, kit::port::helpText().c_str());
         return 0;
     }
+    if (options.version) {
+        std::fputs(kit::port::versionText("zoneedit").c_str(), stdout);
+        return 0;
+    }
     if (!kit::port::apply(options, error)) {
         std::fprintf(stderr, "zoneedit: %s\n", error.c_str());
         return 2;

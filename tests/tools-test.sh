@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # The command-line tools on the starter data: cas2cxe compiles what the editor compiles,
 # cxe2wav renders the requested passes, and both answer bad calls with their exit codes.
-#   tools-test.sh MKDATA CAS2CXE CXE2WAV
+#   tools-test.sh MKDATA CAS2CXE CXE2WAV WAV2KIT
 set -u
-mkdata=$1 cas2cxe=$2 cxe2wav=$3
+mkdata=$1 cas2cxe=$2 cxe2wav=$3 wav2kit=$4
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 failed=0
@@ -72,7 +72,13 @@ ls -A "$full" | grep -q 'velora-tmp' && { echo "a full disk left a temporary"; f
 # Run from a log or a pipe, a long render prints no carriage-return progress lines.
 check "cxe2wav of a minute into a log" 0 "$cxe2wav" "$work/game/MUSIC/DEMO1.CXE" "$work/long.wav" --passes 4200
 if grep -q "rendered" "$work/out.txt"; then echo "cxe2wav printed progress into a log"; failed=1; fi
-for tool in "$mkdata" "$cas2cxe" "$cxe2wav"; do
+# wav2kit: the starter samples convert (to another rate), other files are refused.
+check "wav2kit a starter sample" 0 "$wav2kit" "$(ls "$work"/game/MUSIC/*.WAV | head -n 1)" "$work/half.wav" --rate 11025
+grep -q "samples, 11025 Hz, 8-bit mono" "$work/out.txt" || { echo "wav2kit printed: $(cat "$work/out.txt")"; failed=1; }
+check "wav2kit on a project file" 1 "$wav2kit" "$work/game/MUSIC/DEMO1.CAS" "$work/x.wav"
+check "wav2kit with a bad rate" 2 "$wav2kit" "$work/half.wav" "$work/x.wav" --rate 8000
+check "wav2kit without an output" 2 "$wav2kit" "$work/half.wav"
+for tool in "$mkdata" "$cas2cxe" "$cxe2wav" "$wav2kit"; do
     check "$(basename "$tool") --version" 0 "$tool" --version
     grep -qE "^$(basename "$tool") [0-9]+\.[0-9]+\.[0-9]+$" "$work/out.txt" ||
         { echo "$(basename "$tool") --version printed: $(cat "$work/out.txt")"; failed=1; }

@@ -63,7 +63,11 @@ bool parse(int argc, char** argv, Options& options, std::string& error) {
 }
 
 std::string helpText() {
-    const std::string path = settingsPath();
+    std::string path = settingsPath();
+    // Shown the way a user types it (and the same in the man page, whoever built it).
+    const char* home = SDL_getenv("HOME");
+    if (home != nullptr && *home != '\0' && path.rfind(std::string(home) + "/", 0) == 0)
+        path = "~" + path.substr(std::string(home).size());
     return "Port options:\n"
            "  --headless          no window and no audio device (for scenario scripts)\n"
            "  --script FILE       play the scenario script FILE (docs/scenarios.md)\n"

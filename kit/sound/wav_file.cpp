@@ -106,4 +106,30 @@ Status readRaw(std::string_view dosPath, long offset, long length, std::vector<u
     return Status::Ok;
 }
 
+std::vector<uint8_t> playableWavBytes(const std::vector<uint8_t>& samples, int rate) {
+    std::vector<uint8_t> bytes;
+    bytes.reserve(44 + samples.size());
+    const auto text = [&](const char* four) { bytes.insert(bytes.end(), four, four + 4); };
+    const auto word = [&](uint32_t value, int size) {
+        for (int i = 0; i < size; ++i) bytes.push_back(static_cast<uint8_t>(value >> (8 * i)));
+    };
+    const auto count = static_cast<uint32_t>(samples.size());
+    text("RIFF");
+    word(36 + count + (count & 1), 4);
+    text("WAVE");
+    text("fmt ");
+    word(16, 4);
+    word(1, 2); // PCM
+    word(1, 2); // mono
+    word(static_cast<uint32_t>(rate), 4);
+    word(static_cast<uint32_t>(rate), 4); // bytes per second
+    word(1, 2);                           // block align
+    word(8, 2);
+    text("data");
+    word(count, 4);
+    bytes.insert(bytes.end(), samples.begin(), samples.end());
+    if (count & 1) bytes.push_back(0); // chunks are padded to an even length
+    return bytes;
+}
+
 } // namespace kit::sound

@@ -19,6 +19,10 @@ constexpr int MaxWavRate = 23000;
 // and `samples` is left as it was.
 Status parseWav(const uint8_t* bytes, std::size_t size, std::vector<uint8_t>& samples);
 
+// The bytes of a WAV file parseWav accepts: RIFF/WAVE, PCM, mono, 8-bit unsigned at `rate`
+// Hz (1..MaxWavRate), with the samples as its one "data" chunk (at most 65535 of them).
+std::vector<uint8_t> playableWavBytes(const std::vector<uint8_t>& samples, int rate);
+
 // parseWav of the file named by a DOS path (UnableToOpenFile when it cannot be opened).
 Status readWav(std::string_view dosPath, std::vector<uint8_t>& samples);
 

@@ -1,0 +1,51 @@
+#!/usr/bin/env bash
+# `cmake --install` into a scratch prefix: every installed program answers --version with
+# "NAME VERSION", has its man page, and every desktop entry names an installed program and icon.
+#   install-test.sh BUILD_DIR
+set -u
+build=$1
+prefix=$(mktemp -d)
+trap 'rm -rf "$prefix"' EXIT
+failed=0
+fail() { echo "$*"; failed=1; }
+
+cmake --install "$build" --prefix "$prefix" >"$prefix.log" 2>&1 || { cat "$prefix.log"; rm -f "$prefix.log"; exit 1; }
+rm -f "$prefix.log"
+# A sanitizer build's programs report the libraries' own allocations at exit.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
+
+programs=("$prefix"/bin/*)
+[ -e "${programs[0]}" ] || { echo "nothing was installed into bin/"; exit 1; }
+for program in traxedit cas2cxe cxe2wav wav2kit; do
+    [ -x "$prefix/bin/$program" ] || fail "bin/$program is not installed"
+done
+for path in "${programs[@]}"; do
+    name=$(basename "$path")
+    version=$("$path" --version 2>&1)
+    [[ $version =~ ^$name\ [0-9]+\.[0-9]+\.[0-9]+$ ]] || fail "$name --version printed: $version"
+    if command -v help2man >/dev/null; then
+        page="$prefix/share/man/man1/$name.1"
+        [ -s "$page" ] || { fail "no man page for $name"; continue; }
+        grep -q '^\.SH DESCRIPTION' "$page" && grep -q 'help' "$page" ||
+            fail "the man page of $name lacks its usage"
+    fi
+done
+for entry in "$prefix"/share/applications/*.desktop; do
+    [ -e "$entry" ] || { fail "no desktop entries were installed"; break; }
+    exec_name=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$entry")
+    icon=$(sed -n 's/^Icon=//p' "$entry")
+    [ -x "$prefix/bin/$exec_name" ] || fail "$(basename "$entry") starts $exec_name, not installed"
+    for size in 48 64 128 256; do
+        png="$prefix/share/icons/hicolor/${size}x$size/apps/$icon.png"
+        [ -s "$png" ] || fail "$(basename "$entry"): no icon $png"
+        if command -v identify >/dev/null && [ -s "$png" ]; then
+            [ "$(identify -format '%wx%h' "$png")" = "${size}x$size" ] || fail "$png is not ${size}x$size"
+        fi
+    done
+    if command -v desktop-file-validate >/dev/null; then
+        desktop-file-validate "$entry" || fail "$(basename "$entry") is not a valid desktop entry"
+    fi
+done
+[ -s "$prefix/share/doc/velora/tools.md" ] || fail "the docs were not installed"
+[ $failed = 0 ] && echo "installed and answered: ${#programs[@]} programs"
+exit $failed

@@ -1,0 +1,133 @@
+// wav2kit: turns a sound file of today (WAV, FLAC, Ogg; any rate, depth and channel count)
+// into the 8-bit unsigned mono WAV the game's kit and the music editor load.
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "kit/kit.h"
+#include "kit/sound/mixer.h"
+#include "kit/sound/wav_file.h"
+#include "tools/sound_convert/sample_conversion.h"
+#include "velora_version.h"
+
+namespace {
+
+constexpr int ExitFailed = 1;
+constexpr int ExitUsage = 2;
+
+constexpr char Usage[] =
+    "Usage: wav2kit IN OUT.WAV [--rate 22050|11025|5513] [--normalize]\n"
+    "       wav2kit --help | --version\n"
+    "Converts a sound file (WAV of any depth, rate and channels, FLAC, Ogg Vorbis, and the\n"
+    "other formats of libsndfile) into the 8-bit unsigned mono PCM WAV the game plays.\n"
+    "\n"
+    "  --rate N      the sample rate of OUT.WAV: 22050 (the default: note 24, key c, plays it\n"
+    "                at its own pitch), 11025 or 5513\n"
+    "  --normalize   raise (or lower) the volume so the loudest sample is at full scale\n"
+    "  --help        show this text\n"
+    "  --version     show the version\n"
+    "\n"
+    "The channels are mixed to mono and the sound is resampled with libsamplerate. A sound\n"
+    "may hold at most 65535 samples (about 3 s at 22050 Hz); a longer one is cut there with a\n"
+    "warning. Exit codes: 0 done (also when cut), 1 IN could not be read or OUT written,\n"
+    "2 wrong arguments.\n";
+
+struct Arguments {
+    std::string input;
+    std::string output;
+    wav2kit::ConversionOptions options;
+    bool help = false;
+    bool version = false;
+};
+
+bool parseRate(const std::string& text, int& rate) {
+    for (const int allowed : wav2kit::KitRates) {
+        if (text == std::to_string(allowed)) {
+            rate = allowed;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool parseArguments(int argc, char** argv, Arguments& arguments, std::string& error) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string argument = argv[i];
+        if (argument == "--help" || argument == "-h") {
+            arguments.help = true;
+        } else if (argument == "--version") {
+            arguments.version = true;
+        } else if (argument == "--normalize") {
+            arguments.options.normalize = true;
+        } else if (argument == "--rate" || argument.rfind("--rate=", 0) == 0) {
+            const std::string value =
+                argument == "--rate" ? (i + 1 < argc ? argv[++i] : "") : argument.substr(7);
+            if (!parseRate(value, arguments.options.rate)) {
+                error = "--rate must be 22050, 11025 or 5513, not \"" + value + "\"";
+                return false;
+            }
+        } else if (argument.size() > 1 && argument[0] == '-') {
+            error = "unknown option " + argument;
+            return false;
+        } else if (arguments.input.empty()) {
+            arguments.input = argument;
+        } else if (arguments.output.empty()) {
+            arguments.output = argument;
+        } else {
+            error = "too many arguments";
+            return false;
+        }
+    }
+    if (!arguments.help && !arguments.version && arguments.output.empty()) {
+        error = "IN and OUT.WAV are needed";
+        return false;
+    }
+    return true;
+}
+
+double seconds(long long samples, int rate) {
+    return double(samples) / rate;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    Arguments arguments;
+    std::string error;
+    if (!parseArguments(argc, argv, arguments, error)) {
+        std::fprintf(stderr, "wav2kit: %s\n%s", error.c_str(), Usage);
+        return ExitUsage;
+    }
+    if (arguments.help) {
+        std::fputs(Usage, stdout);
+        return 0;
+    }
+    if (arguments.version) {
+        std::printf("wav2kit %s\n", velora::Version);
+        return 0;
+    }
+
+    wav2kit::Conversion conversion;
+    if (!wav2kit::convertSample(arguments.input, arguments.options, conversion)) {
+        std::fprintf(stderr, "wav2kit: %s: %s\n", arguments.input.c_str(),
+                     conversion.error.c_str());
+        return ExitFailed;
+    }
+    const int rate = arguments.options.rate;
+    if (conversion.fullLength > kit::sound::MaxSoundBytes)
+        std::fprintf(stderr,
+                     "wav2kit: warning: %s lasts %.2f s, longer than the %d samples (%.2f s at "
+                     "%d Hz) a sound may hold; it is cut there\n",
+                     arguments.input.c_str(), seconds(conversion.fullLength, rate),
+                     kit::sound::MaxSoundBytes, seconds(kit::sound::MaxSoundBytes, rate), rate);
+    const std::vector<uint8_t> file = kit::sound::playableWavBytes(conversion.samples, rate);
+    // A host path: "/" separates in the kit's paths too.
+    if (kit::writeFile(arguments.output, file.data(), file.size()) != 0) {
+        std::fprintf(stderr, "wav2kit: cannot write %s\n", arguments.output.c_str());
+        return ExitFailed;
+    }
+    std::printf("%s: %zu samples, %d Hz, 8-bit mono (from %d Hz, %d channel%s)\n",
+                arguments.output.c_str(), conversion.samples.size(), rate, conversion.inputRate,
+                conversion.inputChannels, conversion.inputChannels == 1 ? "" : "s");
+    return 0;
+}

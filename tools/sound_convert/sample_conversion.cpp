@@ -1,0 +1,103 @@
+#include "tools/sound_convert/sample_conversion.h"
+
+#include <samplerate.h>
+#include <sndfile.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "kit/sound/mixer.h"
+
+namespace wav2kit {
+
+namespace {
+
+// Frames past the last kept output sample that the resampler still reads for its filter.
+constexpr long long ResamplerTail = 4096;
+
+struct SoundFile {
+    SNDFILE* file = nullptr;
+    ~SoundFile() {
+        if (file != nullptr) sf_close(file);
+    }
+};
+
+// Reads at most `frames` frames, mixed down to mono by the mean of the channels.
+std::vector<float> readMono(SNDFILE* file, int channels, long long frames) {
+    std::vector<float> mono;
+    std::vector<float> block(static_cast<size_t>(4096) * channels);
+    while (static_cast<long long>(mono.size()) < frames) {
+        const sf_count_t wanted = std::min<long long>(4096, frames - (long long)mono.size());
+        const sf_count_t got = sf_readf_float(file, block.data(), wanted);
+        if (got <= 0) break;
+        for (sf_count_t frame = 0; frame < got; ++frame) {
+            float sum = 0;
+            for (int channel = 0; channel < channels; ++channel)
+                sum += block[static_cast<size_t>(frame * channels + channel)];
+            mono.push_back(sum / float(channels));
+        }
+    }
+    return mono;
+}
+
+} // namespace
+
+bool convertSample(const std::string& inputPath, const ConversionOptions& options,
+                   Conversion& result) {
+    result = Conversion{};
+    SF_INFO info{};
+    SoundFile input;
+    input.file = sf_open(inputPath.c_str(), SFM_READ, &info);
+    if (input.file == nullptr) {
+        result.error = std::string("cannot read it as a sound file (") + sf_strerror(nullptr) + ")";
+        return false;
+    }
+    if (info.channels < 1 || info.samplerate < 1) {
+        result.error = "it holds no sound";
+        return false;
+    }
+    result.inputRate = info.samplerate;
+    result.inputChannels = info.channels;
+    result.inputFrames = info.frames;
+    const double ratio = double(options.rate) / info.samplerate;
+    result.fullLength = static_cast<long long>(std::ceil(double(info.frames) * ratio));
+    const long long keep = std::min<long long>(result.fullLength, kit::sound::MaxSoundBytes);
+    // Only the part that will be kept is read, so an hour-long file costs no more than a clip.
+    const long long framesNeeded =
+        std::min<long long>(info.frames, static_cast<long long>(keep / ratio) + ResamplerTail);
+    std::vector<float> mono = readMono(input.file, info.channels, framesNeeded);
+    if (mono.empty()) {
+        result.error = "it holds no sound";
+        return false;
+    }
+
+    std::vector<float> resampled(static_cast<size_t>(std::ceil(mono.size() * ratio)) + 16);
+    SRC_DATA data{};
+    data.data_in = mono.data();
+    data.input_frames = long(mono.size());
+    data.data_out = resampled.data();
+    data.output_frames = long(resampled.size());
+    data.src_ratio = ratio;
+    // The input ends here (all of it, or as much as is kept): flush the filter.
+    data.end_of_input = 1;
+    if (const int problem = src_simple(&data, SRC_SINC_BEST_QUALITY, 1); problem != 0) {
+        result.error = std::string("cannot resample it (") + src_strerror(problem) + ")";
+        return false;
+    }
+    resampled.resize(std::min<size_t>(size_t(data.output_frames_gen), size_t(keep)));
+
+    float gain = 1;
+    if (options.normalize) {
+        float peak = 0;
+        for (float value : resampled) peak = std::max(peak, std::abs(value));
+        if (peak > 0) gain = 1 / peak;
+    }
+    result.samples.reserve(resampled.size());
+    for (float value : resampled) {
+        const long level = std::lround(128 + 127 * std::clamp(value * gain, -1.0f, 1.0f));
+        result.samples.push_back(static_cast<uint8_t>(level));
+    }
+    return true;
+}
+
+} // namespace wav2kit

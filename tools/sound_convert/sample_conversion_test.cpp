@@ -1,0 +1,141 @@
+#include "tools/sound_convert/sample_conversion.h"
+
+#include <gtest/gtest.h>
+#include <sndfile.h>
+
+#include <cmath>
+#include <fstream>
+#include <iterator>
+
+#include "kit/core/scratch_folder.h"
+#include "kit/kit.h"
+#include "kit/sound/wav_file.h"
+#include "music/play/offline_render.h"
+
+namespace wav2kit {
+namespace {
+
+constexpr double Pi = 3.14159265358979323846;
+
+// A sound file as a modder has it, written with libsndfile: a sine of `hertz` on the left
+// channel at `level`, the right channel silent (so the mono mix halves it).
+void writeSine(const char* path, int format, int rate, int channels, double secondsLong,
+               double hertz, double level) {
+    SF_INFO info{};
+    info.samplerate = rate;
+    info.channels = channels;
+    info.format = format;
+    SNDFILE* file = sf_open(path, SFM_WRITE, &info);
+    ASSERT_NE(file, nullptr) << sf_strerror(nullptr);
+    const auto frames = static_cast<sf_count_t>(rate * secondsLong);
+    std::vector<float> samples(static_cast<size_t>(frames * channels), 0.0f);
+    for (sf_count_t i = 0; i < frames; ++i)
+        samples[size_t(i * channels)] = float(level * std::sin(2 * Pi * hertz * double(i) / rate));
+    ASSERT_EQ(sf_writef_float(file, samples.data(), frames), frames);
+    sf_close(file);
+}
+
+// Times the signal crosses its middle upward (128 for 8-bit unsigned).
+int upwardCrossings(const std::vector<double>& signal) {
+    int crossings = 0;
+    for (size_t i = 1; i < signal.size(); ++i) crossings += signal[i - 1] < 0 && signal[i] >= 0;
+    return crossings;
+}
+
+std::vector<double> centred(const std::vector<uint8_t>& samples) {
+    std::vector<double> signal;
+    for (uint8_t sample : samples) signal.push_back(sample - 128.0);
+    return signal;
+}
+
+double peakOf(const std::vector<double>& signal) {
+    double peak = 0;
+    for (double value : signal) peak = std::max(peak, std::abs(value));
+    return peak;
+}
+
+class SampleConversion : public ::testing::Test {
+  protected:
+    kit::testing::ScratchFolder folder{"wav2kit_test_files"};
+};
+
+TEST_F(SampleConversion, StereoSixteenBit48kHzBecomesKitMonoAtEachRate) {
+    writeSine("MODERN.WAV", SF_FORMAT_WAV | SF_FORMAT_PCM_16, 48000, 2, 1.0, 441, 0.5);
+    for (const int rate : KitRates) {
+        Conversion result;
+        ASSERT_TRUE(convertSample("MODERN.WAV", {rate, false}, result)) << result.error;
+        EXPECT_EQ(result.inputRate, 48000);
+        EXPECT_EQ(result.inputChannels, 2);
+        EXPECT_NEAR(double(result.samples.size()), rate, 2) << rate; // one second
+        const std::vector<double> signal = centred(result.samples);
+        EXPECT_NEAR(upwardCrossings(signal), 441, 2) << rate; // the pitch is kept
+        EXPECT_NEAR(peakOf(signal), 127 * 0.25, 2) << rate;   // half of 0.5: the silent right
+    }
+    Conversion loud;
+    ASSERT_TRUE(convertSample("MODERN.WAV", {22050, true}, loud));
+    EXPECT_NEAR(peakOf(centred(loud.samples)), 127, 1);
+}
+
+TEST_F(SampleConversion, FlacAndOggAreReadToo) {
+    writeSine("TUNE.FLAC", SF_FORMAT_FLAC | SF_FORMAT_PCM_16, 44100, 1, 0.5, 300, 0.8);
+    writeSine("TUNE.OGG", SF_FORMAT_OGG | SF_FORMAT_VORBIS, 44100, 1, 0.5, 300, 0.8);
+    for (const char* name : {"TUNE.FLAC", "TUNE.OGG"}) {
+        Conversion result;
+        ASSERT_TRUE(convertSample(name, {11025, false}, result)) << name << result.error;
+        EXPECT_NEAR(double(result.samples.size()), 11025 / 2.0, 2) << name;
+        EXPECT_NEAR(upwardCrossings(centred(result.samples)), 150, 2) << name;
+    }
+}
+
+TEST_F(SampleConversion, LongSoundsStopAtTheKitsLimit) {
+    writeSine("LONG.WAV", SF_FORMAT_WAV | SF_FORMAT_PCM_24, 96000, 1, 4.0, 100, 0.5);
+    Conversion result;
+    ASSERT_TRUE(convertSample("LONG.WAV", {22050, false}, result));
+    EXPECT_EQ(result.samples.size(), 65535u);
+    EXPECT_EQ(result.fullLength, 4 * 22050);
+}
+
+TEST_F(SampleConversion, FilesThatAreNoSoundAreRefused) {
+    std::ofstream("NOTES.TXT") << "not a sound at all, just some text in a file";
+    Conversion result;
+    EXPECT_FALSE(convertSample("NOTES.TXT", {}, result));
+    EXPECT_NE(result.error.find("cannot read it as a sound file"), std::string::npos);
+    EXPECT_FALSE(convertSample("MISSING.WAV", {}, result));
+    EXPECT_FALSE(result.error.empty());
+}
+
+// The whole way: the converted file loads with the kit's WAV loader (which refuses the
+// original) and plays through the mixer at the pitch it was recorded at.
+TEST_F(SampleConversion, OutputLoadsAndPlaysInTheKit) {
+    writeSine("MODERN.WAV", SF_FORMAT_WAV | SF_FORMAT_PCM_16, 48000, 2, 1.0, 441, 0.9);
+    Conversion result;
+    ASSERT_TRUE(convertSample("MODERN.WAV", {22050, true}, result));
+    const std::vector<uint8_t> file = kit::sound::playableWavBytes(result.samples, 22050);
+    ASSERT_EQ(kit::writeFile("KIT.WAV", file.data(), file.size()), 0);
+
+    ASSERT_EQ(music::openOfflineKit(0, 2), 0) << kit::errorText();
+    EXPECT_EQ(kit::loadWav(1, "MODERN.WAV"), int(kit::Status::BadFileFormat));
+    ASSERT_EQ(kit::loadWav(2, "KIT.WAV"), 0) << kit::errorText();
+    kit::setVoiceVolume(1, 63);
+    kit::playSound(2, 1, 22050, 0);
+    int passes = 0;
+    ASSERT_EQ(music::renderToWav(
+                  "PLAYED.WAV", 35, [] { return true; }, passes),
+              0);
+    kit::close();
+
+    // The capture is 16-bit mono at 22050 Hz after a 44-byte header: half a second.
+    std::ifstream played("PLAYED.WAV", std::ios::binary);
+    const std::vector<char> bytes((std::istreambuf_iterator<char>(played)), {});
+    ASSERT_GT(bytes.size(), 44u);
+    std::vector<double> signal;
+    for (size_t at = 44; at + 1 < bytes.size(); at += 2)
+        signal.push_back(int16_t(uint8_t(bytes[at]) | uint8_t(bytes[at + 1]) << 8));
+    EXPECT_GT(peakOf(signal), 1000); // heard
+    // The pitch survives: 441 Hz over the part of the half second that was played.
+    const double secondsPlayed = double(signal.size()) / 22050;
+    EXPECT_NEAR(upwardCrossings(signal) / secondsPlayed, 441, 25);
+}
+
+} // namespace
+} // namespace wav2kit
