@@ -99,7 +99,7 @@ measure() {
 
 results=()
 report() { # label, percent
-    printf '%-34s %6s %% of a core\n' "$1" "$2"
+    printf '%-44s %6s %% of a core\n' "$1" "$2"
     results+=("$1=$2")
 }
 
@@ -109,6 +109,8 @@ trax=$build/apps/traxedit
 report "traxedit idle ($renderer)" "$(measure trax-idle "" "$trax" "${port[@]}" DEMO1.CAS)"
 # F3 auto repeat, F5 play: the song plays on for the whole run.
 report "traxedit playing ($renderer)" "$(measure trax-play "F3 F5" "$trax" "${port[@]}" DEMO1.CAS)"
+report "traxedit fullscreen playing ($renderer)" \
+    "$(measure trax-full "F3 F5" "$trax" "${port[@]}" --fullscreen DEMO1.CAS)"
 if [ -x "$build/apps/zoneedit" ]; then
     zone=$build/apps/zoneedit
     report "zoneedit idle ($renderer)" "$(measure zone-idle "" "$zone" "${port[@]}")"
@@ -126,7 +128,7 @@ if [ -n "$tracker" ]; then
             label=${entry%=*} value=${entry##*=}
             [ "$label" = "$tracker idle" ] && continue
             awk -v a="$value" -v b="$tracker_idle" -v l="$label" \
-                'BEGIN { if (b > 0) printf "%-34s %6.2f x the tracker\n", l, a / b }'
+                'BEGIN { if (b > 0) printf "%-44s %6.2f x the tracker\n", l, a / b }'
             ;;
         esac
     done
