@@ -114,22 +114,11 @@ void encodeMasterRecord(std::vector<uint8_t>& code, const TrackEvent& event, int
     }
 }
 
-bool isReady(const TrackStore& store, const std::array<int, TrackCount>& positions, int track) {
-    const int position = positions[size_t(track)];
-    return position < store.tracks[size_t(track)].eventCount &&
-           eventByte(store, track, position, 3) != 0;
-}
-
 // A track waiting in the merge: the time of its next record.
 struct TrackHead {
     uint32_t time;
     int track;
 };
-
-// Min-heap order: the earliest time first, the lowest track on equal times.
-bool laterHead(const TrackHead& a, const TrackHead& b) {
-    return a.time != b.time ? a.time > b.time : a.track > b.track;
-}
 
 // Interleaves the tracks in time order: the track chosen last goes on while its next record
 // has the same time; otherwise the earliest record wins, the lowest track on equal times.
@@ -138,12 +127,29 @@ bool laterHead(const TrackHead& a, const TrackHead& b) {
 bool mergeTracks(const TrackStore& store, std::vector<uint8_t>& code,
                  MeasureAddressTable& addresses) {
     std::array<int, TrackCount> positions{};
+    // The next record of a track, or nullptr when the track has ended (its records are used
+    // up, or the next one has kind 0).
+    auto nextRecord = [&](int track) -> const uint8_t* {
+        const Track& t = store.tracks[size_t(track)];
+        const int position = positions[size_t(track)];
+        if (position >= t.eventCount) return nullptr;
+        const uint8_t* record = t.page.data() + size_t(position) * EventSize;
+        return record[3] != 0 ? record : nullptr;
+    };
+    auto timeOf = [](const uint8_t* record) {
+        return uint32_t(record[0]) | uint32_t(record[1]) << 8 | uint32_t(record[2]) << 16;
+    };
+    // Min-heap order: the earliest time first, the lowest track on equal times.
+    const auto later = [](const TrackHead& a, const TrackHead& b) {
+        return a.time != b.time ? a.time > b.time : a.track > b.track;
+    };
     std::array<TrackHead, TrackCount> heads{};
     size_t waiting = 0;
     auto wait = [&](int track) {
-        if (!isReady(store, positions, track)) return;
-        heads[waiting++] = {eventTime(store, track, positions[size_t(track)]), track};
-        std::push_heap(heads.begin(), heads.begin() + long(waiting), laterHead);
+        const uint8_t* record = nextRecord(track);
+        if (record == nullptr) return;
+        heads[waiting++] = {timeOf(record), track};
+        std::push_heap(heads.begin(), heads.begin() + long(waiting), later);
     };
     for (int track = 0; track < TrackCount; ++track) wait(track);
     int64_t previousTime = 0;
@@ -152,15 +158,17 @@ bool mergeTracks(const TrackStore& store, std::vector<uint8_t>& code,
     for (;;) {
         if (code.size() > size_t(MaxBytecodeSize)) return false;
         // The track chosen last is out of the heap: it goes on at the same time, or waits.
-        const bool goesOn = chosen >= 0 && isReady(store, positions, chosen) &&
-                            eventTime(store, chosen, positions[size_t(chosen)]) == previousTime;
-        if (!goesOn) {
+        const uint8_t* record = chosen >= 0 ? nextRecord(chosen) : nullptr;
+        if (record == nullptr || timeOf(record) != previousTime) {
             if (chosen >= 0) wait(chosen);
             if (waiting == 0) return true;
-            std::pop_heap(heads.begin(), heads.begin() + long(waiting), laterHead);
+            std::pop_heap(heads.begin(), heads.begin() + long(waiting), later);
             chosen = heads[--waiting].track;
+            record = nextRecord(chosen);
         }
-        const TrackEvent event = readEvent(store, chosen, positions[size_t(chosen)]++);
+        TrackEvent event;
+        readEventBytes(record, event);
+        ++positions[size_t(chosen)];
         writeWait(code, int64_t(event.time) - previousTime);
         previousTime = event.time;
         if (chosen == MasterTrack)
