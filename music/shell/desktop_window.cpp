@@ -6,8 +6,8 @@
 
 #include "kit/kit.h"
 #include "music/shell/actions.h"
-#include "music/shell/editor.h"
 #include "music/state/dialog_state.h"
+#include "music/state/editor.h"
 
 namespace music {
 

@@ -5,8 +5,8 @@
 #include <memory>
 #include <vector>
 
-#include "music/shell/editor.h"
 #include "music/state/dialog_state.h"
+#include "music/state/editor.h"
 
 namespace music {
 namespace {
