@@ -5,12 +5,16 @@
 
 #include <cmath>
 #include <fstream>
-#include <iterator>
+#include <memory>
 
 #include "kit/core/scratch_folder.h"
 #include "kit/kit.h"
+#include "kit/sound/audio_output.h"
 #include "kit/sound/wav_file.h"
+#include "music/cxe/pitch_table.h"
 #include "music/play/offline_render.h"
+#include "music/play/render_test_support.h"
+#include "music/store/sample_slots.h"
 
 namespace wav2kit {
 namespace {
@@ -104,36 +108,35 @@ TEST_F(SampleConversion, FilesThatAreNoSoundAreRefused) {
     EXPECT_FALSE(result.error.empty());
 }
 
-// The whole way: the converted file loads with the kit's WAV loader (which refuses the
-// original) and plays through the mixer at the pitch it was recorded at.
-TEST_F(SampleConversion, OutputLoadsAndPlaysInTheKit) {
+// The whole way: the converted file loads through the editor's Load WAV path (which refuses
+// the original) and plays through the editor's sequencer at the pitch it was recorded at.
+TEST_F(SampleConversion, OutputLoadsAndPlaysInTheEditor) {
     writeSine("MODERN.WAV", SF_FORMAT_WAV | SF_FORMAT_PCM_16, 48000, 2, 1.0, 441, 0.9);
     Conversion result;
     ASSERT_TRUE(convertSample("MODERN.WAV", {22050, true}, result));
     const std::vector<uint8_t> file = kit::sound::playableWavBytes(result.samples, 22050);
     ASSERT_EQ(kit::writeFile("KIT.WAV", file.data(), file.size()), 0);
 
-    ASSERT_EQ(music::openOfflineKit(0, 2), 0) << kit::errorText();
-    EXPECT_EQ(kit::loadWav(1, "MODERN.WAV"), int(kit::Status::BadFileFormat));
-    ASSERT_EQ(kit::loadWav(2, "KIT.WAV"), 0) << kit::errorText();
-    kit::setVoiceVolume(1, 63);
-    kit::playSound(2, 1, 22050, 0);
-    int passes = 0;
-    ASSERT_EQ(music::renderToWav(
-                  "PLAYED.WAV", 35, [] { return true; }, passes),
-              0);
+    ASSERT_EQ(music::openOfflineKit(23, 17), 0) << kit::errorText();
+    auto store = std::make_unique<music::TrackStore>();
+    EXPECT_FALSE(music::LoadSampleForTrack(*store, 1, "MODERN.WAV"));
+    ASSERT_TRUE(music::LoadSampleForTrack(*store, 1, "KIT.WAV")) << kit::errorText();
+    EXPECT_EQ(store->sampleNames[0], "KIT.WAV");
+    // One note 24 (the sample's own rate) on track 1, sound 1, voice 1.
+    music::writeEvent(*store, 1, 0, music::TrackEvent{0, music::PlayNote, 0, 0, 24, 0});
+    store->tracks[1].eventCount = 1;
+    music::Playback playback;
+    const music::PitchTableType pitchTable = music::buildPitchTable();
+    ASSERT_EQ(music::renderSequencerToWav(playback, *store, pitchTable, 35, "PLAYED.WAV"), 0);
     kit::close();
 
-    // The capture is 16-bit mono at 22050 Hz after a 44-byte header: half a second.
-    std::ifstream played("PLAYED.WAV", std::ios::binary);
-    const std::vector<char> bytes((std::istreambuf_iterator<char>(played)), {});
-    ASSERT_GT(bytes.size(), 44u);
     std::vector<double> signal;
-    for (size_t at = 44; at + 1 < bytes.size(); at += 2)
-        signal.push_back(int16_t(uint8_t(bytes[at]) | uint8_t(bytes[at + 1]) << 8));
-    EXPECT_GT(peakOf(signal), 1000); // heard
-    // The pitch survives: 441 Hz over the part of the half second that was played.
-    const double secondsPlayed = double(signal.size()) / 22050;
+    for (int16_t sample : music::readWavSamples(folder.path / "PLAYED.WAV"))
+        signal.push_back(sample);
+    ASSERT_EQ(signal.size(), size_t(35 * kit::SamplesPerPass)); // half a second
+    EXPECT_GT(peakOf(signal), 1000);                            // heard
+    // The pitch survives: 441 Hz over the part of the half second the sound was playing.
+    const double secondsPlayed = double(signal.size() - kit::sound::latencySamples()) / 22050;
     EXPECT_NEAR(upwardCrossings(signal) / secondsPlayed, 441, 25);
 }
 
