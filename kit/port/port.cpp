@@ -14,6 +14,7 @@
 #include "velora_version.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 
 namespace kit::port {
@@ -65,7 +66,7 @@ bool parse(int argc, char** argv, Options& options, std::string& error) {
 std::string helpText() {
     std::string path = settingsPath();
     // Shown the way a user types it (and the same in the man page, whoever built it).
-    const char* home = SDL_getenv("HOME");
+    const char* home = std::getenv("HOME");
     if (home != nullptr && *home != '\0' && path.rfind(std::string(home) + "/", 0) == 0)
         path = "~" + path.substr(std::string(home).size());
     return "Port options:\n"

@@ -227,7 +227,7 @@ int openWindow(const WindowSettings& wanted) {
     if (window == nullptr) return fail("No window");
     // SDL's software renderer would still hand its frames to OpenGL on X11 (software OpenGL
     // where there is no GPU, the costliest way); software means the window's own pixels.
-    if (settings.renderer == kit::port::Renderer::Software)
+    if (settings.renderer == Renderer::Software)
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     renderer = SDL_CreateRenderer(window, -1, rendererFlags(settings.renderer));
     if (renderer == nullptr && settings.renderer != Renderer::Auto) {

@@ -117,7 +117,7 @@ TEST_F(SampleConversion, OutputLoadsAndPlaysInTheEditor) {
     const std::vector<uint8_t> file = kit::sound::playableWavBytes(result.samples, 22050);
     ASSERT_EQ(kit::writeFile("KIT.WAV", file.data(), file.size()), 0);
 
-    ASSERT_EQ(music::openOfflineKit(23, 17), 0) << kit::errorText();
+    ASSERT_EQ(kit::initOffline(23, 17), 0) << kit::errorText();
     auto store = std::make_unique<music::TrackStore>();
     EXPECT_FALSE(music::LoadSampleForTrack(*store, 1, "MODERN.WAV"));
     ASSERT_TRUE(music::LoadSampleForTrack(*store, 1, "KIT.WAV")) << kit::errorText();
