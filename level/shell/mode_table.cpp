@@ -2,6 +2,7 @@
 
 #include "level/controls/drawing.h"
 #include "level/map/options_mode.h"
+#include "level/map/preview_mode.h"
 #include "level/map/tile_modes.h"
 
 namespace level {
@@ -14,7 +15,7 @@ void noInput(Editor&) {}
 
 const std::array<ModeSteps, ModeCount> Modes = {{
     {"MASTER SAVE AND LOAD:", noInput, drawModeTitle},
-    {"PREVIEW OF SECTOR", noInput, drawModeTitle},
+    {"PREVIEW OF SECTOR", previewModeInput, drawPreviewMode},
     {"OBJECTS", noInput, drawModeTitle},
     {"TILES", tileModeInput, drawTileMode},
     {"SECOND TILE LAYER", tileModeInput, drawTileMode},

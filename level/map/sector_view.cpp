@@ -1,0 +1,142 @@
+#include "level/map/sector_view.h"
+
+#include <algorithm>
+
+#include "kit/kit.h"
+#include "level/data/world.h"
+#include "level/map/background_place.h"
+#include "level/map/cell_draw.h"
+
+namespace level {
+
+namespace {
+
+constexpr int ViewLeft = 16; // the field's top-left corner on the screen
+constexpr int ViewTop = 16;
+constexpr int ViewColumns = 19; // counting the cells the view shows in part
+constexpr int ViewRows = 11;
+
+constexpr int HeroineSide = 32;
+constexpr int HeroinePage = 'B'; // her four frames are on interface page B
+struct Corner {
+    int x, y;
+};
+constexpr Corner HeroineFrames[] = {{160, 160}, {64, 0}, {64, 160}, {160, 0}};
+
+int positiveModulo(int value, int period) {
+    return (value % period + period) % period;
+}
+
+// Draws 19 x 11 cells of `plane`; screen cell (i, j) shows the map cell cellAt(i, j), moved by
+// the offset's part cell (ox mod 16, oy mod 16). Cells outside the map are not drawn.
+template <typename CellAt>
+void drawCells(int layer, const LevelData& data, int plane, int tick, int ox, int oy,
+               CellAt cellAt) {
+    for (int j = 0; j < ViewRows; ++j) {
+        for (int i = 0; i < ViewColumns; ++i) {
+            const auto [column, row] = cellAt(i, j);
+            if (!inLevelMap(column, row)) continue;
+            drawCell(layer, ViewLeft + TilePixels * i - ox % TilePixels,
+                     ViewTop + TilePixels * j - oy % TilePixels,
+                     tileCell(data.tileMap, plane, column, row), tick, data);
+        }
+    }
+}
+
+void drawPlaneAt(int layer, const LevelData& data, int plane, int tick, int ox, int oy) {
+    drawCells(layer, data, plane, tick, ox, oy, [&](int i, int j) {
+        return Corner{ox / TilePixels + i, oy / TilePixels + j};
+    });
+}
+
+// Plane 1 in front: its first WrapSectorsX x WrapSectorsY sectors repeated in both directions,
+// drifting by DriftPosX and DriftPosY and moving with the view at depth / 16 of its speed.
+void drawFrontLayer(int layer, const LevelData& data, int tick, int viewX, int viewY) {
+    const LevelSettings& s = data.settings;
+    // A damaged record may hold any byte here: 0 repeats as 1 (as the drift step makes it) and
+    // nothing repeats wider than the map holds.
+    const int w = SectorTilesAcross * std::clamp<int>(s[WrapSectorsX], 1, MaxSectorsPerLevel);
+    const int h = SectorTilesDown * std::clamp<int>(s[WrapSectorsY], 1, MaxSectorsPerLevel);
+    const int depth = s[SecondLayerDepth] & 255;
+    const int ox = std::max(0, s[DriftPosX] / 16 + viewX * depth / 16);
+    const int oy = std::max(0, s[DriftPosY] / 16 + viewY * depth / 16);
+    drawCells(layer, data, 1, tick, ox, oy, [&](int i, int j) {
+        return Corner{(ox / TilePixels % w + i) % w, (oy / TilePixels % h + j) % h};
+    });
+}
+
+void drawHeroine(int layer, LevelData& data, int tick, int k, int viewX, int viewY) {
+    const int f = tick / 8;
+    const Corner from = HeroineFrames[f <= 3 ? f : 7 - f];
+    Block<HeroineSide, HeroineSide> picture{};
+    kit::getBlock(interfacePageLayer(HeroinePage), from.x, from.y, from.x + HeroineSide - 1,
+                  from.y + HeroineSide - 1, picture.data());
+    setHeroineColours(data.workPalette, data.demoVariables, k);
+    const DemoStart start = demoStart(data.demoVariables, k);
+    // Centred on the start cell, her top at the cell's top.
+    kit::setTransparent();
+    kit::put(layer, start.x - viewX - 8, start.y - viewY, picture.data());
+}
+
+} // namespace
+
+int backLayerDepth(int depth) {
+    return positiveModulo(depth + 68, 17);
+}
+
+int demoShown(const LevelData& data) {
+    const int x = data.settings[LevelSectorX], y = data.settings[LevelSectorY];
+    if (data.editorState[CurrentWorld] != 0 || x < 2 || x > 9 || y < 4 || y > 5) return -1;
+    return x / 2 - 1;
+}
+
+DemoStart demoStart(const DemoVariables& demos, int k) {
+    const auto& d = demos[static_cast<size_t>(k)];
+    return {d[4] + 256 * d[5], d[2] + 256 * d[3]};
+}
+
+void setDemoStart(DemoVariables& demos, int k, DemoStart start) {
+    auto& d = demos[static_cast<size_t>(k)];
+    d[4] = static_cast<int16_t>(start.x & 255);
+    d[5] = static_cast<int16_t>(start.x / 256);
+    d[2] = static_cast<int16_t>(start.y & 255);
+    d[3] = static_cast<int16_t>(start.y / 256);
+}
+
+void setHeroineColours(Palette& palette, const DemoVariables& demos, int k) {
+    constexpr int Colours[] = {28, 32, 35, 38};
+    constexpr uint8_t Grey[4][3] = {{16, 16, 16}, {32, 32, 32}, {48, 48, 48}, {63, 63, 63}};
+    constexpr uint8_t Pink[4][3] = {{24, 6, 20}, {37, 10, 30}, {51, 16, 41}, {55, 37, 51}};
+    const bool grey = demos[static_cast<size_t>(k)][10] != 0;
+    for (int c = 0; c < 4; ++c) {
+        const uint8_t* rgb = grey ? Grey[c] : Pink[c];
+        setColour(palette, Colours[c], rgb[0], rgb[1], rgb[2]);
+    }
+}
+
+void drawSectorView(int layer, LevelData& data, const AnimationCounters& counters, int viewX,
+                    int viewY, SectorParts parts) {
+    const LevelSettings& s = data.settings;
+    const int tick = counters.animTick;
+    if (parts.background) placeBackground(layer, s, viewX, viewY);
+    if (parts.secondLayer && s[SecondLayerMode] == BackSecondLayer) {
+        const int depth = backLayerDepth(s[SecondLayerDepth]);
+        drawPlaneAt(layer, data, 1, tick, viewX * depth / 16, viewY * depth / 16);
+    }
+    if (parts.secondLayer && s[SecondLayerMode] == NormalSecondLayer)
+        drawPlaneAt(layer, data, 1, tick, viewX, viewY);
+    if (parts.mainLayer && s[TilesOverObjects] == 0)
+        drawPlaneAt(layer, data, 0, tick, viewX, viewY);
+    if (parts.objects) {
+        // The object markers go here, drawn live by the object view with the preview's rules
+        // (no shapes 1..47, short labels only for 151..154, nothing for 224..229).
+        const int k = demoShown(data);
+        if (k >= 0) drawHeroine(layer, data, tick, k, viewX, viewY);
+    }
+    if (parts.mainLayer && s[TilesOverObjects] == 1)
+        drawPlaneAt(layer, data, 0, tick, viewX, viewY);
+    if (parts.secondLayer && s[SecondLayerMode] == FrontSecondLayer)
+        drawFrontLayer(layer, data, tick, viewX, viewY);
+}
+
+} // namespace level
