@@ -12,6 +12,7 @@
 #include "level/data/level_settings.h"
 #include "level/data/map_editing.h"
 #include "level/data/palette.h"
+#include "level/data/picture_editing.h"
 #include "level/data/tile_map.h"
 #include "music/cxe/pitch_table.h"
 
@@ -95,6 +96,7 @@ struct LevelData {
     std::array<IconBlock, ArrowIconCount> arrowIcons{};
 
     // Work buffers of the picture editor and the modes.
+    PictureEditing pictureEditing{};
     ScreenBlock zoomBuffer{};
     ScreenBlock pictureClipboard{};
     std::array<uint8_t, 3> colourClipboard{}; // R, G, B

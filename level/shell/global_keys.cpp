@@ -8,6 +8,7 @@
 #include "level/data/level_music.h"
 #include "level/data/level_saving.h"
 #include "level/data/settings_file.h"
+#include "level/map/tile_clipboard.h"
 #include "level/shell/colour_keys.h"
 #include "level/shell/keep_running.h"
 #include "level/shell/tile_set_render.h"
@@ -61,6 +62,16 @@ void panelKeys(Editor& editor, char key) {
     }
 }
 
+// "Z" while the tile set is edited: the tiles under the picture editor's selection become the
+// tile clipboard, to be pasted into the map in modes 3 and 4.
+void copyTileSetSelectionToClipboard(LevelData& data) {
+    const EditorState& state = data.editorState;
+    if (state[EditedPicture] != 1) return;
+    const int selection = TileSetEditorSettings + 10; // x1, y1, x2, y2
+    copyTileSetSelection(data.mapEditing.clipboard, state[selection], state[selection + 1],
+                         state[selection + 2], state[selection + 3]);
+}
+
 void pictureEditorKeys(Editor& editor, char key) {
     if (editor.data.editorState[CurrentMode] != 6) return;
     if (key == 'C') copyCurrentColour(editor);
@@ -68,6 +79,7 @@ void pictureEditorKeys(Editor& editor, char key) {
     if (key == 'I')
         makeGradient(editor.data, editor.markedColour,
                      currentPictureColour(editor.data.editorState));
+    if (key == 'Z') copyTileSetSelectionToClipboard(editor.data);
 }
 
 } // namespace
@@ -112,7 +124,6 @@ void runGlobalKeys(Editor& editor, Shell& shell) {
     const char character = upperCharacter(key);
     panelKeys(editor, character);
     pictureEditorKeys(editor, character);
-    // "Z" copies a tile-set selection to the tile clipboard, which comes with tile placement.
     // Edits of the tile set reach the map as soon as the picture editor is left.
     if (leavesPictureEditor(modeBefore, editor.data.editorState[CurrentMode]))
         renderTileSet(editor.data);

@@ -4,6 +4,7 @@
 #include "level/map/options_mode.h"
 #include "level/map/preview_mode.h"
 #include "level/map/tile_modes.h"
+#include "level/picture/picture_editor.h"
 
 namespace level {
 
@@ -20,7 +21,7 @@ const std::array<ModeSteps, ModeCount> Modes = {{
     {"TILES", tileModeInput, drawTileMode},
     {"SECOND TILE LAYER", tileModeInput, drawTileMode},
     {"OPTIONS", optionsModeInput, drawOptionsMode},
-    {"PICTURE EDITOR", noInput, drawModeTitle},
+    {"PICTURE EDITOR", pictureEditorInput, drawPictureEditor},
     {"PALETTE EFFECTS AND TRANSLUCENCY:", noInput, drawModeTitle},
     {"EDIT DEMO VARIABLES:", noInput, drawModeTitle},
 }};
