@@ -1,0 +1,188 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "kit/kit.h"
+#include "level/picture/picture_controls.h"
+#include "level/picture/picture_editor.h"
+#include "level/picture/picture_settings.h"
+
+namespace level {
+namespace {
+
+// Passes of the mode's input step alone, with the button states and ids moved as the pass
+// moves them. Zoom 1x at origin (0, 0): screen (x, y) over the window is picture (x - 16,
+// y - 16).
+class PictureInputTest : public testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_EQ(kit::init(EditorLayers, 0, 0), 0);
+        editor = std::make_unique<Editor>();
+        EditorState& state = editor->data.editorState;
+        state[CurrentMode] = 6;
+        pictureWord(state, CurrentColourWord) = 100;
+        pictureWord(state, ExtentXWord) = 239;
+        pictureWord(state, ExtentYWord) = 111;
+        std::fill_n(kit::mapLayer(BackgroundLayer), kit::LayerSize, uint8_t(70));
+    }
+    void TearDown() override { kit::close(); }
+
+    void pass(int x, int y, bool left, bool right = false, const std::string& key = "") {
+        InputState& input = editor->input;
+        input.left = nextButtonState(input.left, left);
+        input.right = nextButtonState(input.right, right);
+        input.pointerX = x;
+        input.pointerY = y;
+        input.key = key;
+        stepHoldCounter(input, left);
+        if (input.left == ButtonUp) editor->ids.active = 0;
+        editor->ids.modeHot = 0;
+        pictureEditorInput(*editor);
+    }
+    void click(int x, int y) {
+        pass(x, y, true);
+        pass(x, y, false);
+        pass(x, y, false);
+    }
+    int16_t& word(PictureWord w) { return pictureWord(editor->data.editorState, w); }
+    static int at(int x, int y) { return kit::mapLayer(BackgroundLayer)[x + 320 * y]; }
+
+    std::unique_ptr<Editor> editor;
+};
+
+TEST_F(PictureInputTest, UndoRestoresTheCopyOfTheLastPressEveryTime) {
+    pass(40, 40, false);
+    click(40, 40); // a pen dot at (24, 24)
+    EXPECT_EQ(at(24, 24), 100);
+    EXPECT_TRUE(editor->data.unsavedChanges);
+    click(280, 140); // undo
+    EXPECT_EQ(at(24, 24), 70);
+    // The keys change the picture without a new undo copy: a second undo brings the same copy.
+    word(SelectionX1Word) = 0, word(SelectionY1Word) = 0;
+    word(SelectionX2Word) = 9, word(SelectionY2Word) = 9;
+    pass(200, 150, false, false, "+");
+    EXPECT_EQ(at(5, 5), 71);
+    click(280, 140);
+    EXPECT_EQ(at(5, 5), 70);
+    EXPECT_EQ(at(24, 24), 70);
+}
+
+TEST_F(PictureInputTest, PasteIsRefusedBeforeTheFirstCopy) {
+    click(280, 130);
+    EXPECT_EQ(word(ToolWord), PenTool);
+    word(SelectionX2Word) = 3, word(SelectionY2Word) = 2;
+    click(280, 122); // copy
+    click(280, 130);
+    EXPECT_EQ(word(ToolWord), PasteTool);
+    // A solid paste fills its rectangle with the current colour, then puts the block.
+    word(PasteModeWord) = SolidPaste;
+    kit::mapLayer(BackgroundLayer)[1] = 0; // left out of the block when it is put
+    click(24, 24);                         // copy again, with the hole, then paste at (8, 8)
+    EXPECT_EQ(at(8, 8), 70);
+    click(280, 122);
+    click(116, 116); // (100, 100)
+    EXPECT_EQ(at(100, 100), 70);
+    EXPECT_EQ(at(101, 100), 100);
+    EXPECT_EQ(at(103, 102), 70);
+    EXPECT_EQ(at(104, 100), 70);
+}
+
+TEST_F(PictureInputTest, AnInterfaceColourPickedIsRaisedOnTheNextPass) {
+    kit::mapLayer(BackgroundLayer)[30 + 320 * 30] = 12;
+    pass(46, 46, false);
+    pass(46, 46, false, true);
+    EXPECT_EQ(word(CurrentColourWord), 12);
+    EXPECT_EQ(editor->markedColour, 100);
+    pass(46, 46, false, false);
+    EXPECT_EQ(word(CurrentColourWord), 64);
+}
+
+TEST_F(PictureInputTest, ALineReleasedOutsideTheWindowDrawsNothing) {
+    word(ToolWord) = LineTool;
+    pass(20, 20, false);
+    pass(20, 20, true);
+    pass(60, 60, true);
+    EXPECT_EQ(at(20, 20), 70); // nothing before the release
+    pass(60, 150, true);
+    pass(60, 150, false);
+    EXPECT_EQ(at(4, 4), 70);
+    EXPECT_FALSE(editor->data.unsavedChanges);
+    // The drag below the window moved the view down one row.
+    EXPECT_EQ(word(OriginYWord), 1);
+    pass(20, 20, true);
+    pass(60, 60, true);
+    pass(60, 60, false);
+    EXPECT_EQ(at(4, 5), 100);
+    EXPECT_EQ(at(44, 45), 100);
+}
+
+TEST_F(PictureInputTest, ThePressThatEndsTheFullScreenViewDoesNothingElse) {
+    click(130, 135);
+    EXPECT_TRUE(editor->viewOutput);
+    pass(40, 40, true); // would be a pen dot
+    EXPECT_FALSE(editor->viewOutput);
+    pass(40, 40, true);
+    pass(40, 40, false);
+    EXPECT_EQ(at(24, 24), 70);
+}
+
+TEST_F(PictureInputTest, SwitchingPicturesMovesTheMarkedColourAndTheGrid) {
+    click(20, 150); // colour grid column 0, row 0: 64
+    EXPECT_EQ(word(CurrentColourWord), 64);
+    EXPECT_EQ(editor->markedColour, 100);
+    click(8, 50); // edit the tile set
+    EXPECT_EQ(editor->data.editorState[EditedPicture], 1);
+    EXPECT_EQ(editor->markedColour, 164);
+    click(8, 40); // back to the background
+    EXPECT_EQ(editor->markedColour, 100);
+    click(8, 50);
+    click(30, 170); // column 1, row 3 of the tile set's colours
+    EXPECT_EQ(word(CurrentColourWord), 128 + 1 + 48);
+}
+
+TEST_F(PictureInputTest, ZoomPressesWhileTheZoomAnimatesAreIgnored) {
+    pass(280, 36, true); // 2 x 2
+    pass(280, 36, false);
+    EXPECT_EQ(word(ZoomWord), 1);
+    pass(280, 56, true); // 8 x 8 while it animates
+    EXPECT_EQ(word(ZoomWord), 1);
+    for (int n = 0; n < 70; ++n) pass(280, 56, false);
+    EXPECT_EQ(word(ExtentXWord), 119);
+    pass(280, 56, true);
+    EXPECT_EQ(word(ZoomWord), 3);
+}
+
+TEST_F(PictureInputTest, ArrowsRepeatOnTheClickPulse) {
+    word(OriginXWord) = 50;
+    word(ZoomWord) = 3;
+    word(ExtentXWord) = 29;
+    word(ExtentYWord) = 13;
+    pass(220, 135, true); // right by 1 on the first pass of the press
+    EXPECT_EQ(word(OriginXWord), 51);
+    for (int n = 0; n < 38; ++n) pass(220, 135, true);
+    EXPECT_EQ(word(OriginXWord), 51);
+    pass(220, 135, true); // the 40th pass repeats
+    EXPECT_EQ(word(OriginXWord), 52);
+    pass(220, 135, false);
+    pass(26, 135, true); // left by 4
+    EXPECT_EQ(word(OriginXWord), 48);
+}
+
+TEST_F(PictureInputTest, RgbArrowsChangeBothPalettesButNeverColourZero) {
+    setColour(editor->data.basePalette, 100, 60, 5, 0);
+    pass(26, 186, true); // R + 10: clamped to 63
+    pass(26, 186, false);
+    pass(66, 194, true); // G - 1
+    pass(66, 194, false);
+    EXPECT_EQ(editor->data.basePalette[300], 63);
+    EXPECT_EQ(editor->data.workPalette[300], 63);
+    EXPECT_EQ(editor->data.basePalette[301], 4);
+    EXPECT_EQ(editor->data.workPalette[301], 4);
+    click(10, 146); // colour 0
+    pass(26, 186, true);
+    EXPECT_EQ(editor->data.basePalette[0], 0);
+}
+
+} // namespace
+} // namespace level
