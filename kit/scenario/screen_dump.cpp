@@ -21,6 +21,14 @@ std::string writeFile(const std::string& path, const std::string& bytes) {
     return {};
 }
 
+std::string graphicsPng(const std::string& path) {
+    std::vector<uint32_t> pixels(LayerSize);
+    text::renderGraphicsScreen(pixels.data());
+    return writePng(path, pixels, ScreenWidth, ScreenHeight);
+}
+
+} // namespace
+
 // Pixels are 0x00RRGGBB, which is SDL's RGB888 layout.
 std::string writePng(const std::string& path, std::vector<uint32_t>& pixels, int width,
                      int height) {
@@ -32,14 +40,6 @@ std::string writePng(const std::string& path, std::vector<uint32_t>& pixels, int
     if (result != 0) return "cannot write " + path + ": " + IMG_GetError();
     return {};
 }
-
-std::string graphicsPng(const std::string& path) {
-    std::vector<uint32_t> pixels(LayerSize);
-    text::renderGraphicsScreen(pixels.data());
-    return writePng(path, pixels, ScreenWidth, ScreenHeight);
-}
-
-} // namespace
 
 std::string textDump(const Cell* cells) {
     std::string out;

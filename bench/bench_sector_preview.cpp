@@ -1,0 +1,128 @@
+// The sector preview at its heaviest: the background in depth scroll, the second layer in
+// front drifting, both tile layers full of blend cells, an object marker in each of the
+// 20 x 12 cells it draws and the heroine. One headless pass of the level editor in mode 1, and
+// the composition alone. The pass must stay under 2 % of a frame (1/70 s: 286 us). Then
+// zone2png's drawing of the starter data's 4 x 4-sector level, start-up reads included.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <memory>
+#include <unistd.h>
+
+#include "kit/kit.h"
+#include "kit/port/port.h"
+#include "level/controls/drawing.h"
+#include "level/data/level_loading.h"
+#include "level/map/sector_view.h"
+#include "level/palette/blend_table.h"
+#include "level/shell/pass.h"
+#include "level/shell/startup.h"
+#include "level/shell/tile_set_render.h"
+#include "tools/level_png/level_picture.h"
+#include "tools/mkdata/starter_data.h"
+
+namespace {
+
+struct StarterFolder {
+    std::filesystem::path previous = std::filesystem::current_path();
+    std::filesystem::path folder = std::filesystem::temp_directory_path() /
+                                   ("bench_sector_preview_" + std::to_string(::getpid()));
+    std::string error = mkdata::writeStarterData(folder.string());
+    ~StarterFolder() {
+        std::filesystem::current_path(previous);
+        std::filesystem::remove_all(folder);
+    }
+};
+
+struct BusyPreview {
+    StarterFolder starter;
+    std::unique_ptr<level::Editor> editor = std::make_unique<level::Editor>();
+    std::string error;
+
+    bool open() {
+        error = starter.error;
+        kit::port::Options options;
+        options.headless = true;
+        if (!error.empty() || !kit::port::apply(options, error)) return false;
+        std::filesystem::current_path(starter.folder);
+        if (!level::openKit() || !level::loadStartupData(editor->data)) return false;
+        level::fillTables(*editor);
+        level::enterGraphics(*editor);
+        level::renderTileSet(editor->data);
+        level::computeBlendTable(editor->data);
+        level::LevelData& data = editor->data;
+        data.editorState[level::CurrentMode] = 1; // the starter level is a demo level
+        // Code 744 blends image 82, which is made of translucent colour 129 and one plain one.
+        for (int plane = 0; plane < level::TilePlanes; ++plane)
+            for (int row = 0; row < 40; ++row)
+                for (int column = 0; column < 72; ++column)
+                    level::tileCell(data.tileMap, plane, column, row) = 744;
+        for (int row = -1; row <= 40; ++row)
+            for (int column = -1; column <= 72; ++column)
+                level::objectCell(data.objectMap, column, row) =
+                    static_cast<uint8_t>(48 + (column * 7 + row * 13 + 260) % 208);
+        data.settings[level::SecondLayerMode] = level::FrontSecondLayer;
+        data.settings[level::SecondLayerDepth] = 40;
+        data.settings[level::DriftSpeedX] = 10;
+        data.settings[level::DriftSpeedY] = 3;
+        data.settings[level::BgScrollMode] = 2;
+        data.settings[level::BgScrollSpeed] = 4;
+        data.editorState[level::PreviewX] = 1000; // off the cell grid: partial cells at the edges
+        data.editorState[level::PreviewY] = 700;
+        editor->input.pointerX = 250; // over the field, the left button up
+        editor->input.pointerY = 120;
+        return true;
+    }
+    ~BusyPreview() { kit::close(); }
+};
+
+void BM_PreviewPassFullOfBlendCells(benchmark::State& state) {
+    BusyPreview busy;
+    if (!busy.open()) {
+        state.SkipWithError(("the level editor did not start: " + busy.error).c_str());
+        return;
+    }
+    level::Shell shell;
+    for (auto _ : state) {
+        level::runPass(*busy.editor, shell);
+        benchmark::DoNotOptimize(kit::mapLayer(kit::Screen));
+    }
+}
+BENCHMARK(BM_PreviewPassFullOfBlendCells)->Unit(benchmark::kMicrosecond);
+
+void BM_SectorViewFullOfBlendCells(benchmark::State& state) {
+    BusyPreview busy;
+    if (!busy.open()) {
+        state.SkipWithError(("the level editor did not start: " + busy.error).c_str());
+        return;
+    }
+    level::Editor& editor = *busy.editor;
+    for (auto _ : state) {
+        level::stepAnimation(editor.animation);
+        level::drawSectorView(level::FrameLayer, editor.data, editor.animation, 62, 43);
+        benchmark::DoNotOptimize(kit::mapLayer(level::FrameLayer));
+    }
+}
+BENCHMARK(BM_SectorViewFullOfBlendCells)->Unit(benchmark::kMicrosecond);
+
+void BM_Zone2pngFourByFourLevel(benchmark::State& state) {
+    StarterFolder starter;
+    if (!starter.error.empty()) {
+        state.SkipWithError(starter.error.c_str());
+        return;
+    }
+    for (auto _ : state) {
+        zone2png::LevelPicture picture;
+        // The starter data's 4 x 4 level: world A, sectors 10..13 x 8..11.
+        const std::string problem =
+            zone2png::drawLevelPicture({starter.folder.string(), 0, 10, 8, 70, {}}, picture);
+        if (!problem.empty()) {
+            state.SkipWithError(problem.c_str());
+            return;
+        }
+        benchmark::DoNotOptimize(picture.pixels.data());
+    }
+}
+BENCHMARK(BM_Zone2pngFourByFourLevel)->Unit(benchmark::kMillisecond);
+
+} // namespace

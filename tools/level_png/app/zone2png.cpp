@@ -1,0 +1,87 @@
+// zone2png: draws a whole level as the level editor's sector preview shows it, every sector
+// of it side by side, into a PNG file. For build pipelines and for looking at levels without
+// opening the editor.
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include <unistd.h>
+
+#include "kit/scenario/screen_dump.h"
+#include "tools/level_png/level_picture.h"
+#include "tools/level_png/zone2png_arguments.h"
+#include "velora_version.h"
+
+namespace {
+
+constexpr int ExitFailed = 1;
+constexpr int ExitUsage = 2;
+
+constexpr char Usage[] =
+    "Usage: zone2png GAMEDIR WORLD LEVEL OUT.PNG [--tick N] [--layers LIST]\n"
+    "Draws a level of the game in GAMEDIR as the level editor's sector preview shows it: all\n"
+    "its sectors, 288 x 160 pixels each, side by side, through the level's palette.\n"
+    "\n"
+    "  WORLD          the world: a letter A..E or a digit 0..4\n"
+    "  LEVEL          a sector of the world map the level covers, as X,Y (each 0..15),\n"
+    "                 for example 0,0\n"
+    "  --tick N       the picture N passes (70 a second) after the level is opened: the\n"
+    "                 animations at that pass, the drifts moved N times (default 0)\n"
+    "  --layers LIST  what to draw, a comma-separated list of bg (the background), plane1\n"
+    "                 (the second tile layer), plane0 (the main tile layer) and objects (the\n"
+    "                 object markers and, in the demo levels, the heroine); default all four\n"
+    "  --help         show this text\n"
+    "  --version      show the version\n"
+    "\n"
+    "GAMEDIR is only read. OUT.PNG is replaced only when the picture is complete.\n"
+    "Exit codes: 0 done, 1 the game data or the output failed, 2 wrong arguments.\n";
+
+// A temporary beside the target, renamed over it once written, so a failed write leaves an
+// old picture as it was.
+std::string writePicture(const std::string& path, zone2png::LevelPicture& picture) {
+    const std::filesystem::path target(path);
+    std::filesystem::path temporary = target;
+    temporary.replace_filename("." + target.filename().string() + "." + std::to_string(::getpid()) +
+                               ".velora-tmp");
+    std::string problem =
+        kit::scenario::writePng(temporary.string(), picture.pixels, picture.width, picture.height);
+    std::error_code error;
+    if (problem.empty()) {
+        std::filesystem::rename(temporary, target, error);
+        if (error) problem = "cannot write " + path + ": " + error.message();
+    }
+    if (!problem.empty()) std::filesystem::remove(temporary, error);
+    return problem;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const std::vector<std::string> words(argv + 1, argv + argc);
+    zone2png::Arguments arguments;
+    std::string error;
+    if (!zone2png::parseArguments(words, arguments, error)) {
+        std::fprintf(stderr, "zone2png: %s\n%s", error.c_str(), Usage);
+        return ExitUsage;
+    }
+    if (arguments.help) {
+        std::fputs(Usage, stdout);
+        return 0;
+    }
+    if (arguments.version) {
+        std::printf("zone2png %s\n", velora::Version);
+        return 0;
+    }
+    zone2png::LevelPicture picture;
+    error = zone2png::drawLevelPicture({arguments.gameDirectory, arguments.world, arguments.sectorX,
+                                        arguments.sectorY, arguments.tick, arguments.parts},
+                                       picture);
+    if (error.empty()) error = writePicture(arguments.output, picture);
+    if (!error.empty()) {
+        std::fprintf(stderr, "zone2png: %s\n", error.c_str());
+        return ExitFailed;
+    }
+    return 0;
+}
