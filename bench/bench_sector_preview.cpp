@@ -6,48 +6,28 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
-#include <memory>
+#include <string>
 #include <unistd.h>
 
+#include "bench/starter_level_editor.h"
 #include "kit/kit.h"
-#include "kit/port/port.h"
 #include "level/controls/drawing.h"
-#include "level/data/level_loading.h"
 #include "level/map/sector_view.h"
 #include "level/palette/blend_table.h"
 #include "level/shell/pass.h"
-#include "level/shell/startup.h"
 #include "level/shell/tile_set_render.h"
 #include "tools/level_png/level_picture.h"
 #include "tools/mkdata/starter_data.h"
 
 namespace {
 
-struct StarterFolder {
-    std::filesystem::path previous = std::filesystem::current_path();
-    std::filesystem::path folder = std::filesystem::temp_directory_path() /
-                                   ("bench_sector_preview_" + std::to_string(::getpid()));
-    std::string error = mkdata::writeStarterData(folder.string());
-    ~StarterFolder() {
-        std::filesystem::current_path(previous);
-        std::filesystem::remove_all(folder);
-    }
-};
-
 struct BusyPreview {
-    StarterFolder starter;
-    std::unique_ptr<level::Editor> editor = std::make_unique<level::Editor>();
-    std::string error;
+    bench::StarterLevelEditor starter{"bench_sector_preview"};
+    level::Editor* editor = starter.editor.get();
+    std::string& error = starter.error;
 
     bool open() {
-        error = starter.error;
-        kit::port::Options options;
-        options.headless = true;
-        if (!error.empty() || !kit::port::apply(options, error)) return false;
-        std::filesystem::current_path(starter.folder);
-        if (!level::openKit() || !level::loadStartupData(editor->data)) return false;
-        level::fillTables(*editor);
-        level::enterGraphics(*editor);
+        if (!starter.open()) return false;
         level::renderTileSet(editor->data);
         level::computeBlendTable(editor->data);
         level::LevelData& data = editor->data;
@@ -57,6 +37,7 @@ struct BusyPreview {
             for (int row = 0; row < 40; ++row)
                 for (int column = 0; column < 72; ++column)
                     level::tileCell(data.tileMap, plane, column, row) = 744;
+        // A marker in every cell, numbers 48..255 in turn.
         for (int row = -1; row <= 40; ++row)
             for (int column = -1; column <= 72; ++column)
                 level::objectCell(data.objectMap, column, row) =
@@ -73,7 +54,6 @@ struct BusyPreview {
         editor->input.pointerY = 120;
         return true;
     }
-    ~BusyPreview() { kit::close(); }
 };
 
 void BM_PreviewPassFullOfBlendCells(benchmark::State& state) {
@@ -106,22 +86,26 @@ void BM_SectorViewFullOfBlendCells(benchmark::State& state) {
 BENCHMARK(BM_SectorViewFullOfBlendCells)->Unit(benchmark::kMicrosecond);
 
 void BM_Zone2pngFourByFourLevel(benchmark::State& state) {
-    StarterFolder starter;
-    if (!starter.error.empty()) {
-        state.SkipWithError(starter.error.c_str());
+    // zone2png opens and closes the kit itself: only the starter data's folder is needed.
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("bench_zone2png_" + std::to_string(::getpid()));
+    const std::string error = mkdata::writeStarterData(folder.string());
+    if (!error.empty()) {
+        state.SkipWithError(error.c_str());
         return;
     }
     for (auto _ : state) {
         zone2png::LevelPicture picture;
         // The starter data's 4 x 4 level: world A, sectors 10..13 x 8..11.
         const std::string problem =
-            zone2png::drawLevelPicture({starter.folder.string(), 0, 10, 8, 70, {}}, picture);
+            zone2png::drawLevelPicture({folder.string(), 0, 10, 8, 70, {}}, picture);
         if (!problem.empty()) {
             state.SkipWithError(problem.c_str());
-            return;
+            break;
         }
         benchmark::DoNotOptimize(picture.pixels.data());
     }
+    std::filesystem::remove_all(folder);
 }
 BENCHMARK(BM_Zone2pngFourByFourLevel)->Unit(benchmark::kMillisecond);
 
