@@ -32,6 +32,9 @@ void loadLevel(LevelData& data, int sectorX, int sectorY) {
 
 bool loadBackground(LevelData& data) {
     if (!loadPicture(BackgroundLayer, backgroundFile(data.settings))) return false;
+    // Undo before any change in the picture editor gives the picture as loaded, never the
+    // blank layer or the picture of a level loaded before.
+    kit::copyLayer(BackgroundLayer, BackgroundUndoLayer);
     readPaletteRows(BackgroundLayer, data.basePalette, BackgroundFirstColour, PictureColours);
     copyBaseToWork(data);
     return true;
@@ -39,6 +42,7 @@ bool loadBackground(LevelData& data) {
 
 bool loadTileSet(LevelData& data) {
     if (!loadPicture(TileSetLayer, tileSetFile(data.settings))) return false;
+    kit::copyLayer(TileSetLayer, TileSetUndoLayer);
     readPaletteRows(TileSetLayer, data.basePalette, TileSetFirstColour, PictureColours);
     copyBaseToWork(data);
     return true;
