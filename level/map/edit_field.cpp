@@ -1,7 +1,5 @@
 #include "level/map/edit_field.h"
 
-#include <cstdlib>
-
 #include "level/map/normalise.h"
 
 namespace level {
@@ -28,30 +26,13 @@ bool paintLine(TileMap& map, int plane, FieldCell from, FieldCell to, int16_t co
                const TileImages& images) {
     const int16_t painted = normaliseCell(code, images);
     bool changed = false;
-    // Bresenham's line: every cell the straight path between the two cells passes.
-    const int dx = std::abs(to.column - from.column), dy = -std::abs(to.row - from.row);
-    const int stepX = from.column < to.column ? 1 : -1, stepY = from.row < to.row ? 1 : -1;
-    int error = dx + dy;
-    FieldCell at = from;
-    for (;;) {
-        if (inLevelMap(at.column, at.row)) {
-            int16_t& cell = tileCell(map, plane, at.column, at.row);
-            if (cell != painted) {
-                cell = painted;
-                changed = true;
-            }
-        }
-        if (at.column == to.column && at.row == to.row) break;
-        const int twice = 2 * error;
-        if (twice >= dy) {
-            error += dy;
-            at.column += stepX;
-        }
-        if (twice <= dx) {
-            error += dx;
-            at.row += stepY;
-        }
-    }
+    forCellsOnLine(from, to, [&](FieldCell at) {
+        if (!inLevelMap(at.column, at.row)) return;
+        int16_t& cell = tileCell(map, plane, at.column, at.row);
+        if (cell == painted) return;
+        cell = painted;
+        changed = true;
+    });
     return changed;
 }
 

@@ -7,6 +7,7 @@
 #include "level/data/editor_state.h"
 #include "level/data/level_data.h"
 #include "level/data/tile_map.h"
+#include "level/map/cell_line.h"
 
 namespace level {
 
@@ -16,11 +17,7 @@ constexpr int FieldRight = 303;
 constexpr int FieldBottom = 175;
 constexpr int FieldColumns = 19; // drawn, counting the one the scroll shows in part
 constexpr int FieldRows = 11;
-
-struct FieldCell {
-    int column = 0;
-    int row = 0;
-};
+constexpr int FieldId = 18; // the hot id of the edit field in the modes that edit the map
 
 constexpr bool inField(int x, int y) {
     return x >= FieldLeft && x <= FieldRight && y >= FieldTop && y <= FieldBottom;

@@ -7,8 +7,6 @@
 
 namespace level {
 
-constexpr int FieldId = 18; // the hot id of the edit field
-
 void tileModeInput(Editor& editor);
 void drawTileMode(Editor& editor);
 

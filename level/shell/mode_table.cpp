@@ -1,6 +1,7 @@
 #include "level/shell/mode_table.h"
 
 #include "level/controls/drawing.h"
+#include "level/map/objects_mode.h"
 #include "level/map/options_mode.h"
 #include "level/map/preview_mode.h"
 #include "level/map/tile_modes.h"
@@ -17,7 +18,7 @@ void noInput(Editor&) {}
 const std::array<ModeSteps, ModeCount> Modes = {{
     {"MASTER SAVE AND LOAD:", noInput, drawModeTitle},
     {"PREVIEW OF SECTOR", previewModeInput, drawPreviewMode},
-    {"OBJECTS", noInput, drawModeTitle},
+    {"OBJECTS", objectsModeInput, drawObjectsMode},
     {"TILES", tileModeInput, drawTileMode},
     {"SECOND TILE LAYER", tileModeInput, drawTileMode},
     {"OPTIONS", optionsModeInput, drawOptionsMode},

@@ -1,0 +1,110 @@
+#include "level/map/object_view.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "kit/kit.h"
+#include "level/controls/drawing.h"
+#include "level/data/tile_map.h"
+
+namespace level {
+
+namespace {
+
+constexpr int CellSide = 16;
+constexpr int MaxBlockPixels = 32 * 32; // the largest marker picture
+
+// Takes a rectangle of a layer into a small block, row by row (pixels outside the layer are
+// 0, so nothing is drawn for them), and puts it transparently.
+void putArea(int layer, const SourceRect& r, int x, int y) {
+    const uint8_t* memory = kit::mapLayer(layer);
+    const int width = r.x2 - r.x1 + 1, height = r.y2 - r.y1 + 1;
+    if (!memory || width <= 0 || height <= 0 || width * height > MaxBlockPixels) return;
+    Block<32, 32> block{};
+    block[0] = static_cast<uint8_t>(width * 8);
+    block[1] = static_cast<uint8_t>((width * 8) >> 8);
+    block[2] = static_cast<uint8_t>(height);
+    for (int row = 0; row < height; ++row) {
+        const int sy = r.y1 + row;
+        if (sy < 0 || sy >= kit::ScreenHeight) continue;
+        const int first = std::max(r.x1, 0), last = std::min(r.x2, kit::ScreenWidth - 1);
+        if (first > last) continue;
+        std::memcpy(block.data() + 4 + row * width + (first - r.x1),
+                    memory + sy * kit::ScreenWidth + first, static_cast<size_t>(last - first + 1));
+    }
+    kit::put(FrameLayer, x, y, block.data());
+}
+
+// Filled boxes are drawn without the kit's clipping; they stay inside the view's clip box.
+void clippedFilledBox(const ObjectViewPlace& place, int x1, int y1, int x2, int y2, int colour) {
+    x1 = std::max(x1, place.clipX1), y1 = std::max(y1, place.clipY1);
+    x2 = std::min(x2, place.clipX2), y2 = std::min(y2, place.clipY2);
+    if (x1 <= x2 && y1 <= y2) kit::filledBox(FrameLayer, x1, y1, x2, y2, colour);
+}
+
+void drawPiece(const LevelData& data, const MarkerPiece& p, int cellX, int cellY,
+               const ObjectViewPlace& place) {
+    const int ax = p.origin == PieceOrigin::Cell ? cellX : place.originX;
+    const int ay = p.origin == PieceOrigin::View ? place.originY : cellY;
+    const int x = ax + p.x, y = ay + p.y, x2 = ax + p.x2, y2 = ay + p.y2;
+    switch (p.kind) {
+    case PieceKind::FilledBox:
+        // Boxes of a cell at the screen's top or left edge are left out, as the shapes
+        // would otherwise start outside the frame.
+        if (cellX > 0 && cellY > 0) clippedFilledBox(place, x, y, x2, y2, p.colour);
+        return;
+    case PieceKind::Line:
+        kit::line(FrameLayer, x, y, x2, y2, p.colour);
+        return;
+    case PieceKind::Outline:
+        // Four clipped lines, so an outline at the field's edge cannot run into the next row.
+        kit::line(FrameLayer, x, y, x2, y, p.colour);
+        kit::line(FrameLayer, x, y2, x2, y2, p.colour);
+        kit::line(FrameLayer, x, y, x, y2, p.colour);
+        kit::line(FrameLayer, x2, y, x2, y2, p.colour);
+        return;
+    case PieceKind::Block:
+        putArea(p.layer, p.source, x, y);
+        return;
+    case PieceKind::SmallTile:
+        kit::put(FrameLayer, x, y, data.smallTileImages[static_cast<size_t>(p.image)].data());
+        return;
+    case PieceKind::Text:
+        if (p.shadow >= 0)
+            shadowText(p.text.view(), x, y, p.colour, p.shadow);
+        else
+            kit::print(FrameLayer, p.text.view(), x, y, p.colour);
+        return;
+    }
+}
+
+} // namespace
+
+void drawObject(const LevelData& data, const AnimationCounters& clock, ObjectViewUse use, int x,
+                int y, int number, bool live, const ObjectViewPlace& place) {
+    const MarkerPieces pieces =
+        objectMarker(number, clock, live, use, data.cosTable, data.sinTable);
+    if (pieces.count == 0) return;
+    kit::setTransparent();
+    kit::setClipBox(place.clipX1, place.clipY1, place.clipX2, place.clipY2);
+    for (const MarkerPiece& piece : pieces) drawPiece(data, piece, x, y, place);
+    kit::setClipBox(0, 0, kit::ScreenWidth - 1, kit::ScreenHeight - 1);
+}
+
+void drawObjectView(const LevelData& data, const AnimationCounters& clock, ObjectViewUse use,
+                    const ObjectViewPlace& place) {
+    const int firstColumn = place.viewX / CellSide, firstRow = place.viewY / CellSide;
+    const int shiftX = place.viewX % CellSide, shiftY = place.viewY % CellSide;
+    for (int j = -1; j <= 10; ++j) {
+        for (int i = -1; i <= 18; ++i) {
+            const int column = firstColumn + i, row = firstRow + j;
+            if (!inLevelMap(column, row)) continue;
+            const int number = objectCell(data.objectMap, column, row);
+            if (number == 0) continue;
+            drawObject(data, clock, use, place.originX + CellSide * i - shiftX,
+                       place.originY + CellSide * j - shiftY, number, true, place);
+        }
+    }
+}
+
+} // namespace level

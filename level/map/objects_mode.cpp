@@ -1,0 +1,118 @@
+#include "level/map/objects_mode.h"
+
+#include <string_view>
+
+#include "level/controls/control_areas.h"
+#include "level/controls/drawing.h"
+#include "level/map/edit_field.h"
+#include "level/map/object_panel.h"
+#include "level/map/object_view.h"
+#include "level/map/scroll_pad.h"
+
+namespace level {
+
+namespace {
+
+struct BottomButton {
+    std::string_view text;
+    ControlArea area; // drawn at its top-left corner
+    int toggles;      // EditorState word
+};
+
+constexpr BottomButton Buttons[] = {
+    {"OBJECTS", {25, 24, 184, 82, 193}, ObjectPanelShown},
+    {"GRID", {26, 145, 184, 183, 193}, GridShown},
+    {"SCROLL", {27, 224, 184, 276, 193}, ScrollPadShown},
+};
+
+bool down(int button) {
+    return button == ButtonPressed || button == ButtonHeld;
+}
+
+// Returns whether the left button placed this pass.
+bool fieldInput(Editor& editor) {
+    const InputState& input = editor.input;
+    LevelData& data = editor.data;
+    EditorState& state = data.editorState;
+    editor.ids.modeHot = FieldId;
+    const FieldCell cell = cellUnderPointer(state, input.pointerX, input.pointerY);
+    if (input.left == ButtonPressed || input.right == ButtonPressed) editor.ids.active = FieldId;
+    if (editor.ids.active != FieldId) return false;
+    // The pass clears the active id while the left button is up, so a right click picks once.
+    if (down(input.right) && inLevelMap(cell.column, cell.row))
+        state[CurrentObject] = objectCell(data.objectMap, cell.column, cell.row);
+    if (!down(input.left)) return false;
+    PaintTrail& trail = data.mapEditing.trail;
+    const FieldCell from = trail.painting ? FieldCell{trail.column, trail.row} : cell;
+    if (placeObjectLine(data.objectMap, from, cell, static_cast<uint8_t>(state[CurrentObject])))
+        markChanged(data);
+    trail = {true, cell.column, cell.row};
+    return true;
+}
+
+void bottomButtonInput(Editor& editor) {
+    const InputState& input = editor.input;
+    for (const BottomButton& button : Buttons) {
+        if (hitTest({&button.area, 1}, input, editor.ids, editor.ids.modeHot) == 0) continue;
+        if (input.left == ButtonPressed) {
+            int16_t& flag = editor.data.editorState[button.toggles];
+            flag = flag == 0 ? 1 : 0;
+        }
+    }
+}
+
+} // namespace
+
+bool placeObjectLine(ObjectMap& map, FieldCell from, FieldCell to, uint8_t number) {
+    bool changed = false;
+    forCellsOnLine(from, to, [&](FieldCell at) {
+        if (!inLevelMap(at.column, at.row)) return;
+        uint8_t& cell = objectCell(map, at.column, at.row);
+        if (cell == number) return;
+        cell = number;
+        changed = true;
+    });
+    return changed;
+}
+
+void objectsModeInput(Editor& editor) {
+    const InputState& input = editor.input;
+    EditorState& state = editor.data.editorState;
+    const int x = input.pointerX, y = input.pointerY;
+    state[CurrentObject] = static_cast<int16_t>(applyObjectKey(state[CurrentObject], input.key));
+    bool placed = false;
+    if (state[ScrollPadShown] != 0 && onScrollPad(x, y)) {
+        scrollPadInput(editor);
+    } else {
+        if (state[ObjectPanelShown] != 0 && onObjectPanel(x, y))
+            objectPanelInput(editor);
+        else if (inField(x, y))
+            placed = fieldInput(editor);
+        bottomButtonInput(editor);
+    }
+    // A drag that leaves the field, or a new press, starts a new line.
+    if (!placed) editor.data.mapEditing.trail.painting = false;
+}
+
+void drawObjectsMode(Editor& editor) {
+    const EditorState& state = editor.data.editorState;
+    const InputState& input = editor.input;
+    ObjectViewPlace place;
+    place.viewX = state[ScrollX];
+    place.viewY = state[ScrollY];
+    drawObjectView(editor.data, editor.animation, ObjectViewUse::EditField, place);
+    if (editor.ids.modeHot == FieldId) {
+        const FieldCell at = cursorPosition(state, input.pointerX, input.pointerY);
+        drawObject(editor.data, editor.animation, ObjectViewUse::EditField, at.column, at.row,
+                   state[CurrentObject], true);
+    }
+    drawGrid(state);
+    drawFrameBorder();
+    for (const BottomButton& button : Buttons)
+        drawPushButton(button.text, button.area.x1, button.area.y1,
+                       shownPressed(editor.ids, editor.ids.modeHot, button.area.id));
+    if (state[ObjectPanelShown] != 0) drawObjectPanel(editor);
+    if (state[ScrollPadShown] != 0) drawScrollPad(editor);
+}
+
+} // namespace level
