@@ -1,0 +1,97 @@
+// Mode 2 with a marker in every one of the 20 x 12 cells the object view draws: one headless
+// pass of the level editor, and the mode's own steps alone. Every object number in turn, and
+// the heaviest marker (the wide sprite ring) everywhere. The pass must stay under 2 % of a
+// frame (1/70 s: 286 us).
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <memory>
+#include <unistd.h>
+
+#include "kit/kit.h"
+#include "kit/port/port.h"
+#include "level/controls/drawing.h"
+#include "level/data/level_loading.h"
+#include "level/palette/blend_table.h"
+#include "level/shell/pass.h"
+#include "level/shell/startup.h"
+#include "level/shell/tile_set_render.h"
+#include "tools/mkdata/starter_data.h"
+
+namespace {
+
+struct BusyMode2 {
+    std::filesystem::path previous = std::filesystem::current_path();
+    std::filesystem::path folder = std::filesystem::temp_directory_path() /
+                                   ("bench_objects_mode_" + std::to_string(::getpid()));
+    std::unique_ptr<level::Editor> editor = std::make_unique<level::Editor>();
+    std::string error;
+
+    // `only` > 0 puts that number everywhere; 0 cycles through every number with a marker.
+    bool open(int only) {
+        error = mkdata::writeStarterData(folder.string());
+        kit::port::Options options;
+        options.headless = true;
+        if (!error.empty() || !kit::port::apply(options, error)) return false;
+        std::filesystem::current_path(folder);
+        if (!level::openKit() || !level::loadStartupData(editor->data)) return false;
+        level::fillTables(*editor);
+        level::enterGraphics(*editor);
+        level::renderTileSet(editor->data);
+        level::computeBlendTable(editor->data);
+        level::LevelData& data = editor->data;
+        data.editorState[level::CurrentMode] = 2;
+        data.editorState[level::ObjectPanelShown] = 1;
+        data.editorState[level::ScrollPadShown] = 1;
+        data.editorState[level::GridShown] = 1;
+        data.editorState[level::ScrollX] = 8; // the view's extra column and row are in use
+        data.editorState[level::ScrollY] = 8;
+        data.editorState[level::CurrentObject] = 203;
+        int next = 1;
+        for (int row = -1; row <= 40; ++row) {
+            for (int column = -1; column <= 72; ++column) {
+                level::objectCell(data.objectMap, column, row) =
+                    static_cast<uint8_t>(only > 0 ? only : next);
+                next = next % 255 + 1;
+            }
+        }
+        editor->input.pointerX = 150; // over the field: the cursor marker is drawn too
+        editor->input.pointerY = 40;
+        return true;
+    }
+    ~BusyMode2() {
+        kit::close();
+        std::filesystem::current_path(previous);
+        std::filesystem::remove_all(folder);
+    }
+};
+
+void BM_Mode2Pass240Markers(benchmark::State& state) {
+    BusyMode2 busy;
+    if (!busy.open(static_cast<int>(state.range(0)))) {
+        state.SkipWithError(("the level editor did not start: " + busy.error).c_str());
+        return;
+    }
+    level::Shell shell;
+    for (auto _ : state) {
+        level::runPass(*busy.editor, shell);
+        benchmark::DoNotOptimize(kit::mapLayer(kit::Screen));
+    }
+}
+BENCHMARK(BM_Mode2Pass240Markers)->Arg(0)->Arg(203)->Unit(benchmark::kMicrosecond);
+
+void BM_Mode2Steps240Markers(benchmark::State& state) {
+    BusyMode2 busy;
+    if (!busy.open(static_cast<int>(state.range(0)))) {
+        state.SkipWithError(("the level editor did not start: " + busy.error).c_str());
+        return;
+    }
+    for (auto _ : state) {
+        level::clearFrame();
+        level::runModeSteps(*busy.editor);
+        benchmark::DoNotOptimize(kit::mapLayer(level::FrameLayer));
+    }
+}
+BENCHMARK(BM_Mode2Steps240Markers)->Arg(0)->Arg(203)->Unit(benchmark::kMicrosecond);
+
+} // namespace
