@@ -4,39 +4,23 @@
 // frame (1/70 s: 286 us).
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-#include <memory>
-#include <unistd.h>
-
+#include "bench/starter_level_editor.h"
 #include "kit/kit.h"
-#include "kit/port/port.h"
 #include "level/controls/drawing.h"
-#include "level/data/level_loading.h"
 #include "level/palette/blend_table.h"
 #include "level/shell/pass.h"
-#include "level/shell/startup.h"
 #include "level/shell/tile_set_render.h"
-#include "tools/mkdata/starter_data.h"
 
 namespace {
 
 struct BusyMode2 {
-    std::filesystem::path previous = std::filesystem::current_path();
-    std::filesystem::path folder = std::filesystem::temp_directory_path() /
-                                   ("bench_objects_mode_" + std::to_string(::getpid()));
-    std::unique_ptr<level::Editor> editor = std::make_unique<level::Editor>();
-    std::string error;
+    bench::StarterLevelEditor starter{"bench_objects_mode"};
+    level::Editor* editor = starter.editor.get();
+    std::string& error = starter.error;
 
     // `only` > 0 puts that number everywhere; 0 cycles through every number with a marker.
     bool open(int only) {
-        error = mkdata::writeStarterData(folder.string());
-        kit::port::Options options;
-        options.headless = true;
-        if (!error.empty() || !kit::port::apply(options, error)) return false;
-        std::filesystem::current_path(folder);
-        if (!level::openKit() || !level::loadStartupData(editor->data)) return false;
-        level::fillTables(*editor);
-        level::enterGraphics(*editor);
+        if (!starter.open()) return false;
         level::renderTileSet(editor->data);
         level::computeBlendTable(editor->data);
         level::LevelData& data = editor->data;
@@ -58,11 +42,6 @@ struct BusyMode2 {
         editor->input.pointerX = 150; // over the field: the cursor marker is drawn too
         editor->input.pointerY = 40;
         return true;
-    }
-    ~BusyMode2() {
-        kit::close();
-        std::filesystem::current_path(previous);
-        std::filesystem::remove_all(folder);
     }
 };
 
