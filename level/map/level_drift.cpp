@@ -37,9 +37,4 @@ void stepSecondLayerDrift(LevelSettings& s) {
                              s[WrapSectorsY] * SectorHeightSixteenths);
 }
 
-void stepLevelDrifts(LevelSettings& settings) {
-    stepBackgroundDrift(settings);
-    stepSecondLayerDrift(settings);
-}
-
 } // namespace level

@@ -14,7 +14,4 @@ constexpr int ForegroundLayerMode = 3;       // SecondLayerMode "MODE 3: ForeG"
 void stepBackgroundDrift(LevelSettings& settings);
 void stepSecondLayerDrift(LevelSettings& settings);
 
-// Both, in the order the level-effects step runs them.
-void stepLevelDrifts(LevelSettings& settings);
-
 } // namespace level

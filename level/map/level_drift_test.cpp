@@ -79,7 +79,7 @@ TEST(LevelDrift, BackgroundAutoScrollComesBackAfterAScreenWidth) {
     LevelSettings s{};
     s[BgScrollMode] = 2;
     s[BgScrollPos] = 1234;
-    stepLevelDrifts(s);
+    stepBackgroundDrift(s);
     EXPECT_EQ(s[BgScrollPos], 0);
 }
 

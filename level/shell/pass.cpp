@@ -3,7 +3,7 @@
 #include "kit/kit.h"
 #include "level/controls/drawing.h"
 #include "level/data/level_music.h"
-#include "level/map/level_drift.h"
+#include "level/palette/level_effects.h"
 #include "level/shell/frame_rate.h"
 #include "level/shell/global_keys.h"
 #include "level/shell/mode_table.h"
@@ -79,8 +79,7 @@ void showFrame(const Editor& editor) {
 }
 
 void runLevelEffects(Editor& editor) {
-    // The palette fades and rotations join the drifts here with the palette effects.
-    stepLevelDrifts(editor.data.settings);
+    stepLevelEffects(editor.data.settings, editor.data.workPalette, editor.data.basePalette);
 }
 
 void runPass(Editor& editor, Shell& shell) {
