@@ -5,6 +5,7 @@
 #include "level/map/options_mode.h"
 #include "level/map/preview_mode.h"
 #include "level/map/tile_modes.h"
+#include "level/palette/effects_mode.h"
 #include "level/picture/picture_editor.h"
 
 namespace level {
@@ -23,7 +24,7 @@ const std::array<ModeSteps, ModeCount> Modes = {{
     {"SECOND TILE LAYER", tileModeInput, drawTileMode},
     {"OPTIONS", optionsModeInput, drawOptionsMode},
     {"PICTURE EDITOR", pictureEditorInput, drawPictureEditor},
-    {"PALETTE EFFECTS AND TRANSLUCENCY:", noInput, drawModeTitle},
+    {"PALETTE EFFECTS AND TRANSLUCENCY:", effectsModeInput, drawEffectsMode},
     {"EDIT DEMO VARIABLES:", noInput, drawModeTitle},
 }};
 
