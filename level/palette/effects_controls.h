@@ -60,7 +60,8 @@ constexpr std::array<ControlArea, EffectsControlCount> effectsAreas() {
         }
     add(RefreshAll, 70, 188, 84, 10);
     for (int row = 0; row < 4; ++row)
-        for (int j = 0; j < 9; ++j) add(FadeArrows + 9 * row + j, FadeArrowX[j], FadeArrowY[row], 8, 8);
+        for (int j = 0; j < 9; ++j)
+            add(FadeArrows + 9 * row + j, FadeArrowX[j], FadeArrowY[row], 8, 8);
     add(BgFadeBox, 140, 32, 8, 8);
     add(TileFadeBox, 140, 72, 8, 8);
     add(BgRotateBox, 80, 112, 8, 8);

@@ -39,15 +39,32 @@ void toggle(int16_t& word) {
 
 void pressActions(LevelSettings& s, int id) {
     switch (id) {
-    case BgFadeBox: toggle(s[BgFadeOn]); break;
-    case TileFadeBox: toggle(s[TileFadeOn]); break;
-    case BgRotateBox: toggle(s[BgRotateOn]); break;
-    case TileRotateBox: toggle(s[TileRotateOn]); break;
-    case BgRightRadio: s[BgRotateLeft] = 0; break;
-    case BgLeftRadio: s[BgRotateLeft] = 1; break;
-    case TileRightRadio: s[TileRotateLeft] = 0; break;
-    case TileLeftRadio: s[TileRotateLeft] = 1; break;
-    default: break;
+    case BgFadeBox:
+        toggle(s[BgFadeOn]);
+        break;
+    case TileFadeBox:
+        toggle(s[TileFadeOn]);
+        break;
+    case BgRotateBox:
+        toggle(s[BgRotateOn]);
+        break;
+    case TileRotateBox:
+        toggle(s[TileRotateOn]);
+        break;
+    case BgRightRadio:
+        s[BgRotateLeft] = 0;
+        break;
+    case BgLeftRadio:
+        s[BgRotateLeft] = 1;
+        break;
+    case TileRightRadio:
+        s[TileRotateLeft] = 0;
+        break;
+    case TileLeftRadio:
+        s[TileRotateLeft] = 1;
+        break;
+    default:
+        break;
     }
 }
 

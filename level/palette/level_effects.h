@@ -13,8 +13,8 @@ struct FadeWords {
     int on, step, phase, steps, red; // red, then green and blue follow it
     int firstColour;                 // 64 colours from here are faded
 };
-constexpr FadeWords BackgroundFade = {BgFadeOn,  BgFadeStep, BgFadePhase,
-                                      BgFadeSteps, BgFadeRed, BackgroundFirstColour};
+constexpr FadeWords BackgroundFade = {BgFadeOn,    BgFadeStep, BgFadePhase,
+                                      BgFadeSteps, BgFadeRed,  BackgroundFirstColour};
 constexpr FadeWords TileFade = {TileFadeOn,    TileFadeStep, TileFadePhase,
                                 TileFadeSteps, TileFadeRed,  TileSetFirstColour};
 

@@ -100,7 +100,7 @@ TEST(LevelEffects, TileFadeTouchesOnlyTheTileColoursAndReachesFarTargetsOnlyWith
     LevelSettings s{};
     s[TileFadeOn] = 1;
     s[TileFadeSteps] = 20;
-    s[TileFadeRed] = 50; // 40 away: each swing toward it lasts at most 21 passes
+    s[TileFadeRed] = 50;   // 40 away: each swing toward it lasts at most 21 passes
     s[TileFadeGreen] = 25; // 15 away: reached
     s[TileFadeBlue] = 10;
     int highestRed = 0, highestGreen = 0;
@@ -129,8 +129,10 @@ TEST(LevelEffects, RotationsRepeatAfterAsManyPassesAsTheyHaveColours) {
         RotationWords words;
         int first, last;
     } cases[] = {
-        {BackgroundRotation, 64, 67},  {BackgroundRotation, 70, 127},
-        {TileRotation, 128, 191},      {TileRotation, 150, 152},
+        {BackgroundRotation, 64, 67},
+        {BackgroundRotation, 70, 127},
+        {TileRotation, 128, 191},
+        {TileRotation, 150, 152},
     };
     for (const auto& c : cases) {
         for (int left = 0; left <= 1; ++left) {
