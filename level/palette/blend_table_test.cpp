@@ -10,42 +10,13 @@
 
 #include "level/data/palette.h"
 #include "level/data/test_music.h"
+#include "level/palette/test_blend_reference.h"
 
 namespace level {
 namespace {
 
-// The rule again, worked in whole numbers: 100 p + o (q - p) over 100, a half to even.
-int referenceMix(int p, int q, int o) {
-    if (p == q) return p;
-    const int numerator = 100 * p + o * (q - p);
-    int quotient = numerator / 100;
-    int remainder = numerator % 100;
-    if (remainder < 0) {
-        quotient -= 1;
-        remainder += 100;
-    }
-    if (remainder > 50 || (remainder == 50 && quotient % 2 != 0)) quotient += 1;
-    return quotient;
-}
-
-// Every distance of the range listed, then the first of the smallest, if below 189.
-int referenceEntry(const Palette& palette, int k, int d, int opacity, int first, int last) {
-    const auto component = [&palette](int colour, int c) {
-        return int(palette[size_t(colour * 3 + c)]);
-    };
-    int mix[3];
-    for (int c = 0; c < 3; ++c)
-        mix[c] = referenceMix(component(d, c), component(129 + k, c), opacity);
-    std::vector<int> distances;
-    for (int i = first; i <= last; ++i) {
-        int sum = 0;
-        for (int c = 0; c < 3; ++c) sum += std::abs(mix[c] - component(i, c));
-        distances.push_back(sum);
-    }
-    const auto nearest = std::min_element(distances.begin(), distances.end());
-    if (nearest == distances.end() || *nearest >= 189) return 0;
-    return first + int(nearest - distances.begin());
-}
+using test::referenceEntry;
+using test::referenceMix;
 
 int pauses = 0;
 std::vector<int> pauseAfterEntries;
@@ -131,6 +102,10 @@ TEST_F(BlendTableTest, EdgesOfTheSearch) {
     setRange(3, 50, 62, 62);
     // k = 4: a range whose first colour lies above its last finds nothing.
     setRange(4, 50, 100, 99);
+    // k = 5: black again, over a range whose one colour is 188 away: taken.
+    setColour(data->basePalette, 134, 0, 0, 0);
+    setColour(data->basePalette, 201, 63, 63, 62);
+    setRange(5, 100, 201, 201);
 
     fillBlendTable(*data, [](LevelData&) {});
     const auto table = [this](int k, int d) { return data->blendTable[size_t(k * 256 + d)]; };
@@ -150,6 +125,15 @@ TEST_F(BlendTableTest, EdgesOfTheSearch) {
     }
     // No mix lies 189 away from a mid grey (40, 40, 40).
     for (int d = 0; d < 256; ++d) EXPECT_EQ(table(3, d), 62) << d;
+    for (int d = 0; d < 256; ++d) EXPECT_EQ(table(5, d), 201) << d;
+    // And every entry of every colour as the rule gives it.
+    for (int k = 0; k < TranslucentColours; ++k)
+        for (int d = 0; d < 256; ++d)
+            ASSERT_EQ(table(k, d), referenceEntry(data->basePalette, k, d,
+                                                  data->settings[size_t(transOpacity(k))],
+                                                  data->settings[size_t(transFirst(k))],
+                                                  data->settings[size_t(transLast(k))]))
+                << k << " " << d;
 }
 
 TEST_F(BlendTableTest, PausesAfterEveryFiftyTwoBackgroundColours) {

@@ -16,6 +16,8 @@
 #include "level/data/settings_file.h"
 #include "level/data/test_world.h"
 #include "level/data/world.h"
+#include "level/palette/blend_table.h"
+#include "level/palette/test_blend_reference.h"
 #include "music/store/cas_file.h"
 #include "music/store/cxe_compiler.h"
 #include "music/store/cxe_file.h"
@@ -196,6 +198,38 @@ TEST_F(StarterData, StartsTheLevelEditorOnWorldZero) {
     EXPECT_EQ(data->basePalette[253 * 3], 63);
     EXPECT_NE(data->basePalette[6 * 3], 0);
     EXPECT_NE(data->basePalette[200 * 3], 0);
+}
+
+// The translucency table of the start level, as its settings give it and with every colour
+// searching the widest range, against the rule worked again by the test.
+TEST_F(StarterData, TranslucencyTableOfTheStartLevelFollowsTheRule) {
+    enter();
+    auto data = std::make_unique<level::LevelData>();
+    ASSERT_TRUE(level::loadStartupData(*data));
+    for (const bool widest : {false, true}) {
+        if (widest) {
+            for (int k = 0; k < level::TranslucentColours; ++k) {
+                data->settings[size_t(level::transFirst(k))] = 48;
+                data->settings[size_t(level::transLast(k))] = 223;
+            }
+        }
+        level::fillBlendTable(*data, [](level::LevelData&) {});
+        int kept = 0;
+        for (int k = 0; k < level::TranslucentColours; ++k) {
+            const int opacity = data->settings[size_t(level::transOpacity(k))];
+            const int first = data->settings[size_t(level::transFirst(k))];
+            const int last = data->settings[size_t(level::transLast(k))];
+            for (int d = 0; d < 256; ++d) {
+                const int entry = data->blendTable[size_t(k * 256 + d)];
+                ASSERT_EQ(entry, level::test::referenceEntry(data->basePalette, k, d, opacity,
+                                                             first, last))
+                    << "widest " << widest << " k " << k << " d " << d;
+                kept += entry == 0;
+            }
+        }
+        // The starter colours mix into the ranges: hardly any entry finds nothing.
+        EXPECT_LT(kept, 8 * 256 / 10);
+    }
 }
 
 TEST_F(StarterData, EveryWorldLoadsAndEveryLevelNamesFilesThatExist) {
