@@ -3,20 +3,21 @@
 // scroll and the second layer drifting in front. It has to be a negligible part of a pass.
 #include <benchmark/benchmark.h>
 
-#include "level/data/level_settings.h"
-#include "level/data/palette.h"
+#include <memory>
+
 #include "level/map/level_drift.h"
-#include "level/palette/level_effects.h"
+#include "level/shell/pass.h"
 
 namespace {
 
 using namespace level;
 
 void BM_LevelEffectsEverythingOn(benchmark::State& state) {
-    Palette base{};
+    auto editor = std::make_unique<Editor>();
+    Palette& base = editor->data.basePalette;
     for (int i = 0; i < PaletteColours; ++i) setColour(base, i, i % 64, (i * 3) % 64, 63 - i % 64);
-    Palette work = base;
-    LevelSettings s{};
+    editor->data.workPalette = base;
+    LevelSettings& s = editor->data.settings;
     for (const int on : {BgFadeOn, TileFadeOn, BgRotateOn, TileRotateOn}) s[on] = 1;
     s[BgFadeSteps] = 40;
     s[BgFadeRed] = 63;
@@ -35,8 +36,8 @@ void BM_LevelEffectsEverythingOn(benchmark::State& state) {
     s[DriftSpeedX] = 7;
     s[DriftSpeedY] = 3;
     for (auto _ : state) {
-        stepLevelEffects(s, work, base);
-        benchmark::DoNotOptimize(work.data());
+        runLevelEffects(*editor);
+        benchmark::DoNotOptimize(editor->data.workPalette.data());
         benchmark::DoNotOptimize(s.data());
     }
 }

@@ -5,7 +5,7 @@
 
 #include "level/controls/drawing.h"
 #include "level/controls/input_state.h"
-#include "level/map/panel_drawing.h"
+#include "level/controls/panel_drawing.h"
 
 namespace level {
 

@@ -8,7 +8,7 @@
 #include "kit/kit.h"
 #include "level/controls/control_areas.h"
 #include "level/controls/drawing.h"
-#include "level/map/panel_drawing.h"
+#include "level/controls/panel_drawing.h"
 
 namespace level {
 

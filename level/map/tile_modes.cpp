@@ -10,7 +10,7 @@
 #include "level/controls/drawing.h"
 #include "level/map/cell_draw.h"
 #include "level/map/edit_field.h"
-#include "level/map/panel_drawing.h"
+#include "level/controls/panel_drawing.h"
 #include "level/map/scroll_pad.h"
 #include "level/map/second_layer_panel.h"
 #include "level/map/tile_clipboard.h"

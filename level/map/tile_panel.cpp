@@ -5,7 +5,7 @@
 #include "level/controls/drawing.h"
 #include "level/map/cell_code.h"
 #include "level/map/cell_draw.h"
-#include "level/map/panel_drawing.h"
+#include "level/controls/panel_drawing.h"
 #include "level/map/tile_panel_steps.h"
 
 namespace level {

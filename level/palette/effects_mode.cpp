@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include "kit/kit.h"
+#include "level/controls/blend_put.h"
 #include "level/controls/drawing.h"
-#include "level/map/cell_draw.h"
-#include "level/map/panel_drawing.h"
+#include "level/controls/panel_drawing.h"
 #include "level/palette/blend_table.h"
 #include "level/palette/effects_controls.h"
 

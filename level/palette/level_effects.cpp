@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "level/map/level_drift.h"
-
 namespace level {
 
 namespace {
@@ -56,15 +54,6 @@ void stepRotation(const LevelSettings& s, const RotationWords& rotation, Palette
         std::rotate(begin, begin + 3, end);
     else
         std::rotate(begin, end - 3, end);
-}
-
-void stepLevelEffects(LevelSettings& settings, Palette& work, const Palette& base) {
-    stepFade(settings, BackgroundFade, work, base);
-    stepRotation(settings, BackgroundRotation, work);
-    stepBackgroundDrift(settings);
-    stepFade(settings, TileFade, work, base);
-    stepRotation(settings, TileRotation, work);
-    stepSecondLayerDrift(settings);
 }
 
 } // namespace level

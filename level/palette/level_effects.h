@@ -1,6 +1,6 @@
-// The level-effects step, run once every pass in every mode so the designer sees a level's
-// colours and drifts moving while working: the palette fades and rotations, the background's
-// automatic scroll and the second layer's drift.
+// The palette fades and rotations of the level-effects step, which runs once every pass in
+// every mode so the designer sees a level's colours moving while working. They change only
+// the working palette.
 #pragma once
 
 #include "level/data/level_settings.h"
@@ -35,9 +35,5 @@ void stepFade(LevelSettings& settings, const FadeWords& fade, Palette& work, con
 // While the rotation is on: its working colours first..last move one place, down with
 // "L" (the first goes last), up with "R" (the last goes first).
 void stepRotation(const LevelSettings& settings, const RotationWords& rotation, Palette& work);
-
-// Background fade, background rotation, background auto scroll, tile fade, tile rotation,
-// second-layer drift.
-void stepLevelEffects(LevelSettings& settings, Palette& work, const Palette& base);
 
 } // namespace level

@@ -4,8 +4,6 @@
 
 #include <vector>
 
-#include "level/map/level_drift.h"
-
 namespace level {
 namespace {
 
@@ -48,7 +46,7 @@ TEST(LevelEffects, BackgroundFadeOfFourStepsSwingsTowardTheTargetAndBack) {
     }
     Palette expected = base;
     for (size_t pass = 1; pass < towardOnPass.size(); ++pass) {
-        stepLevelEffects(s, work, base);
+        stepFade(s, BackgroundFade, work, base);
         for (int i = 64; i <= 127; ++i) {
             const Rgb from = colourOf(expected, i);
             const Rgb goal = towardOnPass[pass] ? Rgb{63, 0, 30} : colourOf(base, i);
@@ -105,7 +103,7 @@ TEST(LevelEffects, TileFadeTouchesOnlyTheTileColoursAndReachesFarTargetsOnlyWith
     s[TileFadeBlue] = 10;
     int highestRed = 0, highestGreen = 0;
     for (int pass = 0; pass < 100; ++pass) {
-        stepLevelEffects(s, work, base);
+        stepFade(s, TileFade, work, base);
         highestRed = std::max(highestRed, int(work[size_t(128 * 3)]));
         highestGreen = std::max(highestGreen, int(work[size_t(128 * 3 + 1)]));
         for (int i = 0; i < 256; ++i)
@@ -119,7 +117,7 @@ TEST(LevelEffects, TileFadeTouchesOnlyTheTileColoursAndReachesFarTargetsOnlyWith
     // Turned off, the colours stay where they are.
     s[TileFadeOn] = 0;
     const Palette stopped = work;
-    stepLevelEffects(s, work, base);
+    stepFade(s, TileFade, work, base);
     EXPECT_EQ(work, stopped);
 }
 
@@ -144,7 +142,7 @@ TEST(LevelEffects, RotationsRepeatAfterAsManyPassesAsTheyHaveColours) {
             Palette work = base;
             const int n = c.last - c.first + 1;
             for (int pass = 1; pass <= n; ++pass) {
-                stepLevelEffects(s, work, base);
+                stepRotation(s, c.words, work);
                 for (int i = c.first; i <= c.last; ++i) {
                     // After p passes, entry i shows base i + p ("L") or i - p ("R"), in the range.
                     const int shift = left == 1 ? pass : -pass;
@@ -183,34 +181,6 @@ TEST(LevelEffects, RotationEdges) {
     }
     EXPECT_EQ(colourOf(work, 250), colourOf(base, 251));
     EXPECT_EQ(colourOf(work, 255), colourOf(base, 250));
-}
-
-TEST(LevelEffects, RunsEveryEffectInItsOrder) {
-    // Background fading back and rotating over the same colours: the fade moves each entry
-    // toward its own base colour first, then the rotation moves the entries.
-    Palette base{};
-    for (int i = 0; i < 256; ++i) setColour(base, i, 20, 20, 20);
-    setColour(base, 64, 0, 0, 0);
-    Palette work = base;
-    setColour(work, 64, 5, 5, 5);
-    setColour(work, 65, 30, 30, 30);
-    LevelSettings s{};
-    s[BgFadeOn] = 1;
-    s[BgFadeSteps] = 0; // the first pass already fades back
-    s[BgRotateOn] = 1;
-    s[BgRotateFirst] = 64;
-    s[BgRotateLast] = 65;
-    s[BgRotateLeft] = 1;
-    s[BgScrollSpeed] = 16;
-    s[SecondLayerMode] = ForegroundLayerMode;
-    s[WrapSectorsX] = 1;
-    s[WrapSectorsY] = 1;
-    s[DriftSpeedX] = 7;
-    stepLevelEffects(s, work, base);
-    EXPECT_EQ(colourOf(work, 64), (Rgb{29, 29, 29})); // 30 one step toward 20, rotated down
-    EXPECT_EQ(colourOf(work, 65), (Rgb{4, 4, 4}));    // 5 one step toward 0, rotated up
-    EXPECT_EQ(s[BgScrollPos], 16);
-    EXPECT_EQ(s[DriftPosX], 7);
 }
 
 } // namespace

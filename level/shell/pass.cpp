@@ -3,6 +3,7 @@
 #include "kit/kit.h"
 #include "level/controls/drawing.h"
 #include "level/data/level_music.h"
+#include "level/map/level_drift.h"
 #include "level/palette/level_effects.h"
 #include "level/shell/frame_rate.h"
 #include "level/shell/global_keys.h"
@@ -78,8 +79,17 @@ void showFrame(const Editor& editor) {
     kit::waitRetrace();
 }
 
+// In this order: background fade, background rotation, background auto scroll, tile fade,
+// tile rotation, second-layer drift.
 void runLevelEffects(Editor& editor) {
-    stepLevelEffects(editor.data.settings, editor.data.workPalette, editor.data.basePalette);
+    LevelData& data = editor.data;
+    LevelSettings& s = data.settings;
+    stepFade(s, BackgroundFade, data.workPalette, data.basePalette);
+    stepRotation(s, BackgroundRotation, data.workPalette);
+    stepBackgroundDrift(s);
+    stepFade(s, TileFade, data.workPalette, data.basePalette);
+    stepRotation(s, TileRotation, data.workPalette);
+    stepSecondLayerDrift(s);
 }
 
 void runPass(Editor& editor, Shell& shell) {

@@ -1,4 +1,4 @@
-#include "level/map/panel_drawing.h"
+#include "level/controls/panel_drawing.h"
 
 #include "kit/kit.h"
 #include "level/controls/drawing.h"

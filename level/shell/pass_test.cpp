@@ -1,0 +1,51 @@
+#include "level/shell/pass.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "level/map/level_drift.h"
+
+namespace level {
+namespace {
+
+TEST(LevelEffectsStep, RunsEveryEffectInItsOrder) {
+    // Each picture's colours fading back and rotating at once: the fade moves each entry
+    // toward its own base colour first, then the rotation moves the entries.
+    auto editor = std::make_unique<Editor>();
+    Palette& base = editor->data.basePalette;
+    Palette& work = editor->data.workPalette;
+    for (int i = 0; i < 256; ++i) setColour(base, i, 20, 20, 20);
+    work = base;
+    LevelSettings& s = editor->data.settings;
+    for (const int first : {64, 128}) {
+        setColour(base, first, 0, 0, 0);
+        setColour(work, first, 5, 5, 5);
+        setColour(work, first + 1, 30, 30, 30);
+    }
+    for (const int on : {BgFadeOn, TileFadeOn, BgRotateOn, TileRotateOn}) s[on] = 1;
+    // Steps 0: the first pass already fades back.
+    s[BgRotateFirst] = 64;
+    s[BgRotateLast] = 65;
+    s[BgRotateLeft] = 1;
+    s[TileRotateFirst] = 128;
+    s[TileRotateLast] = 129;
+    s[BgScrollSpeed] = 16;
+    s[SecondLayerMode] = ForegroundLayerMode;
+    s[WrapSectorsX] = 1;
+    s[WrapSectorsY] = 1;
+    s[DriftSpeedX] = 7;
+    runLevelEffects(*editor);
+    for (const int first : {64, 128}) {
+        // 30 one step toward 20 and 5 one step toward 0, then swapped.
+        EXPECT_EQ(work[size_t(first * 3)], 29) << first;
+        EXPECT_EQ(work[size_t(first * 3 + 3)], 4) << first;
+    }
+    EXPECT_EQ(s[BgFadePhase], 1);
+    EXPECT_EQ(s[TileFadePhase], 1);
+    EXPECT_EQ(s[BgScrollPos], 16);
+    EXPECT_EQ(s[DriftPosX], 7);
+}
+
+} // namespace
+} // namespace level
