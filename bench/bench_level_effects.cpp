@@ -36,7 +36,7 @@ void BM_LevelEffectsEverythingOn(benchmark::State& state) {
     s[DriftSpeedX] = 7;
     s[DriftSpeedY] = 3;
     for (auto _ : state) {
-        runLevelEffects(*editor);
+        runLevelEffects(editor->data);
         benchmark::DoNotOptimize(editor->data.workPalette.data());
         benchmark::DoNotOptimize(s.data());
     }

@@ -69,7 +69,7 @@ void BM_Mode3StepsFullOfBlendTiles(benchmark::State& state) {
     for (auto _ : state) {
         level::clearFrame();
         level::runModeSteps(*busy.editor);
-        level::runLevelEffects(*busy.editor);
+        level::runLevelEffects(busy.editor->data);
         benchmark::DoNotOptimize(kit::mapLayer(level::FrameLayer));
     }
 }

@@ -81,8 +81,7 @@ void showFrame(const Editor& editor) {
 
 // In this order: background fade, background rotation, background auto scroll, tile fade,
 // tile rotation, second-layer drift.
-void runLevelEffects(Editor& editor) {
-    LevelData& data = editor.data;
+void runLevelEffects(LevelData& data) {
     LevelSettings& s = data.settings;
     stepFade(s, BackgroundFade, data.workPalette, data.basePalette);
     stepRotation(s, BackgroundRotation, data.workPalette);
@@ -102,7 +101,7 @@ void runPass(Editor& editor, Shell& shell) {
         drawToolbar(editor, shell);
         drawFrameRate(shell);
     }
-    runLevelEffects(editor);
+    runLevelEffects(editor.data);
     if (!editor.viewOutput) {
         stepFrameRate(shell.frameRate, kit::timeOfDay());
         pulseInterfaceColours(editor);

@@ -13,7 +13,7 @@ void runPass(Editor& editor, Shell& shell);
 void clearFrame();                                // 1
 void readPassInput(Editor& editor, Shell& shell); // 2
 void runModeSteps(Editor& editor);                // 4
-void runLevelEffects(Editor& editor);             // 6
+void runLevelEffects(LevelData& data);            // 6
 void pulseInterfaceColours(Editor& editor);       // 7
 void drawPointer(const Editor& editor);           // 7
 void showFrame(const Editor& editor);             // 9

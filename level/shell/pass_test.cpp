@@ -35,7 +35,7 @@ TEST(LevelEffectsStep, RunsEveryEffectInItsOrder) {
     s[WrapSectorsX] = 1;
     s[WrapSectorsY] = 1;
     s[DriftSpeedX] = 7;
-    runLevelEffects(*editor);
+    runLevelEffects(editor->data);
     for (const int first : {64, 128}) {
         // 30 one step toward 20 and 5 one step toward 0, then swapped.
         EXPECT_EQ(work[size_t(first * 3)], 29) << first;

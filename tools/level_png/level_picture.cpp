@@ -15,9 +15,9 @@
 #include "level/data/level_loading.h"
 #include "level/data/map_planes.h"
 #include "level/data/world.h"
-#include "level/map/level_drift.h"
 #include "level/palette/blend_table.h"
 #include "level/shell/angle_tables.h"
+#include "level/shell/pass.h"
 #include "level/shell/tile_set_render.h"
 
 namespace zone2png {
@@ -87,10 +87,16 @@ std::string drawLevelPicture(const LevelPictureRequest& request, LevelPicture& p
     auto data = std::make_unique<LevelData>(); // large
     if (!loadLevelData(*data, request)) return fatalMessage;
     AnimationCounters counters;
-    // The editor's pass n advances the counters before it draws and the drifts after.
+    // The editor's pass n advances the counters before it draws and the level effects after,
+    // so it draws the drifts of n - 1 passes and shows them with the colours of n.
     for (long pass = 1; pass <= request.tick; ++pass) {
         stepAnimation(counters);
-        if (pass > 1) stepLevelDrifts(data->settings);
+        if (pass > 1) runLevelEffects(*data);
+    }
+    if (request.tick >= 1) {
+        const LevelSettings drawn = data->settings;
+        runLevelEffects(*data);
+        data->settings = drawn;
     }
 
     // A damaged record cannot make the picture larger than the map holds.
