@@ -6,8 +6,8 @@
 #include "kit/kit.h"
 #include "level/controls/control_areas.h"
 #include "level/controls/drawing.h"
+#include "level/controls/panel_drawing.h"
 #include "level/map/object_view.h"
-#include "level/map/panel_drawing.h"
 
 namespace level {
 

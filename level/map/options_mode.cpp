@@ -7,8 +7,8 @@
 #include "kit/kit.h"
 #include "level/controls/control_areas.h"
 #include "level/controls/drawing.h"
-#include "level/map/background_place.h"
 #include "level/controls/panel_drawing.h"
+#include "level/map/background_place.h"
 #include "level/map/scroll_pad.h"
 
 namespace level {

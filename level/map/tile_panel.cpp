@@ -3,9 +3,9 @@
 #include "kit/kit.h"
 #include "level/controls/control_areas.h"
 #include "level/controls/drawing.h"
+#include "level/controls/panel_drawing.h"
 #include "level/map/cell_code.h"
 #include "level/map/cell_draw.h"
-#include "level/controls/panel_drawing.h"
 #include "level/map/tile_panel_steps.h"
 
 namespace level {
