@@ -228,7 +228,7 @@ void pictureEditorInput(Editor& editor) {
     if (input.left != ButtonUp && hit == WindowId && ids.active == WindowId) windowTool(editor);
     if (input.left == ButtonPressed && hit != WindowId) pressAction(editor, hit);
     selectionKeys(editor);
-    if (releasedOn(input, ids, hit, hit)) releaseAction(editor, hit);
+    if (hit != 0 && releasedOn(input, ids, hit, hit)) releaseAction(editor, hit);
 }
 
 } // namespace level
