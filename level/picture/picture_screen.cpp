@@ -4,6 +4,7 @@
 #include "kit/kit.h"
 #include "level/controls/control_areas.h"
 #include "level/controls/drawing.h"
+#include "level/controls/panel_drawing.h"
 #include "level/picture/picture_controls.h"
 #include "level/picture/picture_editor.h"
 #include "level/picture/picture_selection.h"
@@ -17,8 +18,6 @@ namespace {
 constexpr int PreviewColour = 224;
 constexpr int ChosenColour = 226;
 
-enum ArrowImage : int { LeftArrow = 0, UpArrow = 2, RightArrow = 4, DownArrow = 6 };
-
 bool pressed(const Editor& editor, int id) {
     return shownPressed(editor.ids, editor.ids.modeHot, id);
 }
@@ -27,7 +26,8 @@ void putSprite(const LevelData& data, int slot, int x, int y) {
     kit::fastPut(FrameLayer, x, y, data.buttonSprites[static_cast<size_t>(slot)].data());
 }
 
-void putArrow(const LevelData& data, ArrowImage arrow, int x, int y, bool down) {
+// Opaque, unlike the map panels' arrows: this screen puts all its images with the fast put.
+void putArrow(const LevelData& data, ArrowIcon arrow, int x, int y, bool down) {
     kit::fastPut(FrameLayer, x, y,
                  data.arrowIcons[static_cast<size_t>(arrow + (down ? 1 : 0))].data());
 }
@@ -110,10 +110,10 @@ void drawBackgrounds() {
 void drawScrollArrows(const Editor& editor) {
     for (int k = 0; k < 4; ++k) {
         const int u = 8 * k;
-        putArrow(editor.data, LeftArrow, 24 + u, 132, pressed(editor, OriginLeftId + k));
-        putArrow(editor.data, RightArrow, 216 + u, 132, pressed(editor, OriginRightId + k));
-        putArrow(editor.data, UpArrow, 260, 24 + u, pressed(editor, OriginUpId + k));
-        putArrow(editor.data, DownArrow, 260, 88 + u, pressed(editor, OriginDownId + k));
+        putArrow(editor.data, ArrowLeft, 24 + u, 132, pressed(editor, OriginLeftId + k));
+        putArrow(editor.data, ArrowRight, 216 + u, 132, pressed(editor, OriginRightId + k));
+        putArrow(editor.data, ArrowUp, 260, 24 + u, pressed(editor, OriginUpId + k));
+        putArrow(editor.data, ArrowDown, 260, 88 + u, pressed(editor, OriginDownId + k));
     }
 }
 
@@ -190,8 +190,8 @@ void drawRgbPanel(const Editor& editor) {
         kit::filledBox(FrameLayer, x, 177, x + 31, 199, PanelColours[j]);
         for (int k = 0; k < 2; ++k) {
             const int id = ComponentUpId + 2 * j + k;
-            putArrow(editor.data, UpArrow, x + 8 + 8 * k, 184, pressed(editor, id));
-            putArrow(editor.data, DownArrow, x + 8 + 8 * k, 192, pressed(editor, id + 6));
+            putArrow(editor.data, ArrowUp, x + 8 + 8 * k, 184, pressed(editor, id));
+            putArrow(editor.data, ArrowDown, x + 8 + 8 * k, 192, pressed(editor, id + 6));
         }
         // Green is light, so its texts are dark on a light shadow.
         const int text = j == 1 ? 0 : 22, shadow = j == 1 ? 22 : 0;
