@@ -173,6 +173,10 @@ TEST_F(EffectsInput, SelectsTogglesAndStepsOnlyOnTheControlPressed) {
     pass(63, 124, ButtonPressed, true); // background "L"
     EXPECT_EQ(s[BgRotateLeft], 1);
     pass(63, 124, ButtonReleased, false);
+    s[TileFadeOn] = 2; // from a damaged file: off, so the box turns it on
+    pass(143, 75, ButtonPressed, true);
+    EXPECT_EQ(s[TileFadeOn], 1);
+    pass(143, 75, ButtonReleased, false);
 }
 
 TEST_F(EffectsInput, AFadeTargetArrowShowsTheTargetsInColours227And228) {

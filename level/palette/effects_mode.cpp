@@ -33,8 +33,10 @@ void showFadeTargets(LevelData& data) {
     }
 }
 
+// An effect runs only while its word is 1, and its box shows exactly that; a damaged file's
+// other values count as off, so the first click turns the effect on.
 void toggle(int16_t& word) {
-    word = word == 0 ? 1 : 0;
+    word = word == 1 ? 0 : 1;
 }
 
 void pressActions(LevelSettings& s, int id) {
@@ -130,10 +132,10 @@ void drawFadePanels(const Editor& editor) {
     const LevelSettings& s = editor.data.settings;
     kit::filledBox(FrameLayer, 96, 40, 151, 63, BgTargetColour);
     kit::filledBox(FrameLayer, 96, 80, 151, 103, TileTargetColour);
-    drawCheckBox(140, 32, s[BgFadeOn] != 0);
-    drawCheckBox(140, 72, s[TileFadeOn] != 0);
-    drawCheckBox(80, 112, s[BgRotateOn] != 0);
-    drawCheckBox(152, 112, s[TileRotateOn] != 0);
+    drawCheckBox(140, 32, s[BgFadeOn] == 1);
+    drawCheckBox(140, 72, s[TileFadeOn] == 1);
+    drawCheckBox(80, 112, s[BgRotateOn] == 1);
+    drawCheckBox(152, 112, s[TileRotateOn] == 1);
     for (int h = 0; h < 3; ++h) {
         kit::filledBox(FrameLayer, 24 + 24 * h, 40, 47 + 24 * h, 63, 253 + h);
         kit::filledBox(FrameLayer, 24 + 24 * h, 80, 47 + 24 * h, 103, 253 + h);
