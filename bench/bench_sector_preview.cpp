@@ -79,7 +79,7 @@ void BM_SectorViewFullOfBlendCells(benchmark::State& state) {
     level::Editor& editor = *busy.editor;
     for (auto _ : state) {
         level::stepAnimation(editor.animation);
-        level::drawSectorView(level::FrameLayer, editor.data, editor.animation, 62, 43);
+        level::drawSectorView(editor.data, editor.animation, 62, 43);
         benchmark::DoNotOptimize(kit::mapLayer(level::FrameLayer));
     }
 }

@@ -58,7 +58,7 @@ void drawPreviewMode(Editor& editor) {
         }
     }
     const ViewPixels view = viewPixels(data);
-    drawSectorView(FrameLayer, data, editor.animation, view.x, view.y);
+    drawSectorView(data, editor.animation, view.x, view.y);
     drawFrameBorder();
     shadowText("PREVIEW OF SECTOR", 40, 176, 22, 20);
     shadowText("(Drag mouse w/ left button on field to scroll)", 40, 184, 55, 50);

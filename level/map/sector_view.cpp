@@ -3,18 +3,16 @@
 #include <algorithm>
 
 #include "kit/kit.h"
+#include "level/controls/drawing.h"
 #include "level/data/world.h"
 #include "level/map/background_place.h"
 #include "level/map/cell_draw.h"
+#include "level/map/edit_field.h"
+#include "level/map/object_view.h"
 
 namespace level {
 
 namespace {
-
-constexpr int ViewLeft = 16; // the field's top-left corner on the screen
-constexpr int ViewTop = 16;
-constexpr int ViewColumns = 19; // counting the cells the view shows in part
-constexpr int ViewRows = 11;
 
 constexpr int HeroineSide = 32;
 constexpr int HeroinePage = 'B'; // her four frames are on interface page B
@@ -30,28 +28,27 @@ int positiveModulo(int value, int period) {
 // Draws 19 x 11 cells of `plane`; screen cell (i, j) shows the map cell cellAt(i, j), moved by
 // the offset's part cell (ox mod 16, oy mod 16). Cells outside the map are not drawn.
 template <typename CellAt>
-void drawCells(int layer, const LevelData& data, int plane, int tick, int ox, int oy,
-               CellAt cellAt) {
-    for (int j = 0; j < ViewRows; ++j) {
-        for (int i = 0; i < ViewColumns; ++i) {
+void drawCells(const LevelData& data, int plane, int tick, int ox, int oy, CellAt cellAt) {
+    for (int j = 0; j < FieldRows; ++j) {
+        for (int i = 0; i < FieldColumns; ++i) {
             const auto [column, row] = cellAt(i, j);
             if (!inLevelMap(column, row)) continue;
-            drawCell(layer, ViewLeft + TilePixels * i - ox % TilePixels,
-                     ViewTop + TilePixels * j - oy % TilePixels,
+            drawCell(FrameLayer, FieldLeft + TilePixels * i - ox % TilePixels,
+                     FieldTop + TilePixels * j - oy % TilePixels,
                      tileCell(data.tileMap, plane, column, row), tick, data);
         }
     }
 }
 
-void drawPlaneAt(int layer, const LevelData& data, int plane, int tick, int ox, int oy) {
-    drawCells(layer, data, plane, tick, ox, oy, [&](int i, int j) {
+void drawPlaneAt(const LevelData& data, int plane, int tick, int ox, int oy) {
+    drawCells(data, plane, tick, ox, oy, [&](int i, int j) {
         return Corner{ox / TilePixels + i, oy / TilePixels + j};
     });
 }
 
 // Plane 1 in front: its first WrapSectorsX x WrapSectorsY sectors repeated in both directions,
 // drifting by DriftPosX and DriftPosY and moving with the view at depth / 16 of its speed.
-void drawFrontLayer(int layer, const LevelData& data, int tick, int viewX, int viewY) {
+void drawFrontLayer(const LevelData& data, int tick, int viewX, int viewY) {
     const LevelSettings& s = data.settings;
     // A damaged record may hold any byte here: 0 repeats as 1 (as the drift step makes it) and
     // nothing repeats wider than the map holds.
@@ -60,12 +57,12 @@ void drawFrontLayer(int layer, const LevelData& data, int tick, int viewX, int v
     const int depth = s[SecondLayerDepth] & 255;
     const int ox = std::max(0, s[DriftPosX] / 16 + viewX * depth / 16);
     const int oy = std::max(0, s[DriftPosY] / 16 + viewY * depth / 16);
-    drawCells(layer, data, 1, tick, ox, oy, [&](int i, int j) {
+    drawCells(data, 1, tick, ox, oy, [&](int i, int j) {
         return Corner{(ox / TilePixels % w + i) % w, (oy / TilePixels % h + j) % h};
     });
 }
 
-void drawHeroine(int layer, LevelData& data, int tick, int k, int viewX, int viewY) {
+void drawHeroine(LevelData& data, int tick, int k, int viewX, int viewY) {
     const int f = tick / 8;
     const Corner from = HeroineFrames[f <= 3 ? f : 7 - f];
     Block<HeroineSide, HeroineSide> picture{};
@@ -75,7 +72,7 @@ void drawHeroine(int layer, LevelData& data, int tick, int k, int viewX, int vie
     const DemoStart start = demoStart(data.demoVariables, k);
     // Centred on the start cell, her top at the cell's top.
     kit::setTransparent();
-    kit::put(layer, start.x - viewX - 8, start.y - viewY, picture.data());
+    kit::put(FrameLayer, start.x - viewX - 8, start.y - viewY, picture.data());
 }
 
 } // namespace
@@ -114,29 +111,29 @@ void setHeroineColours(Palette& palette, const DemoVariables& demos, int k) {
     }
 }
 
-void drawSectorView(int layer, LevelData& data, const AnimationCounters& counters, int viewX,
-                    int viewY, SectorParts parts) {
+void drawSectorView(LevelData& data, const AnimationCounters& counters, int viewX, int viewY,
+                    SectorParts parts) {
     const LevelSettings& s = data.settings;
     const int tick = counters.animTick;
-    if (parts.background) placeBackground(layer, s, viewX, viewY);
+    if (parts.background) placeBackground(FrameLayer, s, viewX, viewY);
     if (parts.secondLayer && s[SecondLayerMode] == BackSecondLayer) {
         const int depth = backLayerDepth(s[SecondLayerDepth]);
-        drawPlaneAt(layer, data, 1, tick, viewX * depth / 16, viewY * depth / 16);
+        drawPlaneAt(data, 1, tick, viewX * depth / 16, viewY * depth / 16);
     }
     if (parts.secondLayer && s[SecondLayerMode] == NormalSecondLayer)
-        drawPlaneAt(layer, data, 1, tick, viewX, viewY);
-    if (parts.mainLayer && s[TilesOverObjects] == 0)
-        drawPlaneAt(layer, data, 0, tick, viewX, viewY);
+        drawPlaneAt(data, 1, tick, viewX, viewY);
+    if (parts.mainLayer && s[TilesOverObjects] == 0) drawPlaneAt(data, 0, tick, viewX, viewY);
     if (parts.objects) {
-        // The object markers go here, drawn live by the object view with the preview's rules
-        // (no shapes 1..47, short labels only for 151..154, nothing for 224..229).
+        ObjectViewPlace place;
+        place.viewX = viewX;
+        place.viewY = viewY;
+        drawObjectView(data, counters, ObjectViewUse::Preview, place);
         const int k = demoShown(data);
-        if (k >= 0) drawHeroine(layer, data, tick, k, viewX, viewY);
+        if (k >= 0) drawHeroine(data, tick, k, viewX, viewY);
     }
-    if (parts.mainLayer && s[TilesOverObjects] == 1)
-        drawPlaneAt(layer, data, 0, tick, viewX, viewY);
+    if (parts.mainLayer && s[TilesOverObjects] == 1) drawPlaneAt(data, 0, tick, viewX, viewY);
     if (parts.secondLayer && s[SecondLayerMode] == FrontSecondLayer)
-        drawFrontLayer(layer, data, tick, viewX, viewY);
+        drawFrontLayer(data, tick, viewX, viewY);
 }
 
 } // namespace level

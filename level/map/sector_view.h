@@ -46,11 +46,11 @@ void setDemoStart(DemoVariables& demos, int k, DemoStart start);
 // toggle (word 10) is set, else her own pinks.
 void setHeroineColours(Palette& palette, const DemoVariables& demos, int k);
 
-// Composes the view whose top-left map pixel is (viewX, viewY) into `layer`, with the field's
-// top-left at screen (16, 16) and the counters' animation. Both view coordinates must lie
-// within one sector less than the level (0 .. (sectors - 1) x 288 and x 160), so no cell
+// Composes the view whose top-left map pixel is (viewX, viewY) on the off-screen frame, with
+// the field's top-left at screen (16, 16) and the counters' animation. Both view coordinates must
+// lie within one sector less than the level (0 .. (sectors - 1) x 288 and x 160), so no cell
 // outside the map is read. In demo levels it sets the heroine's colours in the working palette.
-void drawSectorView(int layer, LevelData& data, const AnimationCounters& counters, int viewX,
-                    int viewY, SectorParts parts = {});
+void drawSectorView(LevelData& data, const AnimationCounters& counters, int viewX, int viewY,
+                    SectorParts parts = {});
 
 } // namespace level

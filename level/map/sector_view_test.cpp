@@ -9,8 +9,8 @@
 namespace level {
 namespace {
 
-constexpr int Frame = kit::BaseLayer;
-constexpr int Box = 1500; // code 1500 + c: a filled cell of colour c
+constexpr int Frame = kit::BaseLayer; // the off-screen frame
+constexpr int Box = 1500;             // code 1500 + c: a filled cell of colour c
 
 class SectorViewTest : public testing::Test {
   protected:
@@ -35,7 +35,7 @@ class SectorViewTest : public testing::Test {
     }
     void draw(int viewX, int viewY, SectorParts parts = {}) {
         kit::clearLayer(Frame);
-        drawSectorView(Frame, *data, counters, viewX, viewY, parts);
+        drawSectorView(*data, counters, viewX, viewY, parts);
     }
     void placeInDemoLevel() {
         data->editorState[CurrentWorld] = 0;

@@ -24,8 +24,6 @@ namespace zone2png {
 
 namespace {
 
-constexpr int PreviewMode = 1; // the object view hides what the sector preview hides
-
 std::string fatalMessage;
 
 void keepFatalMessage(std::string_view message) {
@@ -66,7 +64,6 @@ bool loadLevelData(level::LevelData& data, const LevelPictureRequest& request) {
     renderTileSet(data);
     computeBlendTable(data);
     fillAngleTables(data.cosTable, data.sinTable);
-    data.editorState[CurrentMode] = PreviewMode;
     return true;
 }
 
@@ -109,8 +106,8 @@ std::string drawLevelPicture(const LevelPictureRequest& request, LevelPicture& p
     for (int sy = 0; sy < down; ++sy) {
         for (int sx = 0; sx < across; ++sx) {
             kit::clearLayer(FrameLayer);
-            drawSectorView(FrameLayer, *data, counters, sx * SectorPixelsAcross,
-                           sy * SectorPixelsDown, request.parts);
+            drawSectorView(*data, counters, sx * SectorPixelsAcross, sy * SectorPixelsDown,
+                           request.parts);
             kit::text::renderIndexedPixels(kit::mapLayer(FrameLayer), data->workPalette.data(),
                                            rgb.data());
             // The field of the preview: x 16..303, y 16..175.
