@@ -39,14 +39,37 @@ void getBlock(int layer, int x1, int y1, int x2, int y2, uint8_t* buffer) {
         std::min(y2 - static_cast<long long>(y1) + 1, static_cast<long long>(block::MaxHeight))));
     block::writeHeader(buffer, width, height);
     uint8_t* out = buffer + 4;
-    for (int row = 0; row < height; ++row)
-        for (int column = 0; column < width; ++column)
-            *out++ = static_cast<uint8_t>(getByte(layer, x1 + column, y1 + row));
+    // Row by row: the part inside the layer copied, the rest 0.
+    const long long inLeft = std::clamp<long long>(x1, 0, ScreenWidth);
+    const long long inRight =
+        std::clamp<long long>(static_cast<long long>(x1) + width, 0, ScreenWidth);
+    for (int row = 0; row < height; ++row, out += width) {
+        const long long y = static_cast<long long>(y1) + row;
+        if (y < 0 || y >= ScreenHeight || inLeft >= inRight) {
+            std::memset(out, 0, static_cast<size_t>(width));
+            continue;
+        }
+        const size_t before = static_cast<size_t>(inLeft - x1);
+        const size_t inside = static_cast<size_t>(inRight - inLeft);
+        std::memset(out, 0, before);
+        std::memcpy(out + before, memory + y * ScreenWidth + inLeft, inside);
+        std::memset(out + before + inside, 0, static_cast<size_t>(width) - before - inside);
+    }
 }
 
 void put(int layer, int x, int y, const uint8_t* buffer) {
     uint8_t* memory = mapLayer(layer);
-    if (memory && buffer) block::drawClipped(memory, x, y, buffer, putPixel);
+    if (!memory || !buffer) return;
+    // The mode is read once per block, not once per pixel.
+    if (draw::transparentPut())
+        // Written back unchanged under colour 0, so the row becomes a select the compiler
+        // can do many pixels at a time.
+        block::drawClipped(memory, x, y, buffer, [](uint8_t& target, uint8_t pixel) {
+            target = pixel != 0 ? pixel : target;
+        });
+    else
+        block::drawClipped(memory, x, y, buffer,
+                           [](uint8_t& target, uint8_t pixel) { target = pixel; });
 }
 
 // Opaque and unclipped, the fast way: row r goes to bytes (x + 320 (y + r)) onward, so a
