@@ -1,0 +1,87 @@
+#include "level/palette/effects_mode.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+
+#include "level/controls/drawing.h"
+#include "level/data/test_world.h"
+
+namespace level {
+namespace {
+
+class EffectsScreen : public test::GameFolder {
+  protected:
+    void SetUp() override {
+        test::GameFolder::SetUp();
+        ASSERT_EQ(kit::allocBaseLayer(FrameLayer), 0);
+        kit::clearLayer(FrameLayer);
+        editor = std::make_unique<Editor>();
+    }
+    static int at(int x, int y) { return kit::getByte(FrameLayer, x, y); }
+    std::unique_ptr<Editor> editor;
+};
+
+TEST_F(EffectsScreen, ColourBarTurnsOnceIn360Passes) {
+    // AngleTick, the bar's first colour: 256 a / 360 to the nearest.
+    const struct {
+        int angle, first;
+    } cases[] = {{0, 0}, {1, 1}, {2, 1}, {3, 2}, {90, 64}, {180, 128}, {359, 255}};
+    for (const auto& c : cases) {
+        editor->animation.angleTick = c.angle;
+        kit::clearLayer(FrameLayer);
+        drawEffectsMode(*editor);
+        for (const int u : {0, 1, 64, 127}) {
+            // Beside the translucent squares (x 272..287) the bar is bare.
+            EXPECT_EQ(at(272, 32 + u), (c.first + u) & 255) << c.angle << " " << u;
+            EXPECT_EQ(at(287, 32 + u), (c.first + u) & 255) << c.angle << " " << u;
+        }
+    }
+}
+
+TEST_F(EffectsScreen, EachTranslucentColourBesideItselfThroughTheTable) {
+    // Colour k over d becomes 10 + k where d is even; odd d keep their colour (entry 0).
+    for (int k = 0; k < 8; ++k)
+        for (int d = 0; d < 256; d += 2)
+            editor->data.blendTable[size_t(k * 256 + d)] = int16_t(10 + k);
+    editor->animation.angleTick = 0; // row u of the bar is colour u
+    editor->data.editorState[SelectedTranslucent] = 2;
+    drawEffectsMode(*editor);
+    for (int k = 0; k < 8; ++k) {
+        const int top = 32 + 16 * k; // inside the squares, clear of the selection frame
+        EXPECT_EQ(at(244, top + 4), 129 + k);
+        EXPECT_EQ(at(252, top + 12), 129 + k);
+        EXPECT_EQ(at(260, top + 4), 10 + k) << k;     // over the even colour 16 k + 4
+        EXPECT_EQ(at(268, top + 5), 16 * k + 5) << k; // the odd one shows through
+    }
+    // Colour 131 framed twice in colour 224.
+    EXPECT_EQ(at(239, 63), 224);
+    EXPECT_EQ(at(288, 80), 224);
+    EXPECT_EQ(at(238, 62), 224);
+    EXPECT_EQ(at(289, 81), 224);
+    EXPECT_NE(at(239, 31), 224);
+}
+
+TEST_F(EffectsScreen, PaletteStripInGroupsOfFour) {
+    drawEffectsMode(*editor);
+    for (const int h : {0, 3, 4, 31, 63}) {
+        const int x = 32 + 2 * h + h / 4;
+        for (const int dx : {0, 1}) {
+            EXPECT_EQ(at(x + dx, 181), 64 + h) << h;
+            EXPECT_EQ(at(x + dx, 182), 64 + h) << h;
+            EXPECT_EQ(at(x + dx, 184), 128 + h) << h;
+        }
+    }
+    EXPECT_EQ(at(40, 181), 0); // the gap after the first four
+    EXPECT_EQ(at(31, 180), 0);
+    // The fade target swatches and the red, green and blue ones.
+    EXPECT_EQ(at(96, 40), 227);
+    EXPECT_EQ(at(151, 103), 228);
+    EXPECT_EQ(at(24, 40), 253);
+    EXPECT_EQ(at(71, 103), 254);
+    EXPECT_EQ(at(95, 63), 255);
+}
+
+} // namespace
+} // namespace level
