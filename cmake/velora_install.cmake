@@ -9,11 +9,17 @@ if(NOT VELORA_HELP2MAN)
 endif()
 set(VELORA_ICON_SIZES 48 64 128 256)
 
-# velora_install_program(TARGET SUMMARY "one line" [MENU_NAME "Name" CATEGORIES "A;B;"])
+# velora_install_program(TARGET SUMMARY "one line"
+#                        [MENU_NAME "Name" CATEGORIES "A;B;" [EXEC "command line"]])
 # Installs the program and its man page, made from `TARGET --help` and `TARGET --version`;
-# with MENU_NAME (a program with a window) also its desktop entry and icons.
+# with MENU_NAME (a program with a window) also its desktop entry and icons. The entry starts
+# EXEC, by default "TARGET %f" (the file the user opened with it).
 function(velora_install_program target)
-  cmake_parse_arguments(ARG "" "SUMMARY;SECTION;MENU_NAME;CATEGORIES" "" ${ARGN})
+  # PARSE_ARGV keeps the semicolons of CATEGORIES, which ARGN would split into a list.
+  cmake_parse_arguments(PARSE_ARGV 1 ARG "" "SUMMARY;SECTION;MENU_NAME;CATEGORIES;EXEC" "")
+  if(NOT ARG_EXEC)
+    set(ARG_EXEC "${target} %f")
+  endif()
   if(NOT ARG_SECTION)
     set(ARG_SECTION 1)
   endif()
@@ -36,19 +42,20 @@ function(velora_install_program target)
     install(FILES ${page} DESTINATION ${CMAKE_INSTALL_MANDIR}/man${ARG_SECTION})
   endif()
   if(ARG_MENU_NAME)
-    velora_install_desktop(${target} "${ARG_MENU_NAME}" "${ARG_SUMMARY}" "${ARG_CATEGORIES}")
+    velora_install_desktop(${target} "${ARG_MENU_NAME}" "${ARG_SUMMARY}" "${ARG_CATEGORIES}"
+                           "${ARG_EXEC}")
   endif()
 endfunction()
 
 # A desktop entry for a program with a window, and its icon at every size (velora-icon).
-function(velora_install_desktop target name comment categories)
+function(velora_install_desktop target name comment categories exec)
   set(entry ${PROJECT_BINARY_DIR}/desktop/velora-${target}.desktop)
   file(WRITE ${entry}
        "[Desktop Entry]\n"
        "Type=Application\n"
        "Name=${name}\n"
        "Comment=${comment}\n"
-       "Exec=${target} %f\n"
+       "Exec=${exec}\n"
        "Icon=velora-${target}\n"
        "Terminal=false\n"
        "Categories=${categories}\n")

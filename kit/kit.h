@@ -144,13 +144,6 @@ void setInsertLock(bool on);
 // Last byte the keyboard controller delivered (PC set 1; a release is code + 128).
 uint8_t lastScanCode();
 
-// The window's close button never ends a program by itself. By default each click is a
-// request the program reads with closeRequested() (below) and answers as its own Exit. A
-// program whose Esc always leaves safely, asking first when work is unsaved, can have every
-// click type Esc instead.
-void setCloseButtonTypesEsc(bool always);
-bool closeButtonTypesEsc();
-
 // ---- Mouse -----------------------------------------------------------------------------
 
 bool mouseDetected();
@@ -164,9 +157,13 @@ bool mouseRight();
 // The window's title and icon (size x size pixels, 0xAARRGGBB, row-major); a run without a
 // window keeps them unused. The title may change at any time, e.g. with the open file's name.
 void setWindowTitle(std::string_view title);
+// The title of a program with a document open: "Program - Document", and " *" after it while
+// the document has changes that are not saved.
+std::string documentTitle(std::string_view program, std::string_view document, bool modified);
 void setWindowIcon(const uint32_t* argb, int size);
-// True once for each click on the window's close button since the last call. The kit never
-// ends a program for it: each program answers as it would its own Exit (its save question).
+// True once for each click on the window's close button since the last call (clicks between
+// two calls count once). The kit never ends a program for it: each program answers as it
+// would its own Exit (its save question).
 bool closeRequested();
 
 // ---- Time ------------------------------------------------------------------------------

@@ -16,8 +16,13 @@ export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 
 programs=("$prefix"/bin/*)
 [ -e "${programs[0]}" ] || { echo "nothing was installed into bin/"; exit 1; }
-for program in traxedit cas2cxe cxe2wav wav2kit zone2png; do
+for program in traxedit zoneedit cas2cxe cxe2wav wav2kit zone2png; do
     [ -x "$prefix/bin/$program" ] || fail "bin/$program is not installed"
+done
+# The two programs with a window are in the desktop's menus.
+for program in traxedit zoneedit; do
+    [ -s "$prefix/share/applications/velora-$program.desktop" ] ||
+        fail "no desktop entry for $program"
 done
 for path in "${programs[@]}"; do
     name=$(basename "$path")
@@ -34,6 +39,8 @@ for entry in "$prefix"/share/applications/*.desktop; do
     [ -e "$entry" ] || { fail "no desktop entries were installed"; break; }
     exec_name=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$entry")
     icon=$(sed -n 's/^Icon=//p' "$entry")
+    # A list as the desktop wants it (the build once cut it at its first semicolon).
+    grep -q '^Categories=.*;$' "$entry" || fail "$(basename "$entry"): categories cut short"
     [ -x "$prefix/bin/$exec_name" ] || fail "$(basename "$entry") starts $exec_name, not installed"
     for size in 48 64 128 256; do
         png="$prefix/share/icons/hicolor/${size}x$size/apps/$icon.png"

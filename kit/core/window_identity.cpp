@@ -24,6 +24,13 @@ void setWindowTitle(std::string_view title) {
     ++core::identity.changes;
 }
 
+std::string documentTitle(std::string_view program, std::string_view document, bool modified) {
+    std::string title;
+    title.append(program).append(" - ").append(document);
+    if (modified) title += " *";
+    return title;
+}
+
 void setWindowIcon(const uint32_t* argb, int size) {
     if (argb == nullptr || size <= 0) {
         core::identity.icon.clear();

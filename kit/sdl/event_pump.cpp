@@ -32,19 +32,6 @@ void button(const SDL_MouseButtonEvent& event) {
     mouseButtonEvent(keyboard);
 }
 
-// The program decides what closing means, so no work is ever lost here: a program whose Esc
-// always leaves safely (asking first) takes the click as Esc; the others get a request and
-// answer it as their own Exit.
-void closeClicked() {
-    if (kit::closeButtonTypesEsc()) {
-        const input::Key* esc = pcKey(SDL_SCANCODE_ESCAPE);
-        input::keyDown(esc->scanCode, esc->prefixed, input::heldModifiers());
-        input::keyUp(esc->scanCode, esc->prefixed, input::heldModifiers());
-        return;
-    }
-    input::requestClose();
-}
-
 void windowEvent(const SDL_WindowEvent& event) {
     switch (event.event) {
     case SDL_WINDOWEVENT_FOCUS_LOST:
@@ -52,7 +39,9 @@ void windowEvent(const SDL_WindowEvent& event) {
         releaseMouseButtons(mouseButtons);
         break;
     case SDL_WINDOWEVENT_CLOSE:
-        closeClicked();
+        // The program decides what closing means, so no work is ever lost here: it gets a
+        // request and answers it as its own Exit.
+        input::requestClose();
         break;
     case SDL_WINDOWEVENT_EXPOSED:
     case SDL_WINDOWEVENT_SHOWN:
@@ -102,9 +91,9 @@ void pumpEvents(int64_t now) {
             windowEvent(event.window);
             break;
         case SDL_QUIT:
-            // The desktop asking the program to end (a close click also sends its own window
-            // event, which has typed the Esc already).
-            if (!kit::closeButtonTypesEsc()) input::requestClose();
+            // The desktop asking the program to end; with a close click's own window event in
+            // the same pass it is still one request.
+            input::requestClose();
             break;
         case SDL_RENDER_TARGETS_RESET:
         case SDL_RENDER_DEVICE_RESET:

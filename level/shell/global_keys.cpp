@@ -4,6 +4,7 @@
 #include <string>
 
 #include "kit/input/pass_keys.h"
+#include "kit/kit.h"
 #include "level/controls/control_areas.h"
 #include "level/data/level_music.h"
 #include "level/data/level_saving.h"
@@ -82,11 +83,15 @@ void pictureEditorKeys(Editor& editor, char key) {
     if (key == 'Z') copyTileSetSelectionToClipboard(editor.data);
 }
 
+// A first request to leave is being asked about: a second one now leaves.
+bool leaveQuestionOpen(const Shell& shell) {
+    return shell.leaveAskedAt >= 0 && shell.passes - shell.leaveAskedAt <= LeaveConfirmPasses;
+}
+
 } // namespace
 
 void requestExit(Editor& editor, Shell& shell) {
-    const bool confirmed =
-        shell.leaveAskedAt >= 0 && shell.passes - shell.leaveAskedAt <= LeaveConfirmPasses;
+    const bool confirmed = leaveQuestionOpen(shell);
     if (editor.data.unsavedChanges && !confirmed) {
         startNotice(editor.notice, UnsavedNotice);
         shell.leaveAskedAt = shell.passes;
@@ -112,6 +117,9 @@ void saveFromKey(Editor& editor) {
 void runGlobalKeys(Editor& editor, Shell& shell) {
     const int modeBefore = editor.data.editorState[CurrentMode];
     toolbarClicks(editor, shell);
+    // The window's close button asks as Esc does, but only Esc or the exit button answer the
+    // question: a second click on the close button must not throw the changes away.
+    if (kit::closeRequested() && !leaveQuestionOpen(shell)) requestExit(editor, shell);
     if (shell.leaving) return;
     const std::string& key = editor.input.key;
     if (kit::isChar(key, kit::EscapeKey)) requestExit(editor, shell);

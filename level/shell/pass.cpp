@@ -5,6 +5,7 @@
 #include "level/data/level_music.h"
 #include "level/map/level_drift.h"
 #include "level/palette/level_effects.h"
+#include "level/shell/desktop_window.h"
 #include "level/shell/frame_rate.h"
 #include "level/shell/global_keys.h"
 #include "level/shell/mode_table.h"
@@ -108,6 +109,7 @@ void runPass(Editor& editor, Shell& shell) {
         drawPointer(editor);
     }
     stepNotice(editor.notice, editor.animation.animTick);
+    updateWindowTitle(editor.data);
     showFrame(editor);
     musicStep(editor.data.music);
 }

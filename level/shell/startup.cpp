@@ -10,6 +10,7 @@
 #include "level/palette/blend_table.h"
 #include "level/shell/angle_tables.h"
 #include "level/shell/command_line.h"
+#include "level/shell/desktop_window.h"
 #include "level/shell/leave.h"
 #include "level/shell/pass.h"
 #include "level/shell/tile_set_render.h"
@@ -21,8 +22,7 @@
 namespace level {
 
 bool openKit() {
-    // The window's close button stands for Esc, which asks first when work is unsaved.
-    kit::setCloseButtonTypesEsc(true);
+    showProgramIdentity();
     if (kit::init(EditorLayers, EditorSoundSlots, 0) != 0) return fatalError("");
     if (kit::allocBaseLayer(FrameLayer) != 0) return fatalError("");
     kit::createBlendMap(GlowBlendMap, 128, 137);

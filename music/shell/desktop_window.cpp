@@ -28,9 +28,8 @@ std::string fileNameOf(const std::string& path) {
 } // namespace
 
 std::string windowTitleFor(const Editor& editor) {
-    std::string title = std::string(ProgramTitle) + " - " + fileNameOf(editor.store.projectName);
-    if (editor.store.modified) title += " *";
-    return title;
+    return kit::documentTitle(ProgramTitle, fileNameOf(editor.store.projectName),
+                              editor.store.modified);
 }
 
 void drawProgramIcon(uint32_t* argb, int size) {

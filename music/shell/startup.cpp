@@ -66,7 +66,7 @@ void startFromCommandLine(Editor& editor, const std::string& name) {
     const std::string magic = firstBytes(name, 8);
     if (magic == std::string(CxeMagic, 8)) {
         kit::showTextPage(ShownPage);
-        kit::setWindowTitle(std::string(ProgramTitle) + " - " + name);
+        kit::setWindowTitle(kit::documentTitle(ProgramTitle, name, false));
         playCxeFromCommandLine(editor, name);
         endPlayerMode(editor);
     }

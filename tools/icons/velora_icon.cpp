@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "level/shell/desktop_window.h"
 #include "music/shell/desktop_window.h"
 
 namespace {
@@ -20,6 +21,7 @@ struct ProgramIcon {
 // One row per program with a window.
 constexpr ProgramIcon Icons[] = {
     {"traxedit", music::drawProgramIcon},
+    {"zoneedit", level::drawProgramIcon},
 };
 
 } // namespace
