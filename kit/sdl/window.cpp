@@ -11,6 +11,7 @@
 
 #include "kit/core/window_identity.h"
 #include "kit/kit.h"
+#include "kit/sdl/renderer_choice.h"
 #include "kit/sdl/row_stretch.h"
 #include "kit/text/graphics_screen_render.h"
 #include "kit/text/text_screen_render.h"
@@ -187,16 +188,38 @@ void applyIdentity() {
     }
 }
 
-Uint32 rendererFlags(Renderer choice) {
-    switch (choice) {
-    case Renderer::Software:
-        return SDL_RENDERER_SOFTWARE;
-    case Renderer::Accelerated:
-        return SDL_RENDERER_ACCELERATED;
-    case Renderer::Auto:
-        break;
+// SDL's software renderer would still hand its frames to OpenGL on X11 (software OpenGL
+// where there is no GPU, the costliest way); software means the window's own pixels.
+SDL_Renderer* softwareRenderer() {
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+}
+
+// Whether the renderer is OpenGL that the CPU draws (see renderer_choice.h).
+bool openGlDrawnByTheCpu(SDL_Renderer* made) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(made, &info) != 0 || std::string(info.name).rfind("opengl", 0) != 0)
+        return false;
+    // The renderer's context is current once it is made; GL_RENDERER is 0x1F01.
+    using GetString = const unsigned char* (*)(unsigned int);
+    const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned char* name = getString ? getString(0x1F01) : nullptr;
+    return name != nullptr && drawnByTheCpu(reinterpret_cast<const char*>(name));
+}
+
+SDL_Renderer* createRenderer(Renderer choice) {
+    if (choice == Renderer::Software) return softwareRenderer();
+    SDL_Renderer* made = SDL_CreateRenderer(
+        window, -1, choice == Renderer::Accelerated ? SDL_RENDERER_ACCELERATED : 0);
+    // Left to us, a desktop without a graphics card gets the software renderer, unless the
+    // user named SDL's driver himself (SDL_RENDER_DRIVER).
+    if (choice == Renderer::Auto && made != nullptr &&
+        SDL_GetHint(SDL_HINT_RENDER_DRIVER) == nullptr && openGlDrawnByTheCpu(made)) {
+        SDL_DestroyRenderer(made);
+        made = softwareRenderer();
+        if (made == nullptr) made = SDL_CreateRenderer(window, -1, 0);
     }
-    return 0;
+    return made;
 }
 
 } // namespace
@@ -225,11 +248,7 @@ int openWindow(const WindowSettings& wanted) {
     window = SDL_CreateWindow(program_invocation_short_name, SDL_WINDOWPOS_CENTERED,
                               SDL_WINDOWPOS_CENTERED, sizeWeSet.width, sizeWeSet.height, flags);
     if (window == nullptr) return fail("No window");
-    // SDL's software renderer would still hand its frames to OpenGL on X11 (software OpenGL
-    // where there is no GPU, the costliest way); software means the window's own pixels.
-    if (settings.renderer == Renderer::Software)
-        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    renderer = SDL_CreateRenderer(window, -1, rendererFlags(settings.renderer));
+    renderer = createRenderer(settings.renderer);
     if (renderer == nullptr && settings.renderer != Renderer::Auto) {
         // A forced renderer this desktop lacks should not keep anyone from working.
         std::fprintf(stderr, "Warning: the chosen renderer is not available (%s); using SDL's.\n",
