@@ -6,7 +6,7 @@
 #
 #   bench/desktop-cpu.sh BUILD_DIR [SECONDS] [RENDERER]
 #
-# RENDERER is passed as --renderer (auto, software or accelerated; default software); "none"
+# RENDERER is passed as --renderer (auto, software or accelerated; default auto); "none"
 # passes no renderer option.
 # Not part of the test run: it takes minutes and its figures depend on the machine.
 set -euo pipefail
@@ -17,7 +17,7 @@ if [ $# -lt 1 ]; then
 fi
 build=$(realpath "$1")
 seconds=${2:-30}
-renderer=${3:-software}
+renderer=${3:-auto}
 for tool in Xvfb xdotool; do
     command -v "$tool" >/dev/null || { echo "$0: $tool is missing" >&2; exit 2; }
 done
@@ -60,7 +60,8 @@ stop() {
 }
 
 # measure NAME KEYS COMMAND...: starts the command, waits for its window, types KEYS (an
-# xdotool key list, may be empty), lets it settle, then prints its CPU % over the run.
+# xdotool key list, may be empty; "wait=N" in it waits N seconds), lets it settle, then
+# prints its CPU % over the run.
 measure() {
     local name=$1 keys=$2
     shift 2
@@ -83,8 +84,10 @@ measure() {
     if [ -n "$keys" ]; then
         xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus "$window"
         for key in $keys; do
-            xdotool key --delay 100 "$key"
-            sleep 0.3
+            case $key in
+            wait=*) sleep "${key#wait=}" ;;
+            *) xdotool key --delay 100 "$key"; sleep 0.3 ;;
+            esac
         done
     fi
     sleep 2
@@ -113,7 +116,12 @@ report "traxedit fullscreen playing ($renderer)" \
     "$(measure trax-full "F3 F5" "$trax" "${port[@]}" --fullscreen DEMO1.CAS)"
 if [ -x "$build/apps/zoneedit" ]; then
     zone=$build/apps/zoneedit
-    report "zoneedit idle ($renderer)" "$(measure zone-idle "" "$zone" "${port[@]}")"
+    # Past its title (about 7 s with the start-up), in the mode it starts in; its interface
+    # colours pulse, so the whole frame changes every pass even when idle.
+    report "zoneedit idle ($renderer)" "$(measure zone-idle "wait=10" "$zone" "${port[@]}")"
+    # The sector preview (F1) animates the level, full screen.
+    report "zoneedit fullscreen preview ($renderer)" \
+        "$(measure zone-full "wait=10 F1" "$zone" "${port[@]}" --fullscreen)"
 fi
 
 tracker=""
