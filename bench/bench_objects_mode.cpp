@@ -1,12 +1,12 @@
 // Mode 2 with a marker in every one of the 20 x 12 cells the object view draws: one headless
-// pass of the level editor, and the mode's own steps alone. Every object number in turn, and
-// the heaviest marker (the wide sprite ring) everywhere. The pass must stay under 2 % of a
+// pass of the level editor (the ticks run on, so the motion previews of odd passes count).
+// Argument 0 takes every object number in turn; 203 and 166 put the heaviest markers (the
+// wide sprite ring, the swinging object) everywhere. The pass must stay under 2 % of a
 // frame (1/70 s: 286 us).
 #include <benchmark/benchmark.h>
 
 #include "bench/starter_level_editor.h"
 #include "kit/kit.h"
-#include "level/controls/drawing.h"
 #include "level/palette/blend_table.h"
 #include "level/shell/pass.h"
 #include "level/shell/tile_set_render.h"
@@ -57,20 +57,6 @@ void BM_Mode2Pass240Markers(benchmark::State& state) {
         benchmark::DoNotOptimize(kit::mapLayer(kit::Screen));
     }
 }
-BENCHMARK(BM_Mode2Pass240Markers)->Arg(0)->Arg(203)->Unit(benchmark::kMicrosecond);
-
-void BM_Mode2Steps240Markers(benchmark::State& state) {
-    BusyMode2 busy;
-    if (!busy.open(static_cast<int>(state.range(0)))) {
-        state.SkipWithError(("the level editor did not start: " + busy.error).c_str());
-        return;
-    }
-    for (auto _ : state) {
-        level::clearFrame();
-        level::runModeSteps(*busy.editor);
-        benchmark::DoNotOptimize(kit::mapLayer(level::FrameLayer));
-    }
-}
-BENCHMARK(BM_Mode2Steps240Markers)->Arg(0)->Arg(203)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Mode2Pass240Markers)->Arg(0)->Arg(203)->Arg(166)->Unit(benchmark::kMicrosecond);
 
 } // namespace

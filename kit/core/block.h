@@ -31,10 +31,10 @@ inline void writeHeader(uint8_t* buffer, int width, int height) {
     buffer[3] = static_cast<uint8_t>(height >> 8);
 }
 
-// Calls draw(destination byte, source pixel) for each pixel of the block that falls inside
-// the clip box when the block's top-left corner is at (x, y).
-template <class Draw>
-void drawClipped(uint8_t* memory, int x, int y, const uint8_t* buffer, Draw draw) {
+// Calls drawRow(destination, source, count) for each row of the block that falls inside the
+// clip box when the block's top-left corner is at (x, y), with the row's visible run.
+template <class DrawRow>
+void drawClippedRows(uint8_t* memory, int x, int y, const uint8_t* buffer, DrawRow drawRow) {
     const draw::ClipBox& clip = draw::clipBox();
     const int blockWidth = width(buffer), blockHeight = height(buffer);
     const long long left = std::max<long long>(x, clip.x1);
@@ -43,12 +43,20 @@ void drawClipped(uint8_t* memory, int x, int y, const uint8_t* buffer, Draw draw
     const long long top = std::max<long long>(y, clip.y1);
     const long long bottom =
         std::min<long long>(static_cast<long long>(y) + blockHeight - 1, clip.y2);
-    for (long long row = top; row <= bottom; ++row) {
-        const uint8_t* source = pixels(buffer) + (row - y) * blockWidth;
-        uint8_t* target = memory + row * ScreenWidth;
-        for (long long column = left; column <= right; ++column)
-            draw(target[column], source[column - x]);
-    }
+    if (left > right) return;
+    for (long long row = top; row <= bottom; ++row)
+        drawRow(memory + row * ScreenWidth + left,
+                pixels(buffer) + (row - y) * blockWidth + (left - x), right - left + 1);
+}
+
+// Calls draw(destination byte, source pixel) for each pixel of the block that falls inside
+// the clip box when the block's top-left corner is at (x, y).
+template <class Draw>
+void drawClipped(uint8_t* memory, int x, int y, const uint8_t* buffer, Draw draw) {
+    drawClippedRows(memory, x, y, buffer,
+                    [&](uint8_t* target, const uint8_t* source, long long count) {
+                        for (long long i = 0; i < count; ++i) draw(target[i], source[i]);
+                    });
 }
 
 } // namespace kit::block

@@ -21,6 +21,24 @@ void putPixel(uint8_t& target, uint8_t pixel) {
     if (pixel != 0 || !draw::transparentPut()) target = pixel;
 }
 
+// Copies a row but leaves the target where the source is colour 0. Eight bytes at a time: a
+// byte's high bit of `nonZero` is set when any of its bits is, and spreads to a byte mask.
+void transparentRow(uint8_t* target, const uint8_t* source, long long count) {
+    constexpr uint64_t Low = 0x7F7F7F7F7F7F7F7FULL;
+    long long i = 0;
+    for (; i + 8 <= count; i += 8) {
+        uint64_t s, d;
+        std::memcpy(&s, source + i, 8);
+        std::memcpy(&d, target + i, 8);
+        const uint64_t nonZero = (((s & Low) + Low) | s) & ~Low;
+        const uint64_t mask = (nonZero >> 7) * 0xFF;
+        d = (s & mask) | (d & ~mask);
+        std::memcpy(target + i, &d, 8);
+    }
+    for (; i < count; ++i)
+        if (source[i] != 0) target[i] = source[i];
+}
+
 } // namespace
 
 int blockSize(int width, int height) {
@@ -60,16 +78,14 @@ void getBlock(int layer, int x1, int y1, int x2, int y2, uint8_t* buffer) {
 void put(int layer, int x, int y, const uint8_t* buffer) {
     uint8_t* memory = mapLayer(layer);
     if (!memory || !buffer) return;
-    // The mode is read once per block, not once per pixel.
+    // Puts are the inner loop of every map view: whole rows, eight pixels at a time.
     if (draw::transparentPut())
-        // Written back unchanged under colour 0, so the row becomes a select the compiler
-        // can do many pixels at a time.
-        block::drawClipped(memory, x, y, buffer, [](uint8_t& target, uint8_t pixel) {
-            target = pixel != 0 ? pixel : target;
-        });
+        block::drawClippedRows(memory, x, y, buffer, transparentRow);
     else
-        block::drawClipped(memory, x, y, buffer,
-                           [](uint8_t& target, uint8_t pixel) { target = pixel; });
+        block::drawClippedRows(memory, x, y, buffer,
+                               [](uint8_t* target, const uint8_t* source, long long count) {
+                                   std::memcpy(target, source, static_cast<size_t>(count));
+                               });
 }
 
 // Opaque and unclipped, the fast way: row r goes to bytes (x + 320 (y + r)) onward, so a

@@ -55,6 +55,24 @@ TEST_F(Blocks, PutSkipsColourZeroUnlessSolid) {
     EXPECT_EQ(rect(1, 3, 4, 2, 2), (std::vector<uint8_t>{1, 9, 9, 2}));
 }
 
+TEST_F(Blocks, WideTransparentRowsKeepEveryColourZeroPixel) {
+    // Wider than the eight pixels a row is copied by at a time, with every kind of byte.
+    std::vector<uint8_t> row;
+    for (int i = 0; i < 37; ++i) {
+        const uint8_t kinds[] = {0, 1, 0x7F, 0x80, 0xFF, 0, 0, 0x81, 0x40};
+        row.push_back(kinds[(i * 5 + i / 9) % 9]);
+    }
+    const auto image = block({row, row});
+    kit::filledBox(1, 0, 0, 60, 10, 9);
+    kit::put(1, 3, 4, image.data());
+    std::vector<uint8_t> expected;
+    for (int r = 0; r < 2; ++r)
+        for (uint8_t pixel : row) expected.push_back(pixel == 0 ? 9 : pixel);
+    EXPECT_EQ(rect(1, 3, 4, 37, 2), expected);
+    EXPECT_EQ(kit::getByte(1, 2, 4), 9);
+    EXPECT_EQ(kit::getByte(1, 40, 4), 9);
+}
+
 TEST_F(Blocks, PutIsClippedOnEverySide) {
     const auto image = block({{1, 2, 3}, {4, 5, 6}, {7, 8, 9}});
     kit::put(1, -1, -1, image.data());

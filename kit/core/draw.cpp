@@ -13,6 +13,10 @@ void plot(uint8_t* memory, int x, int y, int colour) {
     if (!draw::clipped(x, y)) memory[x + ScreenWidth * y] = static_cast<uint8_t>(colour);
 }
 
+bool inside(const draw::ClipBox& clip, int x, int y) {
+    return x >= clip.x1 && x <= clip.x2 && y >= clip.y1 && y <= clip.y2;
+}
+
 // Box and filled box do not clip: they address byte x + 320y directly, so a box
 // crossing the left or right edge runs on into the neighbouring row. Bytes that would fall
 // outside the layer are dropped.
@@ -47,17 +51,24 @@ int getByte(int layer, int x, int y) {
 void line(int layer, int x1, int y1, int x2, int y2, int colour) {
     uint8_t* memory = mapLayer(layer);
     if (!memory) return;
-    const draw::ClipBox& clip = draw::clipBox();
+    const draw::ClipBox clip = draw::clipBox(); // a copy: the loop below tests every pixel
     if (std::max(x1, x2) < clip.x1 || std::min(x1, x2) > clip.x2 || std::max(y1, y2) < clip.y1 ||
         std::min(y1, y2) > clip.y2)
         return;
+    if (y1 == y2) { // a row: one run of bytes inside the clip box
+        const int left = std::max(std::min(x1, x2), clip.x1);
+        const int right = std::min(std::max(x1, x2), clip.x2);
+        std::memset(memory + y1 * ScreenWidth + left, colour & 0xFF,
+                    static_cast<size_t>(right - left + 1));
+        return;
+    }
     const long long dx = std::llabs(static_cast<long long>(x2) - x1);
     const long long dy = -std::llabs(static_cast<long long>(y2) - y1);
     const int stepX = x1 < x2 ? 1 : -1;
     const int stepY = y1 < y2 ? 1 : -1;
     long long error = dx + dy;
     for (int x = x1, y = y1;;) {
-        plot(memory, x, y, colour);
+        if (inside(clip, x, y)) memory[x + ScreenWidth * y] = static_cast<uint8_t>(colour);
         if (x == x2 && y == y2) break;
         const long long twice = 2 * error;
         if (twice >= dy) {

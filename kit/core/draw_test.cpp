@@ -48,6 +48,10 @@ TEST_F(Draw, LineHitsBothEndsAndIsClipped) {
     kit::line(3, 0, 50, 319, 50, 4);
     EXPECT_EQ(count(3, 4), 100);
     EXPECT_EQ(kit::getByte(3, 99, 50), 0);
+    kit::line(4, 150, 60, 80, 60, 5); // right to left, cut at the clip box's left edge
+    EXPECT_EQ(count(4, 5), 51);
+    EXPECT_EQ(kit::getByte(4, 100, 60), 5);
+    EXPECT_EQ(kit::getByte(4, 150, 60), 5);
 }
 
 TEST_F(Draw, BoxIsNotClippedButRunsOnInTheBuffer) {

@@ -42,15 +42,18 @@ void print(int layer, std::string_view text, int x, int y, int colour) {
     if (!memory) return;
     if (x == CentreX) x = (ScreenWidth - textWidth(text)) / 2;
     long long penX = x;
+    const draw::ClipBox clip = draw::clipBox(); // a copy: tested for every pixel below
     for (const char character : text) {
         const auto code = static_cast<uint8_t>(character);
         for (int row = 0; row < glyphHeight; ++row) {
             const long long py = static_cast<long long>(y) + row;
             const uint8_t bits = glyphs[code * 8 + row];
+            if (bits == 0) continue;
             for (int column = 0; column < 8; ++column) {
                 const long long px = penX + column;
-                if (!(bits & (0x80 >> column)) || px < 0 || px >= ScreenWidth || py < 0 ||
-                    py >= ScreenHeight || draw::clipped(static_cast<int>(px), static_cast<int>(py)))
+                // The clip box always lies inside the screen.
+                if (!(bits & (0x80 >> column)) || px < clip.x1 || px > clip.x2 || py < clip.y1 ||
+                    py > clip.y2)
                     continue;
                 memory[px + ScreenWidth * py] = static_cast<uint8_t>(colour);
             }

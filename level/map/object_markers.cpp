@@ -69,6 +69,8 @@ class Builder {
         MarkerPiece& p = out_.pieces[static_cast<size_t>(out_.count++)];
         p = MarkerPiece{};
         p.kind = kind;
+        p.origin = PieceOrigin::Cell;
+        p.shadow = -1;
         return p;
     }
     MarkerPieces& out_;
@@ -421,17 +423,16 @@ SpriteRing spriteRing(int number) {
     return ring;
 }
 
-MarkerPieces objectMarker(int number, const AnimationCounters& clock, bool live, ObjectViewUse use,
-                          const AngleTable& cosTable, const AngleTable& sinTable) {
-    MarkerPieces pieces;
-    Builder b(pieces);
+void objectMarker(int number, const AnimationCounters& clock, bool live, ObjectViewUse use,
+                  const AngleTable& cosTable, const AngleTable& sinTable, MarkerPieces& out) {
+    out.count = 0;
+    Builder b(out);
     const bool editField = use == ObjectViewUse::EditField;
     if (number >= 1 && number <= 47) {
         if (editField) shapeMarker(b, number);
     } else if (number >= 49 && number <= 255) {
         pictureMarker(b, number, clock, live, editField, cosTable, sinTable);
     }
-    return pieces;
 }
 
 } // namespace level

@@ -31,27 +31,29 @@ enum class PieceKind : uint8_t {
 enum class PieceOrigin : uint8_t { Cell, ViewX, View };
 
 struct SourceRect {
-    int x1 = 0, y1 = 0, x2 = 0, y2 = 0; // inclusive
+    int x1, y1, x2, y2; // inclusive
     bool operator==(const SourceRect&) const = default;
 };
 
 struct PieceText {
-    std::array<char, 20> characters{};
-    uint8_t length = 0;
+    std::array<char, 20> characters;
+    uint8_t length;
     std::string_view view() const { return {characters.data(), length}; }
     bool operator==(const PieceText&) const = default;
 };
 
+// Plain values without defaults, so that a marker's list costs nothing until it is filled;
+// the rule writes each piece whole.
 struct MarkerPiece {
-    PieceKind kind = PieceKind::Block;
-    PieceOrigin origin = PieceOrigin::Cell;
-    int x = 0, y = 0;
-    int x2 = 0, y2 = 0;
-    int colour = 0;
-    int shadow = -1;
-    int layer = 0;
+    PieceKind kind;
+    PieceOrigin origin;
+    int x, y;
+    int x2, y2;
+    int colour;
+    int shadow; // -1: none
+    int layer;
     SourceRect source;
-    int image = 0;
+    int image;
     PieceText text;
     bool operator==(const MarkerPiece&) const = default;
 };
@@ -60,7 +62,7 @@ struct MarkerPiece {
 constexpr int MaxMarkerPieces = 32;
 
 struct MarkerPieces {
-    std::array<MarkerPiece, MaxMarkerPieces> pieces{};
+    std::array<MarkerPiece, MaxMarkerPieces> pieces; // the first `count` are filled
     int count = 0;
     const MarkerPiece* begin() const { return pieces.data(); }
     const MarkerPiece* end() const { return pieces.data() + count; }
@@ -68,10 +70,11 @@ struct MarkerPieces {
 
 using AngleTable = std::array<int32_t, AngleEntries>;
 
-// The marker of `number` at the counters' moment, in drawing order. `live` is set in the map
-// (field or preview) and enables the motion previews; the panel's sample is not live.
-MarkerPieces objectMarker(int number, const AnimationCounters& clock, bool live, ObjectViewUse use,
-                          const AngleTable& cosTable, const AngleTable& sinTable);
+// Fills `out` with the marker of `number` at the counters' moment, in drawing order. `live` is
+// set in the map (field or preview) and enables the motion previews; the panel's sample is
+// not live.
+void objectMarker(int number, const AnimationCounters& clock, bool live, ObjectViewUse use,
+                  const AngleTable& cosTable, const AngleTable& sinTable, MarkerPieces& out);
 
 // How a circling object (98..113, k = number - 98) moves: bits of k choose the speed (bit 2:
 // 6 degrees a pass, else 3), the direction (bit 0: the angle runs backwards), the phase

@@ -28,7 +28,9 @@ AnimationCounters at(int tick, int angle = 0) {
 
 MarkerPieces marker(int number, const AnimationCounters& clock, bool live = true,
                     ObjectViewUse use = ObjectViewUse::EditField) {
-    return objectMarker(number, clock, live, use, Cos, Sin);
+    MarkerPieces pieces{}; // whole, as the test copies it
+    objectMarker(number, clock, live, use, Cos, Sin, pieces);
+    return pieces;
 }
 
 std::vector<MarkerPiece> piecesOf(const MarkerPieces& m, PieceKind kind) {

@@ -20,17 +20,23 @@ void putArea(int layer, const SourceRect& r, int x, int y) {
     const uint8_t* memory = kit::mapLayer(layer);
     const int width = r.x2 - r.x1 + 1, height = r.y2 - r.y1 + 1;
     if (!memory || width <= 0 || height <= 0 || width * height > MaxBlockPixels) return;
-    Block<32, 32> block{};
+    Block<32, 32> block; // every byte in use is written below
     block[0] = static_cast<uint8_t>(width * 8);
     block[1] = static_cast<uint8_t>((width * 8) >> 8);
     block[2] = static_cast<uint8_t>(height);
+    block[3] = 0;
+    const int first = std::max(r.x1, 0), last = std::min(r.x2, kit::ScreenWidth - 1);
     for (int row = 0; row < height; ++row) {
+        uint8_t* out = block.data() + 4 + row * width;
         const int sy = r.y1 + row;
-        if (sy < 0 || sy >= kit::ScreenHeight) continue;
-        const int first = std::max(r.x1, 0), last = std::min(r.x2, kit::ScreenWidth - 1);
-        if (first > last) continue;
-        std::memcpy(block.data() + 4 + row * width + (first - r.x1),
-                    memory + sy * kit::ScreenWidth + first, static_cast<size_t>(last - first + 1));
+        if (sy < 0 || sy >= kit::ScreenHeight || first > last) {
+            std::memset(out, 0, static_cast<size_t>(width));
+            continue;
+        }
+        std::memset(out, 0, static_cast<size_t>(first - r.x1));
+        std::memcpy(out + (first - r.x1), memory + sy * kit::ScreenWidth + first,
+                    static_cast<size_t>(last - first + 1));
+        std::memset(out + (last - r.x1 + 1), 0, static_cast<size_t>(r.x2 - last));
     }
     kit::put(FrameLayer, x, y, block.data());
 }
@@ -82,8 +88,8 @@ void drawPiece(const LevelData& data, const MarkerPiece& p, int cellX, int cellY
 
 void drawObject(const LevelData& data, const AnimationCounters& clock, ObjectViewUse use, int x,
                 int y, int number, bool live, const ObjectViewPlace& place) {
-    const MarkerPieces pieces =
-        objectMarker(number, clock, live, use, data.cosTable, data.sinTable);
+    MarkerPieces pieces;
+    objectMarker(number, clock, live, use, data.cosTable, data.sinTable, pieces);
     if (pieces.count == 0) return;
     kit::setTransparent();
     kit::setClipBox(place.clipX1, place.clipY1, place.clipX2, place.clipY2);
