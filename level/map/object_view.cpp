@@ -1,7 +1,6 @@
 #include "level/map/object_view.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "kit/kit.h"
 #include "level/controls/drawing.h"
@@ -14,30 +13,13 @@ namespace {
 constexpr int CellSide = 16;
 constexpr int MaxBlockPixels = 32 * 32; // the largest marker picture
 
-// Takes a rectangle of a layer into a small block, row by row (pixels outside the layer are
-// 0, so nothing is drawn for them), and puts it transparently.
+// Takes a rectangle of a layer into a small block (pixels outside the layer are 0, so
+// nothing is drawn for them) and puts it transparently.
 void putArea(int layer, const SourceRect& r, int x, int y) {
-    const uint8_t* memory = kit::mapLayer(layer);
     const int width = r.x2 - r.x1 + 1, height = r.y2 - r.y1 + 1;
-    if (!memory || width <= 0 || height <= 0 || width * height > MaxBlockPixels) return;
-    Block<32, 32> block; // every byte in use is written below
-    block[0] = static_cast<uint8_t>(width * 8);
-    block[1] = static_cast<uint8_t>((width * 8) >> 8);
-    block[2] = static_cast<uint8_t>(height);
-    block[3] = 0;
-    const int first = std::max(r.x1, 0), last = std::min(r.x2, kit::ScreenWidth - 1);
-    for (int row = 0; row < height; ++row) {
-        uint8_t* out = block.data() + 4 + row * width;
-        const int sy = r.y1 + row;
-        if (sy < 0 || sy >= kit::ScreenHeight || first > last) {
-            std::memset(out, 0, static_cast<size_t>(width));
-            continue;
-        }
-        std::memset(out, 0, static_cast<size_t>(first - r.x1));
-        std::memcpy(out + (first - r.x1), memory + sy * kit::ScreenWidth + first,
-                    static_cast<size_t>(last - first + 1));
-        std::memset(out + (last - r.x1 + 1), 0, static_cast<size_t>(r.x2 - last));
-    }
+    if (width <= 0 || height <= 0 || width * height > MaxBlockPixels) return;
+    Block<32, 32> block; // getBlock writes the header and every pixel in use
+    kit::getBlock(layer, r.x1, r.y1, r.x2, r.y2, block.data());
     kit::put(FrameLayer, x, y, block.data());
 }
 
