@@ -66,6 +66,27 @@ n=$(differing "$work/last.png" 16 16 "$work/level91.png" 288 160)
 n=$(differing "$work/last.png" 16 16 "$work/level39.png" 288 160)
 [ "$n" != 0 ] || { echo "the picture does not follow --tick"; failed=1; }
 
+# A level with a background fade and a tile rotation (world A, sector 6, 4, 1 x 1): the colours
+# of the editor's pass 39 too. The editor starts on it through its settings file (words 4, 5).
+cp -r "$work/game" "$work/town"
+printf '\x06\x00\x04\x00' | dd of="$work/town/ZONEEDIT.INI" bs=1 seek=8 conv=notrunc status=none
+cat >"$work/town.scn" <<SCRIPT
+mouse 310 190
+pass 575
+key F1
+pass 32
+dump $work/town-editor.png
+SCRIPT
+(cd "$work/town" && SDL_AUDIODRIVER=dummy "$zoneedit" --headless --script "$work/town.scn" \
+    /NOSOUND) >"$work/editor.txt" 2>&1 || { echo "the editor's run failed"; cat "$work/editor.txt"; exit 1; }
+check "zone2png of the town level" 0 "$zone2png" "$work/town" A 6,4 "$work/town.png" --tick 39
+n=$(differing "$work/town-editor.png" 16 16 "$work/town.png" 0 0)
+[ "$n" = 0 ] || { echo "the faded town level differs from the editor's preview in $n pixels"; failed=1; }
+check "zone2png of the town level a pass later" 0 "$zone2png" "$work/town" A 6,4 "$work/town40.png" \
+    --tick 40
+n=$(differing "$work/town40.png" 0 0 "$work/town.png" 0 0)
+[ "$n" != 0 ] || { echo "the town level's colours do not follow --tick"; failed=1; }
+
 # The layers: all four named is the default; the background alone is another picture.
 check "zone2png all layers named" 0 "$zone2png" "$work/game" 0 2,4 "$work/all.png" --tick 39 \
     --layers bg,plane1,plane0,objects

@@ -16,7 +16,8 @@ struct LevelPictureRequest {
     int sectorX = 0; // any sector the level covers
     int sectorY = 0;
     // The frame the preview draws on this pass after the level is opened: the animation
-    // counters advanced `tick` times, the drifts tick - 1 times. 0 is the level as saved.
+    // counters advanced `tick` times, the drifts tick - 1 times, the colours of that pass's
+    // fades and rotations. 0 is the level as saved.
     long tick = 0;
     level::SectorParts parts;
 };
