@@ -4,17 +4,7 @@
 #   tools-test.sh MKDATA CAS2CXE CXE2WAV WAV2KIT
 set -u
 mkdata=$1 cas2cxe=$2 cxe2wav=$3 wav2kit=$4
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failed=0
-check() { # description, expected exit code, command...
-    local what=$1 expected=$2; shift 2
-    "$@" >"$work/out.txt" 2>&1
-    local status=$?
-    if [ "$status" -ne "$expected" ]; then
-        echo "$what: exit code $status, expected $expected"; cat "$work/out.txt"; failed=1
-    fi
-}
+. "$(dirname "$0")/tool-checks.sh"
 
 "$mkdata" "$work/game" >/dev/null || { echo "starter data failed"; exit 1; }
 check "cas2cxe DEMO1.CAS" 0 "$cas2cxe" "$work/game/MUSIC/DEMO1.CAS" "$work/demo1.cxe"

@@ -5,17 +5,7 @@
 #   zone2png-test.sh MKDATA ZONEEDIT ZONE2PNG
 set -u
 mkdata=$1 zoneedit=$2 zone2png=$3
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failed=0
-check() { # description, expected exit code, command...
-    local what=$1 expected=$2; shift 2
-    "$@" >"$work/out.txt" 2>&1
-    local status=$?
-    if [ "$status" -ne "$expected" ]; then
-        echo "$what: exit code $status, expected $expected"; cat "$work/out.txt"; failed=1
-    fi
-}
+. "$(dirname "$0")/tool-checks.sh"
 # The number of pixels that differ between a 288 x 160 piece of each of two pictures.
 differing() { # picture, x, y, picture, x, y
     convert "$1" -crop "288x160+$2+$3" +repage "$work/a.png"
