@@ -89,8 +89,25 @@ Moment momentOf(const AnimationCounters& clock) {
     return {t, clock.angleTick, (t / 4) % 4, (t / 8) % 4, 16 * ((t % 8) / 4), t % 2 == 1};
 }
 
+// Slopes drawn as lines from the left edge to the right one, several pixels thick downward.
+struct ThickLine {
+    int number;
+    int leftY, rightY;
+    int thickness;
+};
+constexpr ThickLine ThickLines[] = {
+    {17, 0, 7, 3}, {18, 8, 15, 3}, {19, 7, 0, 3}, {20, 15, 8, 3}, {37, 15, 0, 4}, {38, 0, 15, 4},
+};
+constexpr int ThickLineColour = 4;
+
 // Numbers 1..47: plain shapes of the collision layer.
 void shapeMarker(Builder& b, int number) {
+    for (const ThickLine& t : ThickLines) {
+        if (t.number != number) continue;
+        for (int k = 0; k < t.thickness; ++k)
+            b.line(0, t.leftY + k, 15, t.rightY + k, ThickLineColour);
+        return;
+    }
     switch (number) {
     case 1:
         b.box(0, 0, 15, 15, 1);
@@ -141,18 +158,6 @@ void shapeMarker(Builder& b, int number) {
     case 16:
         for (int g = 0; g <= 7; ++g) b.box(2 * g, 15 - g, 2 * g + 1, 15, 1);
         return;
-    case 17:
-        for (int k = 0; k <= 2; ++k) b.line(0, k, 15, 7 + k, 4);
-        return;
-    case 18:
-        for (int k = 0; k <= 2; ++k) b.line(0, 8 + k, 15, 15 + k, 4);
-        return;
-    case 19:
-        for (int k = 0; k <= 2; ++k) b.line(0, 7 + k, 15, k, 4);
-        return;
-    case 20:
-        for (int k = 0; k <= 2; ++k) b.line(0, 15 + k, 15, 8 + k, 4);
-        return;
     case 21:
         b.box(0, 0, 15, 7, 1);
         return;
@@ -179,12 +184,6 @@ void shapeMarker(Builder& b, int number) {
         return;
     case 29:
         b.box(0, 0, 15, 3, 58);
-        return;
-    case 37:
-        for (int k = 0; k <= 3; ++k) b.line(0, 15 + k, 15, k, 4);
-        return;
-    case 38:
-        for (int k = 0; k <= 3; ++k) b.line(0, k, 15, 15 + k, 4);
         return;
     default:
         break;

@@ -151,6 +151,41 @@ TEST(ObjectMarkers, SpriteRingsCountRadiusAndCounter) {
     }
 }
 
+TEST(ObjectMarkers, ShapesAreTheirBoxesAndLines) {
+    struct Case {
+        int number;
+        size_t boxes, lines;
+        MarkerPiece last; // kind, corners and colour of the last piece
+    };
+    const auto box = [](int x1, int y1, int x2, int y2, int colour) {
+        MarkerPiece p{};
+        p.kind = PieceKind::FilledBox;
+        p.x = x1, p.y = y1, p.x2 = x2, p.y2 = y2, p.colour = colour, p.shadow = -1;
+        return p;
+    };
+    const auto line = [&](int x1, int y1, int x2, int y2, int colour) {
+        MarkerPiece p = box(x1, y1, x2, y2, colour);
+        p.kind = PieceKind::Line;
+        return p;
+    };
+    const Case cases[] = {
+        {3, 1, 1, line(0, 0, 15, 0, 3)},      {5, 2, 0, box(5, 0, 10, 15, 20)},
+        {12, 0, 16, line(15, 15, 15, 15, 1)}, {13, 9, 0, box(0, 9, 15, 15, 1)},
+        {16, 8, 0, box(14, 8, 15, 15, 1)},    {17, 0, 3, line(0, 2, 15, 9, 4)},
+        {20, 0, 3, line(0, 17, 15, 10, 4)},   {24, 1, 0, box(8, 0, 15, 15, 1)},
+        {26, 1, 0, box(12, 0, 15, 15, 55)},   {36, 1, 0, box(4, 4, 11, 11, 27)},
+        {37, 0, 4, line(0, 18, 15, 3, 4)},    {38, 0, 4, line(0, 3, 15, 18, 4)},
+        {44, 1, 0, box(1, 1, 14, 14, 19)},
+    };
+    for (const Case& c : cases) {
+        const MarkerPieces m = marker(c.number, at(0));
+        EXPECT_EQ(piecesOf(m, PieceKind::FilledBox).size(), c.boxes) << c.number;
+        EXPECT_EQ(piecesOf(m, PieceKind::Line).size(), c.lines) << c.number;
+        ASSERT_GT(m.count, 0) << c.number;
+        EXPECT_EQ(m.pieces[size_t(m.count - 1)], c.last) << c.number;
+    }
+}
+
 TEST(ObjectMarkers, ThePreviewHidesShapesLiquidMotionAndPlaceholders) {
     const AnimationCounters clock = at(40);
     for (int number = 1; number <= 44; ++number) {

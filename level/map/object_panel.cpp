@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "kit/input/pass_keys.h"
 #include "kit/kit.h"
 #include "level/controls/control_areas.h"
 #include "level/controls/drawing.h"
 #include "level/controls/panel_drawing.h"
+#include "level/map/arrow_key_step.h"
 #include "level/map/object_view.h"
 
 namespace level {
@@ -52,15 +52,8 @@ int applyObjectPanelButton(int currentObject, int button) {
 }
 
 int applyObjectKey(int currentObject, const std::string& key) {
-    struct KeyStep {
-        uint8_t scanCode;
-        int step;
-    };
-    constexpr KeyStep KeySteps[] = {
-        {kit::UpKey, -10}, {kit::LeftKey, -1}, {kit::RightKey, 1}, {kit::DownKey, 10}};
-    for (const KeyStep& k : KeySteps)
-        if (kit::isExtended(key, k.scanCode)) return clampObject(currentObject + k.step);
-    return currentObject;
+    const int step = arrowKeyStep(key);
+    return step == 0 ? currentObject : clampObject(currentObject + step);
 }
 
 void objectPanelInput(Editor& editor) {

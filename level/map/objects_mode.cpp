@@ -1,10 +1,9 @@
 #include "level/map/objects_mode.h"
 
-#include <string_view>
-
 #include "level/controls/control_areas.h"
 #include "level/controls/drawing.h"
 #include "level/map/edit_field.h"
+#include "level/map/flag_buttons.h"
 #include "level/map/object_panel.h"
 #include "level/map/object_view.h"
 #include "level/map/scroll_pad.h"
@@ -13,13 +12,7 @@ namespace level {
 
 namespace {
 
-struct BottomButton {
-    std::string_view text;
-    ControlArea area; // drawn at its top-left corner
-    int toggles;      // EditorState word
-};
-
-constexpr BottomButton Buttons[] = {
+constexpr FlagButton Buttons[] = {
     {"OBJECTS", {25, 24, 184, 82, 193}, ObjectPanelShown},
     {"GRID", {26, 145, 184, 183, 193}, GridShown},
     {"SCROLL", {27, 224, 184, 276, 193}, ScrollPadShown},
@@ -50,17 +43,6 @@ bool fieldInput(Editor& editor) {
     return true;
 }
 
-void bottomButtonInput(Editor& editor) {
-    const InputState& input = editor.input;
-    for (const BottomButton& button : Buttons) {
-        if (hitTest({&button.area, 1}, input, editor.ids, editor.ids.modeHot) == 0) continue;
-        if (input.left == ButtonPressed) {
-            int16_t& flag = editor.data.editorState[button.toggles];
-            flag = flag == 0 ? 1 : 0;
-        }
-    }
-}
-
 } // namespace
 
 bool placeObjectLine(ObjectMap& map, FieldCell from, FieldCell to, uint8_t number) {
@@ -88,7 +70,7 @@ void objectsModeInput(Editor& editor) {
             objectPanelInput(editor);
         else if (inField(x, y))
             placed = fieldInput(editor);
-        bottomButtonInput(editor);
+        flagButtonsInput(editor, Buttons);
     }
     // A drag that leaves the field, or a new press, starts a new line.
     if (!placed) editor.data.mapEditing.trail.painting = false;
@@ -108,9 +90,7 @@ void drawObjectsMode(Editor& editor) {
     }
     drawGrid(state);
     drawFrameBorder();
-    for (const BottomButton& button : Buttons)
-        drawPushButton(button.text, button.area.x1, button.area.y1,
-                       shownPressed(editor.ids, editor.ids.modeHot, button.area.id));
+    drawFlagButtons(editor, Buttons);
     if (state[ObjectPanelShown] != 0) drawObjectPanel(editor);
     if (state[ScrollPadShown] != 0) drawScrollPad(editor);
 }

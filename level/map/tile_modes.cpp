@@ -11,6 +11,7 @@
 #include "level/controls/panel_drawing.h"
 #include "level/map/cell_draw.h"
 #include "level/map/edit_field.h"
+#include "level/map/flag_buttons.h"
 #include "level/map/scroll_pad.h"
 #include "level/map/second_layer_panel.h"
 #include "level/map/tile_clipboard.h"
@@ -24,20 +25,14 @@ namespace {
 constexpr int TileSide = 16;
 constexpr int SelectionColour = 225;
 
-struct BottomButton {
-    std::string_view text;
-    ControlArea area; // drawn at its top-left corner
-    int toggles;      // EditorState word
-};
-
-constexpr BottomButton Mode3Buttons[] = {
+constexpr FlagButton Mode3Buttons[] = {
     {"TILES", {29, 24, 178, 68, 187}, TilePanelShown},
     {"GRID", {30, 145, 178, 183, 187}, GridShown},
     {"SCROLL", {31, 224, 178, 276, 187}, ScrollPadShown},
 };
 constexpr ControlArea OverObjectsBox = {32, 118, 191, 125, 198};
 
-constexpr BottomButton Mode4Buttons[] = {
+constexpr FlagButton Mode4Buttons[] = {
     {"TILES", {29, 24, 178, 68, 187}, TilePanelShown},
     {"OPTIONS", {30, 97, 178, 153, 187}, LayerPanelShown},
     {"GRID", {31, 175, 178, 213, 187}, GridShown},
@@ -48,7 +43,7 @@ int editedPlane(const Editor& editor) {
     return editor.data.editorState[CurrentMode] - 3;
 }
 
-std::span<const BottomButton> bottomButtons(const Editor& editor) {
+std::span<const FlagButton> bottomButtons(const Editor& editor) {
     if (editedPlane(editor) == 0) return Mode3Buttons;
     return Mode4Buttons;
 }
@@ -102,13 +97,7 @@ bool fieldInput(Editor& editor, int plane) {
 
 void bottomButtonInput(Editor& editor) {
     InputState& input = editor.input;
-    for (const BottomButton& button : bottomButtons(editor)) {
-        if (hitTest({&button.area, 1}, input, editor.ids, editor.ids.modeHot) == 0) continue;
-        if (input.left == ButtonPressed) {
-            int16_t& flag = editor.data.editorState[button.toggles];
-            flag = flag == 0 ? 1 : 0;
-        }
-    }
+    flagButtonsInput(editor, bottomButtons(editor));
     if (editedPlane(editor) != 0) return;
     if (hitTest({&OverObjectsBox, 1}, input, editor.ids, editor.ids.modeHot) != 0 &&
         input.left == ButtonPressed) {
@@ -144,9 +133,7 @@ void drawSelection(const Editor& editor) {
 }
 
 void drawBottomButtons(const Editor& editor) {
-    for (const BottomButton& button : bottomButtons(editor))
-        drawPushButton(button.text, button.area.x1, button.area.y1,
-                       shownPressed(editor.ids, editor.ids.modeHot, button.area.id));
+    drawFlagButtons(editor, bottomButtons(editor));
     if (editedPlane(editor) != 0) return;
     kit::filledBox(FrameLayer, 24, 190, 127, 198, 7);
     shadowText("Draw over objects:", 25, 191, 6, 4);

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "kit/input/pass_keys.h"
+#include "level/map/arrow_key_step.h"
 #include "level/map/cell_code.h"
 
 namespace level {
@@ -34,15 +34,8 @@ int applyTilePanelButton(int currentCell, int button) {
 }
 
 int applyCellKey(int currentCell, const std::string& key) {
-    struct KeyStep {
-        uint8_t scanCode;
-        int step;
-    };
-    constexpr KeyStep KeySteps[] = {
-        {kit::UpKey, -10}, {kit::LeftKey, -1}, {kit::RightKey, 1}, {kit::DownKey, 10}};
-    for (const KeyStep& k : KeySteps)
-        if (kit::isExtended(key, k.scanCode)) return clampCell(currentCell + k.step);
-    return currentCell;
+    const int step = arrowKeyStep(key);
+    return step == 0 ? currentCell : clampCell(currentCell + step);
 }
 
 } // namespace level
