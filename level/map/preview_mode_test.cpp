@@ -1,0 +1,102 @@
+#include "level/map/preview_mode.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "kit/kit.h"
+#include "level/controls/drawing.h"
+#include "level/map/sector_view.h"
+
+namespace level {
+namespace {
+
+class PreviewModeTest : public testing::Test {
+  protected:
+    void SetUp() override {
+        editor = std::make_unique<Editor>();
+        LevelData& data = editor->data;
+        data.cosTable[0] = 1024;
+        data.settings[SectorsAcross] = 2;
+        data.settings[SectorsDown] = 1;
+        data.editorState[CurrentWorld] = 0;
+        data.settings[LevelSectorX] = 4; // demo 1
+        data.settings[LevelSectorY] = 5;
+    }
+    void TearDown() override {
+        if (kit::isOpen()) kit::close();
+    }
+    // One pass of the mode's input with the pointer at (x, y); the shell clears the hot id
+    // every pass and the active id while the left button is up.
+    void pass(int x, int y, int left, int right) {
+        editor->ids.modeHot = 0;
+        if (left == ButtonUp) editor->ids.active = 0;
+        editor->input.pointerX = x;
+        editor->input.pointerY = y;
+        editor->input.left = left;
+        editor->input.right = right;
+        previewModeInput(*editor);
+    }
+    int previewX() const { return editor->data.editorState[PreviewX]; }
+    std::unique_ptr<Editor> editor;
+};
+
+TEST_F(PreviewModeTest, TheViewMovesOnlyWhileTheLeftButtonHoldsOnTheField) {
+    pass(303, 96, ButtonPressed, ButtonUp);
+    EXPECT_EQ(editor->ids.modeHot, PreviewFieldId);
+    EXPECT_EQ(editor->ids.active, PreviewFieldId);
+    EXPECT_EQ(previewX(), 143);
+    pass(303, 96, ButtonHeld, ButtonUp);
+    EXPECT_EQ(previewX(), 286);
+    pass(310, 96, ButtonHeld, ButtonUp); // off the field: not hot, no move
+    EXPECT_EQ(previewX(), 286);
+    pass(303, 96, ButtonUp, ButtonUp);
+    EXPECT_EQ(previewX(), 286);
+    pass(303, 180, ButtonPressed, ButtonUp); // a press below the field does not start a drag
+    pass(303, 96, ButtonHeld, ButtonUp);
+    EXPECT_EQ(previewX(), 286);
+    EXPECT_FALSE(editor->data.unsavedChanges); // the view is no level data
+}
+
+TEST_F(PreviewModeTest, RightClickSetsTheDemoStartInDemoLevelsOnly) {
+    editor->data.editorState[PreviewX] = 16 * 40; // view at pixel 40
+    pass(60, 70, ButtonUp, ButtonPressed);
+    // (40 + 60) AND 0x7FF0 = 96, 70 AND 0x7FF0 = 64: map cell (5, 3)
+    EXPECT_EQ(demoStart(editor->data.demoVariables, 1).x, 96);
+    EXPECT_EQ(demoStart(editor->data.demoVariables, 1).y, 64);
+    EXPECT_TRUE(editor->data.unsavedChanges);
+    editor->data.unsavedChanges = false;
+    pass(100, 100, ButtonUp, ButtonHeld); // held: only the first pass counts
+    EXPECT_EQ(demoStart(editor->data.demoVariables, 1).x, 96);
+    pass(100, 180, ButtonUp, ButtonPressed); // not on the field
+    EXPECT_EQ(demoStart(editor->data.demoVariables, 1).x, 96);
+    editor->data.settings[LevelSectorX] = 10; // outside the demo levels
+    pass(100, 100, ButtonUp, ButtonPressed);
+    for (int k = 0; k < Demos; ++k)
+        EXPECT_EQ(demoStart(editor->data.demoVariables, k).x, k == 1 ? 96 : 0) << k;
+    EXPECT_FALSE(editor->data.unsavedChanges);
+}
+
+TEST_F(PreviewModeTest, ShowingBackGFoldsTheDepthAndCountsAsAChange) {
+    ASSERT_EQ(kit::init(EditorLayers, 0, 0), 0);
+    ASSERT_EQ(kit::allocBaseLayer(FrameLayer), 0);
+    LevelSettings& s = editor->data.settings;
+    s[SecondLayerMode] = BackSecondLayer;
+    s[SecondLayerDepth] = 8;
+    drawPreviewMode(*editor);
+    EXPECT_EQ(s[SecondLayerDepth], 8);
+    EXPECT_FALSE(editor->data.unsavedChanges);
+    s[SecondLayerDepth] = 20;
+    drawPreviewMode(*editor);
+    EXPECT_EQ(s[SecondLayerDepth], 3);
+    EXPECT_TRUE(editor->data.unsavedChanges);
+    editor->data.unsavedChanges = false;
+    s[SecondLayerMode] = FrontSecondLayer; // in front the depth is 16..255 and stays
+    s[SecondLayerDepth] = 20;
+    drawPreviewMode(*editor);
+    EXPECT_EQ(s[SecondLayerDepth], 20);
+    EXPECT_FALSE(editor->data.unsavedChanges);
+}
+
+} // namespace
+} // namespace level
