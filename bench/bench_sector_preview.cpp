@@ -1,7 +1,8 @@
-// The sector preview at its heaviest: the background in depth scroll, the second layer in
-// front drifting, both tile layers full of blend cells, an object marker in each of the
-// 20 x 12 cells it draws and the heroine. One headless pass of the level editor in mode 1, and
-// the composition alone. The pass must stay under 2 % of a frame (1/70 s: 286 us). Then
+// The sector preview with everything in it: the background in depth scroll, the second layer
+// in front drifting, the main layer full of blend cells, an object marker in each of the
+// 20 x 12 cells it draws and the heroine; /1 has the second layer full of blend cells too,
+// /0 of plain transparent tiles. One headless pass of the level editor in mode 1, and the
+// composition alone. The pass must stay under 2 % of a frame (1/70 s: 286 us). Then
 // zone2png's drawing of the starter data's 4 x 4-sector level, start-up reads included.
 #include <benchmark/benchmark.h>
 
@@ -26,17 +27,20 @@ struct BusyPreview {
     level::Editor* editor = starter.editor.get();
     std::string& error = starter.error;
 
-    bool open() {
+    // The second layer full of blend cells too, or of plain transparent ones (code 2).
+    bool open(bool blendSecondLayer) {
         if (!starter.open()) return false;
         level::renderTileSet(editor->data);
         level::computeBlendTable(editor->data);
         level::LevelData& data = editor->data;
         data.editorState[level::CurrentMode] = 1; // the starter level is a demo level
         // Code 744 blends image 82, which is made of translucent colour 129 and one plain one.
-        for (int plane = 0; plane < level::TilePlanes; ++plane)
-            for (int row = 0; row < 40; ++row)
-                for (int column = 0; column < 72; ++column)
-                    level::tileCell(data.tileMap, plane, column, row) = 744;
+        for (int row = 0; row < 40; ++row) {
+            for (int column = 0; column < 72; ++column) {
+                level::tileCell(data.tileMap, 0, column, row) = 744;
+                level::tileCell(data.tileMap, 1, column, row) = blendSecondLayer ? 744 : 2;
+            }
+        }
         // A marker in every cell, numbers 48..255 in turn.
         for (int row = -1; row <= 40; ++row)
             for (int column = -1; column <= 72; ++column)
@@ -58,7 +62,7 @@ struct BusyPreview {
 
 void BM_PreviewPassFullOfBlendCells(benchmark::State& state) {
     BusyPreview busy;
-    if (!busy.open()) {
+    if (!busy.open(state.range(0) != 0)) {
         state.SkipWithError(("the level editor did not start: " + busy.error).c_str());
         return;
     }
@@ -68,11 +72,11 @@ void BM_PreviewPassFullOfBlendCells(benchmark::State& state) {
         benchmark::DoNotOptimize(kit::mapLayer(kit::Screen));
     }
 }
-BENCHMARK(BM_PreviewPassFullOfBlendCells)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PreviewPassFullOfBlendCells)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 void BM_SectorViewFullOfBlendCells(benchmark::State& state) {
     BusyPreview busy;
-    if (!busy.open()) {
+    if (!busy.open(state.range(0) != 0)) {
         state.SkipWithError(("the level editor did not start: " + busy.error).c_str());
         return;
     }
@@ -83,7 +87,7 @@ void BM_SectorViewFullOfBlendCells(benchmark::State& state) {
         benchmark::DoNotOptimize(kit::mapLayer(level::FrameLayer));
     }
 }
-BENCHMARK(BM_SectorViewFullOfBlendCells)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SectorViewFullOfBlendCells)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 void BM_Zone2pngFourByFourLevel(benchmark::State& state) {
     // zone2png opens and closes the kit itself: only the starter data's folder is needed.
