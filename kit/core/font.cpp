@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstring>
 
 namespace kit {
 
@@ -18,6 +20,24 @@ constexpr int MaxGlyphHeight = 8;
 std::array<uint8_t, GlyphBytes> glyphs{};
 std::array<uint8_t, 256> widths{};
 int glyphHeight = 0;
+
+// Row byte -> the eight pixels it sets as byte masks, leftmost pixel in the lowest byte.
+constexpr std::array<uint64_t, 256> RowMasks = [] {
+    std::array<uint64_t, 256> masks{};
+    for (int bits = 0; bits < 256; ++bits)
+        for (int column = 0; column < 8; ++column)
+            if (bits & (0x80 >> column)) masks[size_t(bits)] |= uint64_t{0xFF} << (8 * column);
+    return masks;
+}();
+
+// Draws one glyph row whose eight pixels all lie inside the clip box, eight bytes at once.
+void drawWholeRow(uint8_t* at, uint8_t bits, uint8_t colour) {
+    const uint64_t mask = RowMasks[bits];
+    uint64_t pixels;
+    std::memcpy(&pixels, at, 8);
+    pixels = (pixels & ~mask) | (mask & (0x0101010101010101ULL * colour));
+    std::memcpy(at, &pixels, 8);
+}
 
 } // namespace
 
@@ -49,6 +69,13 @@ void print(int layer, std::string_view text, int x, int y, int colour) {
             const long long py = static_cast<long long>(y) + row;
             const uint8_t bits = glyphs[code * 8 + row];
             if (bits == 0) continue;
+            if constexpr (std::endian::native == std::endian::little) {
+                if (py >= clip.y1 && py <= clip.y2 && penX >= clip.x1 && penX + 7 <= clip.x2) {
+                    drawWholeRow(memory + py * ScreenWidth + penX, bits,
+                                 static_cast<uint8_t>(colour));
+                    continue;
+                }
+            }
             for (int column = 0; column < 8; ++column) {
                 const long long px = penX + column;
                 // The clip box always lies inside the screen.

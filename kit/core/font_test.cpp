@@ -40,6 +40,24 @@ TEST_F(Font, PrintsGlyphsAdvancingByTheirWidth) {
     EXPECT_EQ(count(1, 7), 7);
 }
 
+TEST_F(Font, GlyphsLeaveTheBackgroundBetweenTheirPixels) {
+    write("SMALL.FNT", fontFile(8));
+    ASSERT_EQ(kit::loadFont("SMALL.FNT"), 0);
+    kit::filledBox(3, 0, 0, 319, 199, 5);
+    kit::print(3, "A", 20, 30, 7);
+    const int row0[] = {7, 7, 7, 5, 5, 5, 5, 5};
+    for (int column = 0; column < 8; ++column) {
+        EXPECT_EQ(kit::getByte(3, 20 + column, 30), row0[column]) << column;
+        EXPECT_EQ(kit::getByte(3, 20 + column, 31), 5) << column;
+        EXPECT_EQ(kit::getByte(3, 20 + column, 37), 7) << column;
+    }
+    kit::setClipBox(0, 0, 21, 199); // the glyph's box reaches past the clip box
+    kit::print(4, "A", 20, 30, 7);
+    EXPECT_EQ(kit::getByte(4, 21, 30), 7);
+    EXPECT_EQ(kit::getByte(4, 22, 30), 0);
+    EXPECT_EQ(count(4, 7), 2 + 2 + 2); // columns 20 and 21 of rows 0, 2 and 7
+}
+
 TEST_F(Font, CentreXCentresOnTheScreen) {
     write("SMALL.FNT", fontFile(3));
     ASSERT_EQ(kit::loadFont("SMALL.FNT"), 0);
