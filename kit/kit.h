@@ -2,7 +2,9 @@
 // Program code includes this header only; it never sees SDL or the backends.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -250,5 +252,15 @@ int loadImage(int layer, int x, int y, std::string_view file, uint8_t* palette, 
 // Copies the layer to the screen and writes the 64007-byte screen dump. Writes to a temporary
 // file first, so a failed write leaves the old file as it was. Returns 0 when done.
 int dumpLayer(int layer, std::string_view file);
+// Several dumps written as one: every temporary is written first, and only when all of them
+// are complete are they renamed over their files, so a failure before that point leaves every
+// old file as it was. Each layer goes through the screen in turn, as with dumpLayer. Returns 0
+// when done, else the status, with `failed` set to the index of the dump that could not be
+// written (a failure of the renames themselves, which is rare, keeps the files renamed before).
+struct LayerDump {
+    int layer;
+    std::string_view file;
+};
+int dumpLayers(std::span<const LayerDump> dumps, size_t* failed);
 
 } // namespace kit

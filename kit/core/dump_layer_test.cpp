@@ -69,6 +69,39 @@ TEST_F(DumpLayer, FailedWriteKeepsTheOldFileAndLeavesNoTemporary) {
     EXPECT_EQ(filesIn("."), 1u);
 }
 
+TEST_F(DumpLayer, SeveralDumpsAreWrittenTogether) {
+    fillPattern(1);
+    fillPattern(2);
+    kit::mapLayer(2)[5] = 99;
+    write("A.MAP", std::vector<uint8_t>(10, 1));
+    const kit::LayerDump dumps[] = {{1, "A.MAP"}, {2, "B.MAP"}};
+    size_t failed = 7;
+    ASSERT_EQ(kit::dumpLayers(dumps, &failed), 0);
+    EXPECT_EQ(failed, 7u);
+    const std::vector<uint8_t> a = read("A.MAP"), b = read("B.MAP");
+    ASSERT_EQ(a.size(), 64007u);
+    ASSERT_EQ(b.size(), 64007u);
+    EXPECT_TRUE(std::equal(kit::mapLayer(1), kit::mapLayer(1) + kit::LayerSize, a.begin() + 7));
+    EXPECT_TRUE(std::equal(kit::mapLayer(2), kit::mapLayer(2) + kit::LayerSize, b.begin() + 7));
+    EXPECT_EQ(filesIn("."), 2u);
+}
+
+TEST_F(DumpLayer, OneDumpThatCannotBeWrittenLeavesEveryOldFile) {
+    const std::vector<uint8_t> oldA(10, 1), oldC(20, 3);
+    write("A.MAP", oldA);
+    write("C.MAP", oldC);
+    std::filesystem::permissions("C.MAP", std::filesystem::perms::owner_read);
+    fillPattern(1);
+    const kit::LayerDump dumps[] = {{1, "A.MAP"}, {1, "B.MAP"}, {1, "C.MAP"}, {1, "D.MAP"}};
+    size_t failed = 0;
+    EXPECT_EQ(kit::dumpLayers(dumps, &failed), static_cast<int>(Status::FileWriteError));
+    EXPECT_EQ(failed, 2u);
+    EXPECT_EQ(read("A.MAP"), oldA);
+    EXPECT_EQ(read("C.MAP"), oldC);
+    EXPECT_FALSE(std::filesystem::exists("B.MAP"));
+    EXPECT_EQ(filesIn("."), 2u); // no temporary left behind
+}
+
 TEST_F(DumpLayer, InvalidLayerWritesNothing) {
     EXPECT_EQ(kit::dumpLayer(42, "X.MAP"), static_cast<int>(Status::BadLayer));
     EXPECT_EQ(filesIn("."), 0u);

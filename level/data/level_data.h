@@ -112,6 +112,9 @@ struct LevelData {
     // Set by every change to what F10 saves (level data, pictures, palettes, demo records)
     // and cleared when all of it has been saved or loaded: leaving with changes asks first.
     bool unsavedChanges = false;
+    // Set while the map planes in memory hold a level record or cells that a failed save did
+    // not get to disk; cleared by a complete save and by loading the world's planes.
+    bool planesUnsaved = false;
 };
 
 // Every edit of saved data goes through here, so the exit question cannot miss one.

@@ -46,13 +46,6 @@ bool loadPicture(int layer, std::string_view file) {
     return true;
 }
 
-bool dumpPicture(int layer, std::string_view file) {
-    if (kit::dumpLayer(layer, file) != 0) {
-        return fatalError("Unable to write file: " + std::string(file));
-    }
-    return true;
-}
-
 uint8_t* layerBytes(int layer) {
     uint8_t* bytes = kit::mapLayer(layer);
     assert(bytes != nullptr);

@@ -1,4 +1,4 @@
-// Names of the level editor's picture files, and loading and dumping them whole into layers.
+// Names of the level editor's picture files, and loading them whole into layers.
 #pragma once
 
 #include <cstdint>
@@ -24,10 +24,6 @@ std::string tileSetFile(const LevelSettings& settings);    // "TILES\07.TIL"
 // Loads the picture at (0, 0) of the layer; a failure is the fatal error
 // "Unable to open file: " + file. Returns false after a fatal error.
 bool loadPicture(int layer, std::string_view file);
-// Writes the layer as a 64007-byte screen dump (through the screen, as the kit does). The
-// kit writes a temporary file and renames it, so a failed write leaves the old file as it
-// was; the failure is the fatal error "Unable to write file: " + file.
-bool dumpPicture(int layer, std::string_view file);
 
 // The 64000 bytes of an allocated layer.
 uint8_t* layerBytes(int layer);

@@ -322,8 +322,9 @@ TEST_F(TestWorld, SaveIntoAMissingFolderNamesTheFile) {
     std::filesystem::remove_all(folder / "BITS");
     EXPECT_FALSE(saveEverything(*data));
     EXPECT_EQ(fatalMessages(), std::vector<std::string>{"Unable to write file: BITS\\07.BIT"});
-    EXPECT_TRUE(readFile(folder / "MAPS/A2.MAP") != textPlaneBefore) << "the maps come first";
-    EXPECT_TRUE(readFile(folder / "SAVEDATA.SAV") == saveDataBefore) << "nothing after the failure";
+    EXPECT_TRUE(readFile(folder / "MAPS/A2.MAP") == textPlaneBefore) << "the files go together";
+    EXPECT_TRUE(readFile(folder / "SAVEDATA.SAV") == saveDataBefore);
+    EXPECT_TRUE(data->planesUnsaved);
 }
 
 using TestWorldDeathTest = TestWorld;

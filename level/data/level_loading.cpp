@@ -21,6 +21,7 @@ bool loadWorld(LevelData& data, char letter) {
     for (int plane = 0; plane < MapPlanes; ++plane) {
         if (!loadPicture(MapPlaneLayer + plane, mapFile(letter, plane))) return false;
     }
+    data.planesUnsaved = false;
     return true;
 }
 

@@ -7,11 +7,11 @@
 namespace level {
 
 // The file part of the save: the level's record into every sector it covers, its cells
-// into planes 0..4, each plane dumped to its MAP file, colours 64..127 into rows 197..199
-// of layer 11 and the BIT file, colours 128..191 into layer 12 and the TIL file, the demo
-// variables into layer 5 and SAVEDATA.SAV. Each file is replaced whole or not at all; the
-// first failed write is fatal ("Unable to write file: " + name) and later files are not
-// touched. Returns false after a fatal error.
+// into planes 0..4, colours 64..127 into rows 197..199 of layer 11, colours 128..191 into
+// layer 12, the demo variables into layer 5; then the five MAP files, the BIT file, the TIL
+// file and SAVEDATA.SAV are written together: all of them or, when one cannot be written,
+// none ("Unable to write file: " + its name, fatal unless the caller keeps running). Returns
+// false after a fatal error.
 bool writeLevelFiles(LevelData& data);
 
 // The whole save as the editor does it: the working palette blacked out, the files, and the

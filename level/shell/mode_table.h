@@ -17,7 +17,4 @@ struct ModeSteps {
 
 extern const std::array<ModeSteps, ModeCount> Modes;
 
-// Modes whose screens are still to come show the frame border and their title.
-void drawModeTitle(Editor& editor);
-
 } // namespace level

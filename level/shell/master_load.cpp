@@ -1,0 +1,116 @@
+#include "level/shell/master_load.h"
+
+#include <string>
+
+#include "level/data/level_loading.h"
+#include "level/data/level_music.h"
+#include "level/data/load_snapshot.h"
+#include "level/data/master_choices.h"
+#include "level/data/world.h"
+#include "level/palette/blend_table.h"
+#include "level/shell/keep_running.h"
+#include "level/shell/tile_set_render.h"
+
+namespace level {
+
+namespace {
+
+// Runs the file part of a load; on a failure everything it changed is put back and the
+// message shown. True when it went through.
+template <typename Load> bool loadOrTakeBack(Editor& editor, Load&& load) {
+    const LoadSnapshot snapshot = takeLoadSnapshot(editor.data);
+    const std::string failure = keepRunning(load);
+    if (failure.empty()) return true;
+    restoreLoadSnapshot(editor.data, snapshot);
+    startNotice(editor.notice, failure);
+    return false;
+}
+
+// A level whose music character is none of the 36 has no music: what played stops.
+void loadLevelMusicOf(Editor& editor) {
+    LevelData& data = editor.data;
+    if (musicChoice(data.settings[MusicName]) == NoMusicChoice) {
+        if (data.music.soundPresent) stopMusic(data.music);
+        return;
+    }
+    const std::string failure = loadMusic(data.music, data.settings[MusicName], data.pitchTable);
+    if (!failure.empty()) startNotice(editor.notice, failure);
+}
+
+bool readRoomFiles(LevelData& data) {
+    if (!loadDemoVariables(data)) return false;
+    EditorState& state = data.editorState;
+    const int world = state[CurrentWorld];
+    loadLevel(data, state[selectedSectorX(world)], state[selectedSectorY(world)]);
+    state[ChosenBackground] = static_cast<int16_t>(pictureNumber(data.settings, BackgroundDigit1));
+    state[ChosenTileSet] = static_cast<int16_t>(pictureNumber(data.settings, TileSetDigit1));
+    state[ChosenMusic] = static_cast<int16_t>(musicChoice(data.settings[MusicName]));
+    return loadBackground(data) && loadTileSet(data);
+}
+
+void finishRoomLoad(Editor& editor) {
+    LevelData& data = editor.data;
+    renderTileSet(data);
+    loadLevelMusicOf(editor);
+    computeBlendTable(data);
+    // Everything the level is made of now matches the disk, unless a failed save left the
+    // planes in memory ahead of it.
+    data.unsavedChanges = data.planesUnsaved;
+}
+
+// The chosen number into the two digits and the picture loaded. True when it was loaded.
+bool loadChosenPicture(Editor& editor, int chosenWord, int firstDigit,
+                       bool (*loadPicture)(LevelData&)) {
+    LevelData& data = editor.data;
+    const int number = data.editorState[static_cast<size_t>(chosenWord)];
+    // A number outside the list (a damaged settings file) loads nothing until an arrow
+    // brings it back into range.
+    if (number < 0 || number >= PictureChoices) return false;
+    const LevelSettings before = data.settings;
+    const auto load = [&] {
+        setPictureNumber(data.settings, firstDigit, number);
+        return loadPicture(data);
+    };
+    if (!loadOrTakeBack(editor, load)) return false;
+    if (data.settings != before) markChanged(data);
+    return true;
+}
+
+} // namespace
+
+void loadRoomData(Editor& editor) {
+    if (loadOrTakeBack(editor, [&] { return readRoomFiles(editor.data); })) finishRoomLoad(editor);
+}
+
+void loadEverything(Editor& editor) {
+    LevelData& data = editor.data;
+    const int world = data.editorState[HighlightedWorld];
+    // The list has five rows; a highlighted row read from a damaged settings file names none.
+    if (!isWorld(world)) return;
+    const auto load = [&] { return loadWorld(data, worldLetter(world)) && readRoomFiles(data); };
+    if (loadOrTakeBack(editor, load)) finishRoomLoad(editor);
+}
+
+void loadChosenBackground(Editor& editor) {
+    if (loadChosenPicture(editor, ChosenBackground, BackgroundDigit1, loadBackground))
+        computeBlendTable(editor.data);
+}
+
+void loadChosenTileSet(Editor& editor) {
+    if (!loadChosenPicture(editor, ChosenTileSet, TileSetDigit1, loadTileSet)) return;
+    renderTileSet(editor.data);
+    computeBlendTable(editor.data);
+}
+
+void loadChosenMusic(Editor& editor) {
+    LevelData& data = editor.data;
+    const int choice = data.editorState[ChosenMusic];
+    // No character is chosen until an arrow has picked one.
+    if (choice < 0 || choice >= MusicChoices) return;
+    const int character = musicCharacter(choice);
+    if (data.settings[MusicName] != character) markChanged(data);
+    data.settings[MusicName] = static_cast<int16_t>(character);
+    loadLevelMusicOf(editor);
+}
+
+} // namespace level
