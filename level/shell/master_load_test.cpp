@@ -1,0 +1,234 @@
+#include "level/shell/master_load.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+#include "kit/kit.h"
+#include "level/controls/drawing.h"
+#include "level/data/level_files.h"
+#include "level/data/level_loading.h"
+#include "level/data/map_planes.h"
+#include "level/data/master_choices.h"
+#include "level/data/test_world.h"
+#include "level/palette/blend_table.h"
+#include "level/shell/global_keys.h"
+#include "level/shell/tile_set_render.h"
+#include "tools/mkdata/starter_data.h"
+
+namespace level {
+namespace {
+
+namespace fs = std::filesystem;
+using test::fatalMessages;
+using test::readFile;
+
+// The files a save writes while the first starter level (world A, background and tile set
+// 00) is loaded.
+const std::vector<std::string> SavedFiles = {
+    "MAPS/A0.MAP", "MAPS/A1.MAP", "MAPS/A2.MAP",  "MAPS/A3.MAP",
+    "MAPS/A4.MAP", "BITS/00.BIT", "TILES/00.TIL", "SAVEDATA.SAV",
+};
+
+// The starter game directory with the editor started up in it, as zoneedit starts.
+class MasterLoad : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        previous = fs::current_path();
+        folder = fs::temp_directory_path() /
+                 ("master_load_test_" + std::to_string(::getpid()) + "_" +
+                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(folder);
+        ASSERT_EQ(mkdata::writeStarterData(folder.string()), "");
+        fs::current_path(folder);
+        ASSERT_EQ(kit::init(EditorLayers, 0, 0), 0);
+        ASSERT_EQ(kit::allocBaseLayer(FrameLayer), 0);
+        fatalMessages().clear();
+        setFatalHandler(test::recordFatal);
+        editor = std::make_unique<Editor>();
+        ASSERT_TRUE(loadStartupData(editor->data));
+        renderTileSet(editor->data);
+        computeBlendTable(editor->data);
+        ASSERT_EQ(editor->data.text, "Mira's first run");
+    }
+    void TearDown() override {
+        setFatalHandler(nullptr);
+        kit::close();
+        fs::current_path(previous);
+        fs::remove_all(folder);
+    }
+
+    std::map<std::string, std::vector<uint8_t>> savedFiles() const {
+        std::map<std::string, std::vector<uint8_t>> files;
+        for (const std::string& name : SavedFiles) files[name] = readFile(folder / name);
+        return files;
+    }
+    void selectSector(int x, int y) {
+        editor->data.editorState[selectedSectorX(0)] = static_cast<int16_t>(x);
+        editor->data.editorState[selectedSectorY(0)] = static_cast<int16_t>(y);
+    }
+    std::vector<uint8_t> layer(int n) const {
+        const uint8_t* bytes = kit::mapLayer(n);
+        return {bytes, bytes + kit::LayerSize};
+    }
+
+    fs::path previous, folder;
+    std::unique_ptr<Editor> editor;
+};
+
+TEST_F(MasterLoad, SaveReloadSaveGivesByteIdenticalFiles) {
+    LevelData& data = editor->data;
+    data.text = "Mira's second run";
+    markChanged(data);
+    saveFromKey(*editor);
+    EXPECT_EQ(editor->notice.text, SavedNotice);
+    EXPECT_FALSE(data.unsavedChanges);
+    const auto first = savedFiles();
+    for (const auto& [name, bytes] : first) EXPECT_EQ(bytes.size(), 64007u) << name;
+
+    // A different level in memory first, so the reload has to bring everything back.
+    selectSector(6, 4);
+    loadRoomData(*editor);
+    ASSERT_EQ(data.text, "Rooftop dash");
+    selectSector(2, 4);
+    data.editorState[HighlightedWorld] = 0;
+    loadEverything(*editor);
+    EXPECT_EQ(data.text, "Mira's second run");
+    EXPECT_FALSE(data.unsavedChanges);
+    saveFromKey(*editor);
+    EXPECT_TRUE(savedFiles() == first) << "the reloaded level saved differently";
+    EXPECT_TRUE(fatalMessages().empty());
+}
+
+TEST_F(MasterLoad, LoadRoomDataTakesTheSelectedLevelWithItsPicturesAndChoices) {
+    LevelData& data = editor->data;
+    selectSector(6, 4); // "Rooftop dash": background and tile set 02, music "2"
+    data.text = "edited";
+    markChanged(data);
+    loadRoomData(*editor);
+    EXPECT_EQ(data.text, "Rooftop dash");
+    EXPECT_EQ(data.settings[LevelSectorX], 6);
+    EXPECT_EQ(data.settings[LevelSectorY], 4);
+    EXPECT_EQ(data.editorState[ChosenBackground], 2);
+    EXPECT_EQ(data.editorState[ChosenTileSet], 2);
+    EXPECT_EQ(data.editorState[ChosenMusic], 2);
+    EXPECT_FALSE(data.unsavedChanges) << "the loaded level is what the files hold";
+
+    int width = 0, height = 0;
+    uint8_t unused[768];
+    ASSERT_EQ(kit::loadImage(13, 0, 0, "BITS\\02.BIT", unused, &width, &height), 0);
+    EXPECT_TRUE(layer(13) == layer(BackgroundLayer));
+    ASSERT_EQ(kit::loadImage(13, 0, 0, "TILES\\02.TIL", unused, &width, &height), 0);
+    EXPECT_TRUE(layer(13) == layer(TileSetLayer));
+    const uint8_t* tiles = kit::mapLayer(13);
+    // Base colour 128 + c is the tile set's palette rows; the working palette shows it too.
+    for (int c = 0; c < PictureColours; c += 9) {
+        const size_t entry = static_cast<size_t>(TileSetFirstColour + c) * 3;
+        EXPECT_EQ(data.basePalette[entry], tiles[PaletteRowsTop * 320 + c]) << c;
+        EXPECT_EQ(data.workPalette[entry], data.basePalette[entry]) << c;
+    }
+    // The render cut the new tile set: image 1 is its top-left block.
+    EXPECT_EQ(data.tileImages[0][4], tiles[0]);
+    EXPECT_EQ(data.tileImages[0][4 + 17], tiles[321]);
+}
+
+TEST_F(MasterLoad, LoadEverythingReadsTheHighlightedWorldFromDisk) {
+    LevelData& data = editor->data;
+    data.editorState[HighlightedWorld] = 3;
+    loadEverything(*editor);
+    EXPECT_EQ(data.editorState[CurrentWorld], 3);
+    EXPECT_EQ(data.text, "Cinder run");
+    EXPECT_EQ(data.settings[SectorsAcross], 4);
+    int width = 0, height = 0;
+    uint8_t unused[768];
+    ASSERT_EQ(kit::loadImage(13, 0, 0, "MAPS\\D0.MAP", unused, &width, &height), 0);
+    EXPECT_TRUE(layer(13) == layer(MapPlaneLayer));
+}
+
+TEST_F(MasterLoad, ALoadThatFailsIsTakenBackAndShown) {
+    LevelData& data = editor->data;
+    data.text = "edited";
+    markChanged(data);
+    const LevelData before = data;
+    const auto background = layer(BackgroundLayer), plane0 = layer(MapPlaneLayer);
+    fs::remove(folder / "TILES/02.TIL");
+    selectSector(6, 4);
+    loadRoomData(*editor);
+    EXPECT_EQ(editor->notice.text, "Unable to open file: TILES\\02.TIL");
+    EXPECT_EQ(data.text, "edited");
+    EXPECT_TRUE(data.settings == before.settings);
+    EXPECT_TRUE(data.basePalette == before.basePalette);
+    EXPECT_TRUE(data.workPalette == before.workPalette);
+    EXPECT_TRUE(data.tileMap.cells == before.tileMap.cells);
+    EXPECT_EQ(data.editorState[ChosenBackground], before.editorState[ChosenBackground]);
+    EXPECT_TRUE(data.unsavedChanges);
+    EXPECT_TRUE(layer(BackgroundLayer) == background) << "the background loaded before the failure";
+
+    fs::remove(folder / "MAPS/B3.MAP");
+    data.editorState[HighlightedWorld] = 1;
+    loadEverything(*editor);
+    EXPECT_EQ(editor->notice.text, "Unable to open file: MAPS\\B3.MAP");
+    EXPECT_EQ(data.editorState[CurrentWorld], 0);
+    EXPECT_TRUE(layer(MapPlaneLayer) == plane0);
+    EXPECT_EQ(data.text, "edited");
+}
+
+TEST_F(MasterLoad, AFailedSaveLeavesEveryFileAndTheUnsavedChanges) {
+    LevelData& data = editor->data;
+    data.text = "edited";
+    data.demoVariables[1][6] = 5;
+    markChanged(data);
+    const auto before = savedFiles();
+    // Read-only stops root too: the kit does not replace a file without write permission.
+    fs::permissions(folder / "TILES/00.TIL", fs::perms::owner_read);
+    saveFromKey(*editor);
+    EXPECT_EQ(editor->notice.text, "Unable to write file: TILES\\00.TIL");
+    EXPECT_TRUE(data.unsavedChanges);
+    EXPECT_TRUE(savedFiles() == before);
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder / "MAPS"), {}), 25)
+        << "no temporary left behind";
+
+    fs::permissions(folder / "TILES/00.TIL", fs::perms::owner_read | fs::perms::owner_write);
+    saveFromKey(*editor);
+    EXPECT_EQ(editor->notice.text, SavedNotice);
+    EXPECT_FALSE(data.unsavedChanges);
+    EXPECT_TRUE(savedFiles() != before);
+}
+
+TEST_F(MasterLoad, ChoicesGoIntoTheLevelAndMarkIt) {
+    LevelData& data = editor->data;
+    data.editorState[ChosenBackground] = 1;
+    loadChosenBackground(*editor);
+    EXPECT_EQ(data.settings[BackgroundDigit1], '0');
+    EXPECT_EQ(data.settings[BackgroundDigit2], '1');
+    EXPECT_TRUE(data.unsavedChanges);
+    int width = 0, height = 0;
+    uint8_t unused[768];
+    ASSERT_EQ(kit::loadImage(13, 0, 0, "BITS\\01.BIT", unused, &width, &height), 0);
+    EXPECT_TRUE(layer(13) == layer(BackgroundLayer));
+
+    data.unsavedChanges = false;
+    data.editorState[ChosenMusic] = 35;
+    loadChosenMusic(*editor);
+    EXPECT_EQ(data.settings[MusicName], 'Z');
+    EXPECT_TRUE(data.unsavedChanges);
+
+    // A level whose music is none of the 36 characters has no choice shown.
+    data.settings[MusicName] = 'a';
+    saveFromKey(*editor);
+    loadRoomData(*editor);
+    EXPECT_EQ(data.editorState[ChosenMusic], NoMusicChoice);
+    EXPECT_FALSE(data.music.on);
+    data.unsavedChanges = false;
+    loadChosenMusic(*editor);
+    EXPECT_EQ(data.settings[MusicName], 'a') << "no character is chosen yet";
+    EXPECT_FALSE(data.unsavedChanges);
+}
+
+} // namespace
+} // namespace level
