@@ -8,6 +8,7 @@
 #include "level/controls/drawing.h"
 #include "level/demo/demo_record.h"
 #include "level/map/panel_drawing.h"
+#include "level/map/sector_view.h"
 
 namespace level {
 
@@ -108,18 +109,6 @@ void drawHeroine() {
         copyImage(PageD, piece.fromX, piece.fromY, 32, 32, piece.x, piece.y);
 }
 
-// The colour toggle's greys, else the heroine's own colours.
-void showHeroineColours(Palette& palette, const DemoRecord& record) {
-    constexpr int Colours[] = {28, 32, 35, 38};
-    constexpr uint8_t Grey[4][3] = {{16, 16, 16}, {32, 32, 32}, {48, 48, 48}, {63, 63, 63}};
-    constexpr uint8_t Own[4][3] = {{24, 6, 20}, {37, 10, 30}, {51, 16, 41}, {55, 37, 51}};
-    const bool grey = record[DemoColourToggle] != 0;
-    for (int c = 0; c < 4; ++c) {
-        const uint8_t* rgb = grey ? Grey[c] : Own[c];
-        setColour(palette, Colours[c], rgb[0], rgb[1], rgb[2]);
-    }
-}
-
 struct Point {
     int x, y;
 };
@@ -155,7 +144,7 @@ void drawItems(LevelData& data, const DemoRecord& record) {
         drawPointerLine(item, 0, 4);
         drawPointerLine(item, -1, 6);
     }
-    showHeroineColours(data.workPalette, record);
+    setHeroineColours(data.workPalette, data.demoVariables, shownDemo(data.editorState));
 }
 
 // The 16 x 16 picture of a column value: v = 0 is the empty picture; plain or highlighted.
