@@ -1,4 +1,4 @@
-// Pieces the map modes' panels share: the three-ring panel frame, arrow icons, and the 8 x 8
+// Pieces the modes' panels share: the three-ring panel frame, arrow icons, and the 8 x 8
 // check and radio boxes of interface page D.
 #pragma once
 

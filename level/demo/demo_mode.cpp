@@ -6,9 +6,9 @@
 #include "kit/kit.h"
 #include "level/controls/control_areas.h"
 #include "level/controls/drawing.h"
+#include "level/controls/panel_drawing.h"
+#include "level/data/heroine_colours.h"
 #include "level/demo/demo_record.h"
-#include "level/map/panel_drawing.h"
-#include "level/map/sector_view.h"
 
 namespace level {
 

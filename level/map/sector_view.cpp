@@ -4,6 +4,7 @@
 
 #include "kit/kit.h"
 #include "level/controls/drawing.h"
+#include "level/data/heroine_colours.h"
 #include "level/data/world.h"
 #include "level/map/background_place.h"
 #include "level/map/cell_draw.h"
@@ -98,17 +99,6 @@ void setDemoStart(DemoVariables& demos, int k, DemoStart start) {
     d[5] = static_cast<int16_t>(start.x / 256);
     d[2] = static_cast<int16_t>(start.y & 255);
     d[3] = static_cast<int16_t>(start.y / 256);
-}
-
-void setHeroineColours(Palette& palette, const DemoVariables& demos, int k) {
-    constexpr int Colours[] = {28, 32, 35, 38};
-    constexpr uint8_t Grey[4][3] = {{16, 16, 16}, {32, 32, 32}, {48, 48, 48}, {63, 63, 63}};
-    constexpr uint8_t Pink[4][3] = {{24, 6, 20}, {37, 10, 30}, {51, 16, 41}, {55, 37, 51}};
-    const bool grey = demos[static_cast<size_t>(k)][10] != 0;
-    for (int c = 0; c < 4; ++c) {
-        const uint8_t* rgb = grey ? Grey[c] : Pink[c];
-        setColour(palette, Colours[c], rgb[0], rgb[1], rgb[2]);
-    }
 }
 
 void drawSectorView(LevelData& data, const AnimationCounters& counters, int viewX, int viewY,

@@ -42,10 +42,6 @@ struct DemoStart {
 DemoStart demoStart(const DemoVariables& demos, int k);
 void setDemoStart(DemoVariables& demos, int k, DemoStart start);
 
-// The heroine's colours 28, 32, 35 and 38 in the working palette: greys when demo k's colour
-// toggle (word 10) is set, else her own pinks.
-void setHeroineColours(Palette& palette, const DemoVariables& demos, int k);
-
 // Composes the view whose top-left map pixel is (viewX, viewY) on the off-screen frame, with
 // the field's top-left at screen (16, 16) and the counters' animation. Both view coordinates must
 // lie within one sector less than the level (0 .. (sectors - 1) x 288 and x 160), so no cell

@@ -6,11 +6,11 @@
 #include "kit/kit.h"
 #include "level/controls/control_areas.h"
 #include "level/controls/drawing.h"
+#include "level/controls/panel_drawing.h"
 #include "level/data/level_files.h"
 #include "level/data/map_planes.h"
 #include "level/data/master_choices.h"
 #include "level/data/world.h"
-#include "level/map/panel_drawing.h"
 #include "level/shell/global_keys.h"
 #include "level/shell/master_load.h"
 
