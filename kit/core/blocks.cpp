@@ -69,9 +69,11 @@ void getBlock(int layer, int x1, int y1, int x2, int y2, uint8_t* buffer) {
         }
         const size_t before = static_cast<size_t>(inLeft - x1);
         const size_t inside = static_cast<size_t>(inRight - inLeft);
-        std::memset(out, 0, before);
+        const size_t after = static_cast<size_t>(width) - before - inside;
+        // Rows inside the layer are the rule: no calls for empty margins.
+        if (before != 0) std::memset(out, 0, before);
         std::memcpy(out + before, memory + y * ScreenWidth + inLeft, inside);
-        std::memset(out + before + inside, 0, static_cast<size_t>(width) - before - inside);
+        if (after != 0) std::memset(out + before + inside, 0, after);
     }
 }
 
