@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "level/controls/drawing.h"
+#include "level/controls/test_text.h"
 #include "level/data/test_world.h"
 
 namespace level {
@@ -81,6 +82,65 @@ TEST_F(EffectsScreen, PaletteStripInGroupsOfFour) {
     EXPECT_EQ(at(24, 40), 253);
     EXPECT_EQ(at(71, 103), 254);
     EXPECT_EQ(at(95, 63), 255);
+}
+
+TEST_F(EffectsScreen, TitlesLabelsAndValuesWhereTheyBelong) {
+    ASSERT_EQ(test::loadCodeFont(), 0);
+    LevelSettings& s = editor->data.settings;
+    for (int k = 0; k < 8; ++k) {
+        s[size_t(transFirst(k))] = int16_t(50 + k);
+        s[size_t(transLast(k))] = int16_t(200 + k);
+        s[size_t(transOpacity(k))] = int16_t(10 * k);
+    }
+    editor->data.editorState[SelectedTranslucent] = 2;
+    s[BgFadeSteps] = 7;
+    s[BgFadeRed] = 12, s[BgFadeGreen] = 34, s[BgFadeBlue] = 56;
+    s[TileFadeSteps] = 255;
+    s[TileFadeRed] = 1, s[TileFadeGreen] = 2, s[TileFadeBlue] = 63;
+    s[BgRotateFirst] = 70, s[BgRotateLast] = 99, s[TileRotateFirst] = 130, s[TileRotateLast] = 190;
+    drawEffectsMode(*editor);
+    const auto text = test::readText;
+    EXPECT_EQ(text(72, 20, 22), "PALETTE EFFECTS AND TRANSLUCENCY:");
+    EXPECT_EQ(text(36, 170, 22), "Background and tile palette:");
+    EXPECT_EQ(text(48, 32, 55), "Background fading:");
+    EXPECT_EQ(text(48, 72, 55), "Tiles/tiles fading:");
+    EXPECT_EQ(text(24, 112, 55), "BG rotate:");
+    EXPECT_EQ(text(96, 112, 55), "Tile rotate:");
+    EXPECT_EQ(text(78, 189, 6), "REFRESH ALL!"); // the push button's text, not pressed
+    EXPECT_EQ(text(184, 192, 55), "FCol A");
+    EXPECT_EQ(text(224, 192, 55), "FCol B");
+    EXPECT_EQ(text(264, 192, 55), "Opacity");
+    EXPECT_EQ(text(184, 167, 6), "052"); // the selected colour's values
+    EXPECT_EQ(text(224, 167, 6), "202");
+    EXPECT_EQ(text(264, 167, 6), "020");
+    for (int k = 0; k < 8; ++k) {
+        EXPECT_EQ(text(180, 32 + 16 * k, 6),
+                  "05" + std::to_string(k) + "---20" + std::to_string(k));
+        EXPECT_EQ(text(180, 40 + 16 * k, 60), "Opacity=0" + std::to_string(k) + "0");
+    }
+    for (const int y : {56, 96}) {
+        EXPECT_EQ(text(24, y, 22), "R") << y;
+        EXPECT_EQ(text(48, y, 0), "G") << y;
+        EXPECT_EQ(text(72, y, 22), "B") << y;
+        EXPECT_EQ(text(96, y, 224), "Steps:") << y;
+    }
+    for (const int x : {0, 72}) {
+        EXPECT_EQ(text(28 + x, 157, 55), "ColA:") << x;
+        EXPECT_EQ(text(60 + x, 157, 55), "ColB:") << x;
+        EXPECT_EQ(text(36 + x, 122, 55), "R:L") << x;
+    }
+    EXPECT_EQ(text(124, 41, 226), "007");
+    EXPECT_EQ(text(32, 41, 22), "12");
+    EXPECT_EQ(text(56, 41, 0), "34");
+    EXPECT_EQ(text(80, 41, 22), "56");
+    EXPECT_EQ(text(124, 81, 226), "255");
+    EXPECT_EQ(text(32, 81, 22), "01");
+    EXPECT_EQ(text(56, 81, 0), "02");
+    EXPECT_EQ(text(80, 81, 22), "63");
+    EXPECT_EQ(text(28, 132, 6), "070");
+    EXPECT_EQ(text(60, 132, 6), "099");
+    EXPECT_EQ(text(100, 132, 6), "130");
+    EXPECT_EQ(text(132, 132, 6), "190");
 }
 
 } // namespace

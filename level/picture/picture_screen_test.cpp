@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 #include "kit/kit.h"
 #include "level/controls/drawing.h"
+#include "level/controls/test_text.h"
 #include "level/picture/picture_editor.h"
 #include "level/picture/picture_settings.h"
 
@@ -103,6 +105,117 @@ TEST_F(PictureScreenTest, ToolPreviewsWhileTheWindowIsActive) {
     EXPECT_EQ(shown(4, 2), 224);
     EXPECT_EQ(shown(2, 2), 0);
     EXPECT_EQ(kit::mapLayer(BackgroundLayer)[1 + 320], 0); // the picture is not touched
+}
+
+// The texts of the screen, read back through the code font after whole passes of the mode
+// (input, then drawing) at zoom 1 x 1 from the picture's corner.
+class PictureTexts : public test::GameFolder {
+  protected:
+    void SetUp() override {
+        test::GameFolder::SetUp();
+        ASSERT_EQ(test::loadCodeFont(), 0);
+        ASSERT_EQ(kit::allocBaseLayer(FrameLayer), 0);
+        editor = std::make_unique<Editor>();
+        EditorState& state = editor->data.editorState;
+        state[CurrentMode] = 6;
+        pictureWord(state, ExtentXWord) = 239;
+        pictureWord(state, ExtentYWord) = 111;
+    }
+    void pass(int x, int y, int left = ButtonUp) {
+        editor->input.pointerX = x;
+        editor->input.pointerY = y;
+        editor->input.left = left;
+        if (left == ButtonUp) editor->ids.active = 0;
+        editor->ids.modeHot = 0;
+        pictureEditorInput(*editor);
+        kit::clearLayer(FrameLayer);
+        drawPictureEditor(*editor);
+    }
+    static std::string tooltip() { return test::readText(162, 184, 60); }
+    static std::string status() { return test::readText(162, 184, 6); }
+
+    std::unique_ptr<Editor> editor;
+};
+
+TEST_F(PictureTexts, StatusLineShowsTheHotControlsTooltip) {
+    struct Case {
+        int x, y;
+        const char* text;
+    };
+    const Case cases[] = {
+        {280, 30, "Zoom in/out of picture"},
+        {280, 100, "Size of tools' output"},
+        {262, 26, ""}, // the scroll arrows have none
+        {250, 136, ""},
+        {130, 135, "View output!"},
+        {4, 40, "Edit background"},
+        {4, 56, "Edit tile set"},
+        {4, 88, "Solid put mode"},
+        {4, 100, "Transparent put mode"},
+        {10, 146, "Choose color for picture"},
+        {140, 172, "Choose color for picture"},
+        {26, 186, "Edit RGB values of color"},
+        {103, 199, "Edit RGB values of color"},
+        {248, 168, "SELECT Tool"},
+        {280, 124, "Copy selection to clipboard"},
+        {280, 132, "Paste selected from clipboard"},
+        {280, 140, "Undo last change"},
+        {280, 168, "Clear picture into grid"},
+        {272, 150, "Dithering pen for drawing"},
+        {303, 159, "Dithering pen for drawing"},
+        {8, 120, ""}, // no control
+    };
+    for (const Case& c : cases) {
+        pass(c.x, c.y);
+        EXPECT_EQ(tooltip(), c.text) << c.x << ", " << c.y;
+        EXPECT_EQ(status(), "") << c.x << ", " << c.y;
+    }
+    const char* tools[] = {"Drawing (Pen)",      "Drawing (Line)",   "Drawing (Box)",
+                           "Drawing (Box-Fill)", "Drawing (Circle)", "Drawing (Circle-Fill)",
+                           "Drawing (Spray)",    "Drawing (Paint)"};
+    for (int k = 0; k < 8; ++k) {
+        pass(150 + 16 * k, 150);
+        EXPECT_EQ(tooltip(), tools[k]) << k;
+    }
+    const char* operations[] = {"Scroll selection Right", "Scroll selection Down",
+                                "Scroll selection Left",  "Scroll selection Up",
+                                "Mirror selection",       "Flip selection"};
+    for (int k = 0; k < 6; ++k) {
+        pass(150 + 16 * k, 170);
+        EXPECT_EQ(tooltip(), operations[k]) << k;
+    }
+}
+
+TEST_F(PictureTexts, StatusLineShowsAnchorAndPointerOverTheWindow) {
+    pass(100, 80);
+    EXPECT_EQ(status(), "(0, 0)-(84, 64)");
+    EXPECT_EQ(tooltip(), "");
+    pictureWord(editor->data.editorState, ToolWord) = SelectTool;
+    pass(50, 40, ButtonPressed);
+    pass(255, 127, ButtonHeld);
+    EXPECT_EQ(status(), "(34, 24)-(239, 111)");
+    pass(256, 127, ButtonHeld); // off the window: no coordinates
+    EXPECT_EQ(status(), "");
+}
+
+TEST_F(PictureTexts, ZoomSizeAndColourPanelTexts) {
+    setColour(editor->data.basePalette, 100, 12, 34, 56);
+    pictureWord(editor->data.editorState, CurrentColourWord) = 100;
+    pass(8, 120);
+    EXPECT_EQ(test::readText(276, 17, 55), "Zoom:");
+    EXPECT_EQ(test::readText(276, 65, 55), "Size:");
+    const char* labels[] = {"1 x 1", "2 x 2", "4 x 4", "8 x 8"};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(test::readText(275, 26 + 10 * i, 6), labels[i]) << i;
+        EXPECT_EQ(test::readText(275, 74 + 10 * i, 6), labels[i]) << i;
+    }
+    EXPECT_EQ(test::readText(16, 192, 22), "R");
+    EXPECT_EQ(test::readText(48, 192, 0), "G");
+    EXPECT_EQ(test::readText(80, 192, 22), "B");
+    EXPECT_EQ(test::readText(24, 177, 22), "12");
+    EXPECT_EQ(test::readText(56, 177, 0), "34");
+    EXPECT_EQ(test::readText(88, 177, 22), "56");
+    EXPECT_EQ(test::readText(120, 177, 6), "100");
 }
 
 } // namespace
