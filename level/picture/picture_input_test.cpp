@@ -184,5 +184,49 @@ TEST_F(PictureInputTest, RgbArrowsChangeBothPalettesButNeverColourZero) {
     EXPECT_EQ(editor->data.basePalette[0], 0);
 }
 
+TEST_F(PictureInputTest, EveryChangeOfThePictureOrItsColoursMarksTheLevelChanged) {
+    word(SelectionX2Word) = 9, word(SelectionY2Word) = 9;
+    struct Case {
+        const char* what;
+        int tool, x, y;
+        const char* key;
+        bool changes;
+    };
+    const Case cases[] = {
+        {"pen", PenTool, 40, 40, "", true},
+        {"filled circle", FilledCircleTool, 40, 40, "", true},
+        {"paint", PaintTool, 40, 40, "", true},
+        {"dithering pen", FirstDitherTool + 2, 40, 40, "", true},
+        {"scroll right", PenTool, 152, 168, "", true},
+        {"scroll up", PenTool, 200, 168, "", true},
+        {"mirror", PenTool, 216, 168, "", true},
+        {"flip", PenTool, 232, 168, "", true},
+        {"key R", PenTool, 8, 120, "r", true},
+        {"key +", PenTool, 8, 120, "+", true},
+        {"key -", PenTool, 8, 120, "_", true},
+        {"undo", PenTool, 280, 140, "", true},
+        {"clear into grid", PenTool, 280, 168, "", true},
+        {"R + 10", PenTool, 26, 186, "", true},
+        {"B - 1", PenTool, 100, 196, "", true},
+        {"select", SelectTool, 40, 40, "", false},
+        {"copy", PenTool, 280, 122, "", false},
+        {"choose a tool", PenTool, 185, 150, "", false},
+        {"choose a colour", PenTool, 20, 150, "", false},
+        {"scroll the view", PenTool, 220, 135, "", false},
+        {"view output", PenTool, 130, 135, "", false},
+        {"another key", PenTool, 8, 120, "x", false},
+    };
+    for (const Case& c : cases) {
+        editor->data.unsavedChanges = false;
+        word(ToolWord) = static_cast<int16_t>(c.tool);
+        if (*c.key)
+            pass(c.x, c.y, false, false, c.key);
+        else
+            click(c.x, c.y);
+        EXPECT_EQ(editor->data.unsavedChanges, c.changes) << c.what;
+        editor->viewOutput = false;
+    }
+}
+
 } // namespace
 } // namespace level
