@@ -4,8 +4,6 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/starter_level_editor.h"
-#include "kit/kit.h"
-#include "level/shell/pass.h"
 
 namespace {
 
@@ -16,11 +14,7 @@ void BM_LevelEditorPassMode3(benchmark::State& state) {
         return;
     }
     starter.editor->data.editorState[level::CurrentMode] = 3;
-    level::Shell shell;
-    for (auto _ : state) {
-        level::runPass(*starter.editor, shell);
-        benchmark::DoNotOptimize(kit::mapLayer(kit::Screen));
-    }
+    bench::runPasses(state, *starter.editor);
 }
 BENCHMARK(BM_LevelEditorPassMode3)->Unit(benchmark::kMicrosecond);
 

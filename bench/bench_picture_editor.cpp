@@ -10,7 +10,6 @@
 #include "kit/kit.h"
 #include "level/data/level_data.h"
 #include "level/picture/picture_settings.h"
-#include "level/shell/pass.h"
 
 namespace {
 
@@ -29,11 +28,7 @@ void BM_Mode6Pass(benchmark::State& state) {
     level::pictureWord(words, level::ExtentXWord) = static_cast<int16_t>(level::ZoomExtentX[zoom]);
     level::pictureWord(words, level::ExtentYWord) = static_cast<int16_t>(level::ZoomExtentY[zoom]);
     level::pictureWord(words, level::ToolWord) = level::SelectTool;
-    level::Shell shell;
-    for (auto _ : state) {
-        level::runPass(editor, shell);
-        benchmark::DoNotOptimize(kit::mapLayer(kit::Screen));
-    }
+    bench::runPasses(state, editor);
     state.SetLabel(zoom == 0 ? "zoom 1 x 1" : "zoom 8 x 8");
 }
 BENCHMARK(BM_Mode6Pass)->Arg(3)->Arg(0)->Unit(benchmark::kMicrosecond);

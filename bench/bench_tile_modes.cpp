@@ -8,9 +8,7 @@
 #include "kit/kit.h"
 #include "level/controls/drawing.h"
 #include "level/map/tile_modes.h"
-#include "level/palette/blend_table.h"
 #include "level/shell/pass.h"
-#include "level/shell/tile_set_render.h"
 
 namespace {
 
@@ -20,9 +18,7 @@ struct BusyMode3 {
     std::string& error = starter.error;
 
     bool open() {
-        if (!starter.open()) return false;
-        level::renderTileSet(editor->data);
-        level::computeBlendTable(editor->data);
+        if (!starter.openRendered()) return false;
         level::LevelData& data = editor->data;
         data.editorState[level::CurrentMode] = 3;
         data.editorState[level::TilePanelShown] = 1;
@@ -52,11 +48,7 @@ void BM_Mode3PassFullOfBlendTiles(benchmark::State& state) {
         state.SkipWithError(("the level editor did not start: " + busy.error).c_str());
         return;
     }
-    level::Shell shell;
-    for (auto _ : state) {
-        level::runPass(*busy.editor, shell);
-        benchmark::DoNotOptimize(kit::mapLayer(kit::Screen));
-    }
+    bench::runPasses(state, *busy.editor);
 }
 BENCHMARK(BM_Mode3PassFullOfBlendTiles)->Unit(benchmark::kMicrosecond);
 

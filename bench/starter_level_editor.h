@@ -2,6 +2,8 @@
 // as far as its pass loop: for benchmarks of whole passes. Closed and removed again at the end.
 #pragma once
 
+#include <benchmark/benchmark.h>
+
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -11,7 +13,10 @@
 #include "kit/port/port.h"
 #include "level/controls/editor.h"
 #include "level/data/level_loading.h"
+#include "level/palette/blend_table.h"
+#include "level/shell/pass.h"
 #include "level/shell/startup.h"
+#include "level/shell/tile_set_render.h"
 #include "tools/mkdata/starter_data.h"
 
 namespace bench {
@@ -41,11 +46,28 @@ struct StarterLevelEditor {
         level::enterGraphics(*editor);
         return true;
     }
+    // As open, then the last steps of start-up: the tile set rendered and the translucency
+    // table computed, so that the map modes draw what they draw after start-up.
+    bool openRendered() {
+        if (!open()) return false;
+        level::renderTileSet(editor->data);
+        level::computeBlendTable(editor->data);
+        return true;
+    }
     ~StarterLevelEditor() {
         kit::close();
         std::filesystem::current_path(previous);
         std::filesystem::remove_all(folder);
     }
 };
+
+// One whole pass of the level editor per iteration of the benchmark.
+inline void runPasses(benchmark::State& state, level::Editor& editor) {
+    level::Shell shell;
+    for (auto _ : state) {
+        level::runPass(editor, shell);
+        benchmark::DoNotOptimize(kit::mapLayer(kit::Screen));
+    }
+}
 
 } // namespace bench

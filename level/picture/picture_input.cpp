@@ -59,27 +59,16 @@ void pulseAction(Editor& editor, int id) {
         if (changeComponent(data, currentColour(state), k / 2, delta)) markChanged(data);
     }
     if (id >= FirstSelectionOpId && id < CopyId) {
+        // Ids 48..51 scroll right, down, left and up; 52 mirrors and 53 flips.
+        constexpr SelectionScroll Scrolls[4] = {ScrollRight, ScrollDown, ScrollLeft, ScrollUp};
         const PictureRect rect = selection(state);
-        switch (id - FirstSelectionOpId) {
-        case 0:
-            scrollSelection(layer, rect, ScrollRight);
-            break;
-        case 1:
-            scrollSelection(layer, rect, ScrollDown);
-            break;
-        case 2:
-            scrollSelection(layer, rect, ScrollLeft);
-            break;
-        case 3:
-            scrollSelection(layer, rect, ScrollUp);
-            break;
-        case 4:
+        const int k = id - FirstSelectionOpId;
+        if (k < 4)
+            scrollSelection(layer, rect, Scrolls[k]);
+        else if (k == 4)
             mirrorSelection(layer, rect);
-            break;
-        default:
+        else
             flipSelection(layer, rect);
-            break;
-        }
         markChanged(data);
     }
 }

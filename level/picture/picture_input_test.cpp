@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -225,6 +226,26 @@ TEST_F(PictureInputTest, EveryChangeOfThePictureOrItsColoursMarksTheLevelChanged
             click(c.x, c.y);
         EXPECT_EQ(editor->data.unsavedChanges, c.changes) << c.what;
         editor->viewOutput = false;
+    }
+}
+
+TEST_F(PictureInputTest, SelectionButtonsScrollMirrorAndFlipOnePulseEach) {
+    word(SelectionX2Word) = 2, word(SelectionY2Word) = 2;
+    kit::mapLayer(BackgroundLayer)[0] = 1;
+    struct Case {
+        const char* what;
+        int x; // the button's column at y 168
+        int markX, markY;
+    };
+    const Case cases[] = {{"right", 152, 1, 0}, {"down", 168, 1, 1},   {"left", 184, 0, 1},
+                          {"up", 200, 0, 0},    {"mirror", 216, 2, 0}, {"flip", 232, 2, 2}};
+    for (const Case& c : cases) {
+        click(c.x, 168);
+        EXPECT_EQ(at(c.markX, c.markY), 1) << c.what;
+        EXPECT_EQ(std::count(kit::mapLayer(BackgroundLayer),
+                             kit::mapLayer(BackgroundLayer) + kit::LayerSize, uint8_t(1)),
+                  1)
+            << c.what;
     }
 }
 
