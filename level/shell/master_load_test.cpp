@@ -4,22 +4,15 @@
 
 #include <filesystem>
 #include <map>
-#include <memory>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "kit/kit.h"
-#include "level/controls/drawing.h"
 #include "level/data/level_files.h"
-#include "level/data/level_loading.h"
 #include "level/data/map_planes.h"
 #include "level/data/master_choices.h"
-#include "level/data/test_world.h"
-#include "level/palette/blend_table.h"
 #include "level/shell/global_keys.h"
-#include "level/shell/tile_set_render.h"
-#include "tools/mkdata/starter_data.h"
+#include "level/shell/test_starter_editor.h"
 
 namespace level {
 namespace {
@@ -35,32 +28,12 @@ const std::vector<std::string> SavedFiles = {
     "MAPS/A4.MAP", "BITS/00.BIT", "TILES/00.TIL", "SAVEDATA.SAV",
 };
 
-// The starter game directory with the editor started up in it, as zoneedit starts.
-class MasterLoad : public ::testing::Test {
+class MasterLoad : public test::StarterEditor {
   protected:
     void SetUp() override {
-        previous = fs::current_path();
-        folder = fs::temp_directory_path() /
-                 ("master_load_test_" + std::to_string(::getpid()) + "_" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(folder);
-        ASSERT_EQ(mkdata::writeStarterData(folder.string()), "");
-        fs::current_path(folder);
-        ASSERT_EQ(kit::init(EditorLayers, 0, 0), 0);
-        ASSERT_EQ(kit::allocBaseLayer(FrameLayer), 0);
-        fatalMessages().clear();
-        setFatalHandler(test::recordFatal);
-        editor = std::make_unique<Editor>();
-        ASSERT_TRUE(loadStartupData(editor->data));
-        renderTileSet(editor->data);
-        computeBlendTable(editor->data);
+        test::StarterEditor::SetUp();
+        if (HasFatalFailure()) return;
         ASSERT_EQ(editor->data.text, "Mira's first run");
-    }
-    void TearDown() override {
-        setFatalHandler(nullptr);
-        kit::close();
-        fs::current_path(previous);
-        fs::remove_all(folder);
     }
 
     std::map<std::string, std::vector<uint8_t>> savedFiles() const {
@@ -72,13 +45,6 @@ class MasterLoad : public ::testing::Test {
         editor->data.editorState[selectedSectorX(0)] = static_cast<int16_t>(x);
         editor->data.editorState[selectedSectorY(0)] = static_cast<int16_t>(y);
     }
-    std::vector<uint8_t> layer(int n) const {
-        const uint8_t* bytes = kit::mapLayer(n);
-        return {bytes, bytes + kit::LayerSize};
-    }
-
-    fs::path previous, folder;
-    std::unique_ptr<Editor> editor;
 };
 
 TEST_F(MasterLoad, SaveReloadSaveGivesByteIdenticalFiles) {

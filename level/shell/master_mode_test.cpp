@@ -1,0 +1,138 @@
+#include "level/shell/master_mode.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "kit/input/pass_keys.h"
+#include "level/data/master_choices.h"
+#include "level/shell/test_starter_editor.h"
+
+namespace level {
+namespace {
+
+class MasterMode : public test::StarterEditor {
+  protected:
+    // One input step of mode 0, with the ids cleared as the pass does.
+    void pass(std::string key, int left = ButtonUp, int x = 300, int y = 100, bool pulse = false) {
+        InputState& input = editor->input;
+        input.key = std::move(key);
+        input.left = left;
+        input.pointerX = x;
+        input.pointerY = y;
+        input.clickPulse = pulse || left == ButtonPressed;
+        if (left == ButtonUp) editor->ids.active = 0;
+        editor->ids.modeHot = 0;
+        masterModeInput(*editor);
+    }
+    void click(int x, int y) {
+        pass("", ButtonPressed, x, y);
+        pass("", ButtonReleased, x, y);
+        pass("", ButtonUp, x, y);
+    }
+    int word(int n) const { return editor->data.editorState[static_cast<size_t>(n)]; }
+    std::string& text() { return editor->data.text; }
+};
+
+TEST_F(MasterMode, TypingKeepsTheTextWithin24Characters) {
+    text() = std::string(23, 'x');
+    pass("a");
+    EXPECT_EQ(text(), std::string(23, 'x') + "a");
+    EXPECT_TRUE(editor->data.unsavedChanges);
+    pass("b"); // a 25th character does nothing
+    EXPECT_EQ(text().size(), 24u);
+    pass(kit::extendedKey(kit::F1)); // extended keys type nothing
+    pass("\x1b");                    // nor does Esc
+    EXPECT_EQ(text().size(), 24u);
+    pass("\b");
+    EXPECT_EQ(text(), std::string(23, 'x'));
+
+    text().clear();
+    editor->data.unsavedChanges = false;
+    pass("\b"); // backspace on an empty text does nothing
+    EXPECT_EQ(text(), "");
+    EXPECT_FALSE(editor->data.unsavedChanges);
+    pass("\xe9"); // codes up to 255 are text
+    EXPECT_EQ(text(), "\xe9");
+}
+
+TEST_F(MasterMode, OnlySectorsWithALevelCanBeSelected) {
+    ASSERT_EQ(word(selectedSectorX(0)), 2);
+    pass("", ButtonPressed, 32 + 8 * 1 + 3, 32 + 8 * 1 + 3); // sector (1, 1): no level
+    EXPECT_EQ(word(selectedSectorX(0)), 2);
+    EXPECT_EQ(word(selectedSectorY(0)), 4);
+    pass("", ButtonUp);
+    pass("", ButtonPressed, 32 + 8 * 3 + 7, 32 + 8 * 5); // (3, 5), inside "Mira's first run"
+    EXPECT_EQ(word(selectedSectorX(0)), 3);
+    EXPECT_EQ(word(selectedSectorY(0)), 5);
+    pass("", ButtonHeld, 32 + 8 * 6, 32 + 8 * 4); // a held button chooses nothing
+    EXPECT_EQ(word(selectedSectorX(0)), 3);
+    EXPECT_EQ(editor->data.text, "Mira's first run") << "selecting loads nothing";
+}
+
+TEST_F(MasterMode, TheWorldListFollowsTheHeldButton) {
+    pass("", ButtonPressed, 200, 32 + 10 * 3 + 2);
+    EXPECT_EQ(word(HighlightedWorld), 3);
+    pass("", ButtonHeld, 260, 32 + 10 * 4 + 9);
+    EXPECT_EQ(word(HighlightedWorld), 4);
+    pass("", ButtonReleased, 260, 32);
+    pass("", ButtonUp, 260, 32);
+    EXPECT_EQ(word(HighlightedWorld), 4);
+    EXPECT_EQ(word(CurrentWorld), 0) << "the world is loaded only by Load Everything";
+}
+
+TEST_F(MasterMode, ArrowsWrapOnEachClickPulse) {
+    struct Case {
+        int x, y;   // the arrow
+        int chosen; // its word
+        int from, to;
+    };
+    const Case cases[] = {
+        {243, 143, ChosenBackground, 0, 49},
+        {251, 143, ChosenBackground, 49, 0},
+        {243, 153, ChosenTileSet, 7, 6},
+        {251, 153, ChosenTileSet, 49, 0},
+        {243, 163, ChosenMusic, 0, 35},
+        {251, 163, ChosenMusic, 35, 0},
+        {251, 163, ChosenMusic, NoMusicChoice, 0},
+    };
+    for (const Case& c : cases) {
+        editor->data.editorState[static_cast<size_t>(c.chosen)] = static_cast<int16_t>(c.from);
+        pass("", ButtonPressed, c.x, c.y);
+        EXPECT_EQ(word(c.chosen), c.to) << c.x << "," << c.y << " from " << c.from;
+        pass("", ButtonHeld, c.x, c.y); // no pulse: no step
+        EXPECT_EQ(word(c.chosen), c.to);
+        pass("", ButtonHeld, c.x, c.y, true);
+        EXPECT_NE(word(c.chosen), c.to) << "the next pulse steps again";
+        pass("", ButtonUp);
+    }
+    EXPECT_FALSE(editor->data.unsavedChanges) << "choosing is not loading";
+}
+
+TEST_F(MasterMode, ButtonsActOnlyWhenReleasedOverThemselves) {
+    editor->data.editorState[selectedSectorX(0)] = 6;
+    pass("", ButtonPressed, 270, 133); // Load Room DATA
+    pass("", ButtonHeld, 100, 100);
+    pass("", ButtonReleased, 100, 100);
+    pass("", ButtonUp, 100, 100);
+    EXPECT_EQ(text(), "Mira's first run");
+    pass("", ButtonPressed, 100, 100);
+    pass("", ButtonHeld, 270, 133);
+    pass("", ButtonReleased, 270, 133); // pressed elsewhere: not this button's release
+    EXPECT_EQ(text(), "Mira's first run");
+    pass("", ButtonUp);
+    click(270, 133);
+    EXPECT_EQ(text(), "Rooftop dash");
+
+    editor->data.editorState[ChosenTileSet] = 1;
+    click(275, 153); // "--Tiles:"
+    EXPECT_EQ(editor->data.settings[TileSetDigit1], '0');
+    EXPECT_EQ(editor->data.settings[TileSetDigit2], '1');
+    EXPECT_TRUE(editor->data.unsavedChanges);
+    click(280, 189); // Save Everything, the same save as F10
+    EXPECT_EQ(editor->notice.text, SavedNotice);
+    EXPECT_FALSE(editor->data.unsavedChanges);
+}
+
+} // namespace
+} // namespace level
