@@ -6,6 +6,7 @@
 
 #include "kit/kit.h"
 #include "level/controls/drawing.h"
+#include "level/controls/test_input.h"
 #include "level/demo/demo_record.h"
 
 namespace level {
@@ -15,13 +16,7 @@ class DemoMode : public ::testing::Test {
   protected:
     // One input step of mode 8, with the ids cleared as the pass does.
     void pass(int left, int x, int y, bool pulse = false) {
-        InputState& input = editor->input;
-        input.left = left;
-        input.pointerX = x;
-        input.pointerY = y;
-        input.clickPulse = pulse || left == ButtonPressed;
-        if (left == ButtonUp) editor->ids.active = 0;
-        editor->ids.modeHot = 0;
+        test::setPassInput(*editor, "", left, x, y, pulse);
         demoModeInput(*editor);
     }
     void click(int x, int y) {

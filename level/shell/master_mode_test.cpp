@@ -5,6 +5,7 @@
 #include <string>
 
 #include "kit/input/pass_keys.h"
+#include "level/controls/test_input.h"
 #include "level/data/master_choices.h"
 #include "level/shell/test_starter_editor.h"
 
@@ -15,14 +16,7 @@ class MasterMode : public test::StarterEditor {
   protected:
     // One input step of mode 0, with the ids cleared as the pass does.
     void pass(std::string key, int left = ButtonUp, int x = 300, int y = 100, bool pulse = false) {
-        InputState& input = editor->input;
-        input.key = std::move(key);
-        input.left = left;
-        input.pointerX = x;
-        input.pointerY = y;
-        input.clickPulse = pulse || left == ButtonPressed;
-        if (left == ButtonUp) editor->ids.active = 0;
-        editor->ids.modeHot = 0;
+        test::setPassInput(*editor, std::move(key), left, x, y, pulse);
         masterModeInput(*editor);
     }
     void click(int x, int y) {
