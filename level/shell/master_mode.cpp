@@ -102,13 +102,25 @@ void chooseSector(Editor& editor) {
     state[selectedSectorY(world)] = static_cast<int16_t>(y);
 }
 
+// Loading a level replaces the one in memory. With unsaved changes the first click only warns;
+// a second one while the warning shows loads, as leaving does, so no work goes by one click.
+bool levelLoadConfirmed(Editor& editor) {
+    if (!editor.data.unsavedChanges) return true;
+    if (editor.notice.countdown > 0 && editor.notice.text == LoadUnsavedNotice) {
+        editor.notice.countdown = 0; // answered: the next load over new changes warns again
+        return true;
+    }
+    startNotice(editor.notice, LoadUnsavedNotice);
+    return false;
+}
+
 void releaseActions(Editor& editor, int id) {
     switch (id) {
     case LoadEverythingId:
-        loadEverything(editor);
+        if (levelLoadConfirmed(editor)) loadEverything(editor);
         break;
     case LoadRoomId:
-        loadRoomData(editor);
+        if (levelLoadConfirmed(editor)) loadRoomData(editor);
         break;
     case SaveEverythingId:
         saveFromKey(editor);

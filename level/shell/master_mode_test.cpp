@@ -123,6 +123,27 @@ TEST_F(MasterMode, ButtonsActOnlyWhenReleasedOverThemselves) {
     EXPECT_EQ(editor->data.settings[TileSetDigit1], '0');
     EXPECT_EQ(editor->data.settings[TileSetDigit2], '1');
     EXPECT_TRUE(editor->data.unsavedChanges);
+    // Loading over unsaved changes wants a second click while the warning shows.
+    editor->data.editorState[selectedSectorX(0)] = 2;
+    click(270, 133);
+    EXPECT_EQ(editor->notice.text, LoadUnsavedNotice);
+    EXPECT_EQ(text(), "Rooftop dash");
+    click(270, 133);
+    EXPECT_EQ(text(), "Mira's first run");
+    EXPECT_FALSE(editor->data.unsavedChanges);
+    text() = "edited";
+    markChanged(editor->data);
+    click(225, 109); // Load Everything warns too
+    EXPECT_EQ(editor->notice.text, LoadUnsavedNotice);
+    EXPECT_EQ(text(), "edited");
+    editor->notice.countdown = 0; // the warning has gone: the next click warns again
+    click(225, 109);
+    EXPECT_EQ(text(), "edited");
+    click(225, 109);
+    EXPECT_EQ(text(), "Mira's first run");
+
+    text() = "edited";
+    markChanged(editor->data);
     click(280, 189); // Save Everything, the same save as F10
     EXPECT_EQ(editor->notice.text, SavedNotice);
     EXPECT_FALSE(editor->data.unsavedChanges);
