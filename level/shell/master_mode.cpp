@@ -52,15 +52,15 @@ constexpr int BackspaceCode = 8;
 
 struct Arrows {
     int y;
-    int downId, upId, loadId;
+    int downId, upId;
     int chosenWord; // EditorState word the arrows step
     int count;
 };
 
 constexpr Arrows ChoiceRows[] = {
-    {140, BackgroundDownId, BackgroundUpId, LoadBackgroundId, ChosenBackground, PictureChoices},
-    {150, TileSetDownId, TileSetUpId, LoadTileSetId, ChosenTileSet, PictureChoices},
-    {160, MusicDownId, MusicUpId, LoadMusicId, ChosenMusic, MusicChoices},
+    {140, BackgroundDownId, BackgroundUpId, ChosenBackground, PictureChoices},
+    {150, TileSetDownId, TileSetUpId, ChosenTileSet, PictureChoices},
+    {160, MusicDownId, MusicUpId, ChosenMusic, MusicChoices},
 };
 
 // The record of a sector as the map planes in memory hold it.
@@ -158,8 +158,7 @@ void drawPageImage(int fromX, int fromY, int width, int height, int x, int y) {
 
 void drawTexts(const EditorState& state, const std::string& text) {
     kit::filledBox(FrameLayer, 16, 160, 167, 192, 0);
-    std::string stored = selectedRecord(state).text;
-    shadowText(stored, 20, 175, 225, 0);
+    shadowText(selectedRecord(state).text, 20, 175, 225, 0);
     shadowText(text, 20, 184, 6, 4);
     kit::filledBox(FrameLayer, 177, 184, 301, 195, 0);
     shadowText("MASTER SAVE AND LOAD:", 111, 20, 22, 20);
