@@ -5,7 +5,9 @@
 
 #include "kit/kit.h"
 #include "level/controls/drawing.h"
+#include "level/controls/panel_drawing.h"
 #include "level/controls/test_text.h"
+#include "level/picture/picture_controls.h"
 #include "level/picture/picture_editor.h"
 #include "level/picture/picture_settings.h"
 
@@ -105,6 +107,65 @@ TEST_F(PictureScreenTest, ToolPreviewsWhileTheWindowIsActive) {
     EXPECT_EQ(shown(4, 2), 224);
     EXPECT_EQ(shown(2, 2), 0);
     EXPECT_EQ(kit::mapLayer(BackgroundLayer)[1 + 320], 0); // the picture is not touched
+}
+
+TEST_F(PictureScreenTest, PanelsShowTheChosenZoomSizeColoursToolsAndThePressedArrow) {
+    // Arrow icon a is an 8 x 8 block of colour 100 + a.
+    for (size_t a = 0; a < editor->data.arrowIcons.size(); ++a) {
+        IconBlock& icon = editor->data.arrowIcons[a];
+        icon.fill(uint8_t(100 + a));
+        icon[0] = 8 * 8, icon[1] = 0, icon[2] = 8, icon[3] = 0;
+    }
+    EditorState& state = editor->data.editorState;
+    pictureWord(state, SizeWord) = 2;
+    pictureWord(state, CurrentColourWord) = 100;
+    editor->markedColour = 70;
+    pictureWord(state, ToolWord) = FirstDitherTool + 1;
+    editor->ids.active = editor->ids.modeHot = OriginRightId + 1; // "right by 2" held
+    drawPictureEditor(*editor);
+    const struct {
+        const char* what;
+        int x, y, colour;
+    } cases[] = {
+        {"zoom 8 x 8 row", 272, 54, 224},
+        {"its inside", 300, 60, 226},
+        {"zoom 1 x 1 row", 272, 24, 0},
+        {"size 4 x 4 row", 303, 101, 224},
+        {"its inside", 280, 96, 226},
+        {"right panel", 300, 115, 0},
+        {"lower panel", 258, 162, 1},
+        {"inner ring", 256, 60, 7},
+        {"second ring", 257, 60, 8},
+        {"outer ring", 263, 60, 8},
+        {"window ring", 100, 128, 7},
+        {"arrow ring", 100, 143, 7},
+        {"arrow ring 1", 100, 142, 8},
+        {"current colour", 47, 159, 224},
+        {"marked colour", 63, 143, 226},
+        {"pen 0, marked", 272, 145, 70},
+        {"pen 0, current", 273, 145, 100},
+        {"pen 1, current", 281, 145, 100},
+        {"pen 1, marked", 282, 145, 70},
+        {"pen 3", 297, 150, 70},
+        {"chosen pen", 280, 144, 226},
+        {"chosen pen", 287, 159, 226},
+        {"pen tool", 150, 150, 10},
+        {"paint tool", 262, 150, 24},
+        {"scroll right", 150, 168, 34},
+        {"select", 246, 168, 46},
+        {"right by 1", 218, 134, ArrowRight + 100},
+        {"right by 2", 226, 134, ArrowRight + 101},
+        {"left by 4", 26, 134, ArrowLeft + 100},
+        {"down by 4", 262, 114, ArrowDown + 100},
+    };
+    for (const auto& c : cases) EXPECT_EQ(frame(c.x, c.y), c.colour) << c.what;
+    pictureWord(state, ToolWord) = SelectTool;
+    drawPictureEditor(*editor);
+    EXPECT_EQ(frame(246, 168), 47);
+    EXPECT_EQ(frame(280, 144), 100); // no pen chosen: its pattern, no outline
+    pictureWord(state, ToolWord) = PaintTool;
+    drawPictureEditor(*editor);
+    EXPECT_EQ(frame(262, 150), 25);
 }
 
 // The texts of the screen, read back through the code font after whole passes of the mode
