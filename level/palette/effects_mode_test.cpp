@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <memory>
+#include <string>
 
 #include "level/controls/drawing.h"
 #include "level/controls/test_text.h"
@@ -99,48 +100,57 @@ TEST_F(EffectsScreen, TitlesLabelsAndValuesWhereTheyBelong) {
     s[TileFadeRed] = 1, s[TileFadeGreen] = 2, s[TileFadeBlue] = 63;
     s[BgRotateFirst] = 70, s[BgRotateLast] = 99, s[TileRotateFirst] = 130, s[TileRotateLast] = 190;
     drawEffectsMode(*editor);
-    const auto text = test::readText;
-    EXPECT_EQ(text(72, 20, 22), "PALETTE EFFECTS AND TRANSLUCENCY:");
-    EXPECT_EQ(text(36, 170, 22), "Background and tile palette:");
-    EXPECT_EQ(text(48, 32, 55), "Background fading:");
-    EXPECT_EQ(text(48, 72, 55), "Tiles/tiles fading:");
-    EXPECT_EQ(text(24, 112, 55), "BG rotate:");
-    EXPECT_EQ(text(96, 112, 55), "Tile rotate:");
-    EXPECT_EQ(text(78, 189, 6), "REFRESH ALL!"); // the push button's text, not pressed
-    EXPECT_EQ(text(184, 192, 55), "FCol A");
-    EXPECT_EQ(text(224, 192, 55), "FCol B");
-    EXPECT_EQ(text(264, 192, 55), "Opacity");
-    EXPECT_EQ(text(184, 167, 6), "052"); // the selected colour's values
-    EXPECT_EQ(text(224, 167, 6), "202");
-    EXPECT_EQ(text(264, 167, 6), "020");
+    struct Shown {
+        int x, y, colour;
+        const char* text;
+    };
+    const Shown texts[] = {
+        {72, 20, 22, "PALETTE EFFECTS AND TRANSLUCENCY:"},
+        {36, 170, 22, "Background and tile palette:"},
+        {48, 32, 55, "Background fading:"},
+        {48, 72, 55, "Tiles/tiles fading:"},
+        {24, 112, 55, "BG rotate:"},
+        {96, 112, 55, "Tile rotate:"},
+        {78, 189, 6, "REFRESH ALL!"}, // the push button's text, not pressed
+        {184, 192, 55, "FCol A"},
+        {224, 192, 55, "FCol B"},
+        {264, 192, 55, "Opacity"},
+        {184, 167, 6, "052"}, // the selected colour's values
+        {224, 167, 6, "202"},
+        {264, 167, 6, "020"},
+        {24, 56, 22, "R"},
+        {48, 56, 0, "G"},
+        {72, 56, 22, "B"},
+        {96, 56, 224, "Steps:"},
+        {24, 96, 22, "R"},
+        {48, 96, 0, "G"},
+        {72, 96, 22, "B"},
+        {96, 96, 224, "Steps:"},
+        {28, 157, 55, "ColA:"},
+        {60, 157, 55, "ColB:"},
+        {36, 122, 55, "R:L"},
+        {100, 157, 55, "ColA:"},
+        {132, 157, 55, "ColB:"},
+        {108, 122, 55, "R:L"},
+        {124, 41, 226, "007"}, // the fades' steps and targets
+        {32, 41, 22, "12"},
+        {56, 41, 0, "34"},
+        {80, 41, 22, "56"},
+        {124, 81, 226, "255"},
+        {32, 81, 22, "01"},
+        {56, 81, 0, "02"},
+        {80, 81, 22, "63"},
+        {28, 132, 6, "070"}, // the rotations' ranges
+        {60, 132, 6, "099"},
+        {100, 132, 6, "130"},
+        {132, 132, 6, "190"},
+    };
+    for (const Shown& t : texts) EXPECT_EQ(test::readText(t.x, t.y, t.colour), t.text) << t.text;
     for (int k = 0; k < 8; ++k) {
-        EXPECT_EQ(text(180, 32 + 16 * k, 6),
-                  "05" + std::to_string(k) + "---20" + std::to_string(k));
-        EXPECT_EQ(text(180, 40 + 16 * k, 60), "Opacity=0" + std::to_string(k) + "0");
+        const std::string n = std::to_string(k);
+        EXPECT_EQ(test::readText(180, 32 + 16 * k, 6), "05" + n + "---20" + n);
+        EXPECT_EQ(test::readText(180, 40 + 16 * k, 60), "Opacity=0" + n + "0");
     }
-    for (const int y : {56, 96}) {
-        EXPECT_EQ(text(24, y, 22), "R") << y;
-        EXPECT_EQ(text(48, y, 0), "G") << y;
-        EXPECT_EQ(text(72, y, 22), "B") << y;
-        EXPECT_EQ(text(96, y, 224), "Steps:") << y;
-    }
-    for (const int x : {0, 72}) {
-        EXPECT_EQ(text(28 + x, 157, 55), "ColA:") << x;
-        EXPECT_EQ(text(60 + x, 157, 55), "ColB:") << x;
-        EXPECT_EQ(text(36 + x, 122, 55), "R:L") << x;
-    }
-    EXPECT_EQ(text(124, 41, 226), "007");
-    EXPECT_EQ(text(32, 41, 22), "12");
-    EXPECT_EQ(text(56, 41, 0), "34");
-    EXPECT_EQ(text(80, 41, 22), "56");
-    EXPECT_EQ(text(124, 81, 226), "255");
-    EXPECT_EQ(text(32, 81, 22), "01");
-    EXPECT_EQ(text(56, 81, 0), "02");
-    EXPECT_EQ(text(80, 81, 22), "63");
-    EXPECT_EQ(text(28, 132, 6), "070");
-    EXPECT_EQ(text(60, 132, 6), "099");
-    EXPECT_EQ(text(100, 132, 6), "130");
-    EXPECT_EQ(text(132, 132, 6), "190");
 }
 
 } // namespace
