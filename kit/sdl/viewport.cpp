@@ -34,6 +34,19 @@ Rect placeFrame(Size display, Size window) {
             shown.height};
 }
 
+Bands bandsAround(Rect frame, Size window) {
+    Bands bands;
+    const int below = frame.y + frame.height;
+    const int right = frame.x + frame.width;
+    const Rect all[4] = {{0, 0, window.width, frame.y},
+                         {0, below, window.width, window.height - below},
+                         {0, frame.y, frame.x, frame.height},
+                         {right, frame.y, window.width - right, frame.height}};
+    for (const Rect& band : all)
+        if (band.width > 0 && band.height > 0) bands.rect[bands.count++] = band;
+    return bands;
+}
+
 KitPoint kitMousePoint(Rect frame, int x, int y) {
     if (frame.width <= 0 || frame.height <= 0) return {0, 0};
     auto scaled = [](int offset, int size, int range) {

@@ -31,6 +31,15 @@ int largestScale(Size display, Size room);
 // that fits, centred (letterbox).
 Rect placeFrame(Size display, Size window);
 
+// The window around a placed frame, as at most four bands (above, below, left, right), so a
+// frame can be shown without clearing the whole window first. Returns how many bands are not
+// empty; they fill `bands` from the start.
+struct Bands {
+    Rect rect[4];
+    int count = 0;
+};
+Bands bandsAround(Rect frame, Size window);
+
 // Kit mouse coordinates (0..319 x 0..199 in both video modes) of window pixel (x, y), with
 // the frame shown at `frame`; points on the borders clamp to the nearest edge.
 struct KitPoint {

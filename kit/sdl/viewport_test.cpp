@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
 namespace kit::sdl {
 namespace {
 
@@ -62,6 +66,37 @@ TEST(Viewport, PlaceFrameLetterboxesWhenScaleOneDoesNotFit) {
         EXPECT_EQ(r.y, c.placed.y);
         EXPECT_EQ(r.width, c.placed.width);
         EXPECT_EQ(r.height, c.placed.height);
+    }
+}
+
+TEST(Viewport, BandsAndFrameCoverTheWindowOnceEach) {
+    struct Case {
+        Size display;
+        Size window;
+        int bands;
+    } cases[] = {
+        {{320, 240}, {1920, 1080}, 4}, // borders all round
+        {{720, 540}, {720, 540}, 0},   // the frame fills the window
+        {{720, 540}, {640, 800}, 2},   // letterbox: above and below
+        {{720, 540}, {1000, 400}, 2},  // left and right
+        {{320, 240}, {961, 481}, 3},   // odd margins: the spare row goes below
+    };
+    for (const Case& c : cases) {
+        const Rect frame = placeFrame(c.display, c.window);
+        const Bands bands = bandsAround(frame, c.window);
+        EXPECT_EQ(bands.count, c.bands) << c.window.width << "x" << c.window.height;
+        std::vector<uint8_t> covered(static_cast<size_t>(c.window.width) * c.window.height, 0);
+        auto cover = [&](const Rect& r) {
+            for (int y = r.y; y < r.y + r.height; ++y)
+                for (int x = r.x; x < r.x + r.width; ++x) {
+                    ASSERT_TRUE(x >= 0 && y >= 0 && x < c.window.width && y < c.window.height);
+                    ++covered[static_cast<size_t>(y) * c.window.width + x];
+                }
+        };
+        cover(frame);
+        for (int i = 0; i < bands.count; ++i) cover(bands.rect[i]);
+        EXPECT_EQ(std::count(covered.begin(), covered.end(), 1), std::ssize(covered))
+            << c.window.width << "x" << c.window.height;
     }
 }
 

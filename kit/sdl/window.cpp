@@ -302,8 +302,14 @@ void presentScreen() {
     // Whole multiples stay sharp; a letterboxed frame is smoothed rather than unevenly sampled.
     const bool whole = placed.width % view.display.width == 0;
     SDL_SetTextureScaleMode(view.texture, whole ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+    // Only the bands around the frame are cleared: the frame covers the rest, and a whole
+    // window's clear was a quarter of an animated frame's cost in the software renderer.
+    const Bands bands = bandsAround(placed, {outputWidth, outputHeight});
+    SDL_Rect bars[4];
+    for (int i = 0; i < bands.count; ++i)
+        bars[i] = {bands.rect[i].x, bands.rect[i].y, bands.rect[i].width, bands.rect[i].height};
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-    SDL_RenderClear(renderer);
+    if (bands.count > 0) SDL_RenderFillRects(renderer, bars, bands.count);
     SDL_Rect target{placed.x, placed.y, placed.width, placed.height};
     SDL_RenderCopy(renderer, view.texture, nullptr, &target);
     SDL_RenderPresent(renderer);
