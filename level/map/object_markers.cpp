@@ -100,6 +100,18 @@ constexpr ThickLine ThickLines[] = {
 };
 constexpr int ThickLineColour = 4;
 
+// Shapes that are one filled box.
+struct ShapeBox {
+    int number;
+    int x1, y1, x2, y2;
+    int colour;
+};
+constexpr ShapeBox ShapeBoxes[] = {
+    {1, 0, 0, 15, 15, 1},    {4, 0, 0, 15, 2, 4},     {6, 5, 0, 10, 15, 20}, {21, 0, 0, 15, 7, 1},
+    {22, 0, 8, 15, 15, 1},   {23, 0, 0, 7, 15, 1},    {24, 8, 0, 15, 15, 1}, {25, 4, 4, 11, 11, 1},
+    {26, 12, 0, 15, 15, 55}, {27, 0, 12, 15, 15, 56}, {28, 0, 0, 3, 15, 57}, {29, 0, 0, 15, 3, 58},
+};
+
 // Numbers 1..47: plain shapes of the collision layer.
 void shapeMarker(Builder& b, int number) {
     for (const ThickLine& t : ThickLines) {
@@ -108,23 +120,19 @@ void shapeMarker(Builder& b, int number) {
             b.line(0, t.leftY + k, 15, t.rightY + k, ThickLineColour);
         return;
     }
-    switch (number) {
-    case 1:
-        b.box(0, 0, 15, 15, 1);
+    for (const ShapeBox& box : ShapeBoxes) {
+        if (box.number != number) continue;
+        b.box(box.x1, box.y1, box.x2, box.y2, box.colour);
         return;
+    }
+    switch (number) {
     case 2:
     case 3:
         b.box(0, 1, 15, 15, 1);
         b.line(0, 0, 15, 0, number);
         return;
-    case 4:
-        b.box(0, 0, 15, 2, 4);
-        return;
     case 5:
         b.box(0, 0, 15, 15, 1);
-        b.box(5, 0, 10, 15, 20);
-        return;
-    case 6:
         b.box(5, 0, 10, 15, 20);
         return;
     case 7:
@@ -157,33 +165,6 @@ void shapeMarker(Builder& b, int number) {
         return;
     case 16:
         for (int g = 0; g <= 7; ++g) b.box(2 * g, 15 - g, 2 * g + 1, 15, 1);
-        return;
-    case 21:
-        b.box(0, 0, 15, 7, 1);
-        return;
-    case 22:
-        b.box(0, 8, 15, 15, 1);
-        return;
-    case 23:
-        b.box(0, 0, 7, 15, 1);
-        return;
-    case 24:
-        b.box(8, 0, 15, 15, 1);
-        return;
-    case 25:
-        b.box(4, 4, 11, 11, 1);
-        return;
-    case 26:
-        b.box(12, 0, 15, 15, 55);
-        return;
-    case 27:
-        b.box(0, 12, 15, 15, 56);
-        return;
-    case 28:
-        b.box(0, 0, 3, 15, 57);
-        return;
-    case 29:
-        b.box(0, 0, 15, 3, 58);
         return;
     default:
         break;

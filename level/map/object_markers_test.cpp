@@ -175,7 +175,9 @@ TEST(ObjectMarkers, ShapesAreTheirBoxesAndLines) {
         {20, 0, 3, line(0, 17, 15, 10, 4)},   {24, 1, 0, box(8, 0, 15, 15, 1)},
         {26, 1, 0, box(12, 0, 15, 15, 55)},   {36, 1, 0, box(4, 4, 11, 11, 27)},
         {37, 0, 4, line(0, 18, 15, 3, 4)},    {38, 0, 4, line(0, 3, 15, 18, 4)},
-        {44, 1, 0, box(1, 1, 14, 14, 19)},
+        {44, 1, 0, box(1, 1, 14, 14, 19)},    {1, 1, 0, box(0, 0, 15, 15, 1)},
+        {4, 1, 0, box(0, 0, 15, 2, 4)},       {22, 1, 0, box(0, 8, 15, 15, 1)},
+        {29, 1, 0, box(0, 0, 15, 3, 58)},
     };
     for (const Case& c : cases) {
         const MarkerPieces m = marker(c.number, at(0));
@@ -240,6 +242,60 @@ TEST(ObjectMarkers, JumpingCopyOnOddTicksAtTheBounceOffset) {
     EXPECT_EQ(high[1].y, -90);
     EXPECT_EQ(textsOf(marker(94, clock)), (std::vector<std::string>{"H"}));
     EXPECT_EQ(piecesOf(marker(93, at(8)), PieceKind::Block).size(), 1u);
+}
+
+struct Put {
+    SourceRect from;
+    int x, y;
+    bool operator==(const Put&) const = default;
+};
+
+std::vector<Put> putsOf(const MarkerPieces& m) {
+    std::vector<Put> out;
+    for (const MarkerPiece& p : piecesOf(m, PieceKind::Block)) out.push_back({p.source, p.x, p.y});
+    return out;
+}
+
+TEST(ObjectMarkers, CoilChangesItsPutsByQuarterOfTheTicks) {
+    const std::vector<Put> closed = {{{176, 96, 191, 127}, 8, 0}};
+    const std::vector<Put> right = {{{0, 176, 15, 191}, 8, 0},
+                                    {{16, 192, 31, 199}, 8, 16},
+                                    {{176, 192, 191, 199}, 8, 24},
+                                    {{184, 32, 191, 63}, 24, 0}};
+    // The last quarter replaces the first picture and puts the side strip on the left.
+    const std::vector<Put> left = {{{48, 176, 63, 191}, 8, 0},
+                                   {{16, 192, 31, 199}, 8, 16},
+                                   {{176, 192, 191, 199}, 8, 24},
+                                   {{176, 32, 183, 63}, 0, 0}};
+    const std::pair<int, const std::vector<Put>*> cases[] = {
+        {0, &closed},  {15, &closed}, {16, &right}, {31, &right},
+        {32, &closed}, {47, &closed}, {48, &left},  {63, &left}};
+    for (const auto& [tick, puts] : cases) EXPECT_EQ(putsOf(marker(164, at(tick))), *puts) << tick;
+}
+
+TEST(ObjectMarkers, OrbitingBallsStandAThirdOfACircleApart) {
+    // 161 turns at 4 degrees a pass with AngleTick, 162 at 2 with 359 - AngleTick; radius 12.8.
+    const std::vector<Put> odd = putsOf(marker(161, at(4, 10)));
+    ASSERT_EQ(odd.size(), 4u);
+    EXPECT_EQ(odd[0], (Put{{192, 80, 207, 95}, 0, 0}));
+    EXPECT_EQ(odd[1], (Put{{296, 72, 303, 79}, 4 + Cos[40] / 80, 4 + Sin[40] / 80}));
+    EXPECT_EQ(odd[2], (Put{{296, 72, 303, 79}, 4 + Cos[160] / 80, 4 + Sin[160] / 80}));
+    EXPECT_EQ(odd[3], (Put{{296, 72, 303, 79}, 4 + Cos[280] / 80, 4 + Sin[280] / 80}));
+    const std::vector<Put> back = putsOf(marker(162, at(0, 10)));
+    ASSERT_EQ(back.size(), 4u);
+    EXPECT_EQ(back[1], (Put{{288, 72, 295, 79}, 4 + Cos[338] / 80, 4 + Sin[338] / 80}));
+    EXPECT_EQ(back[2], (Put{{288, 72, 295, 79}, 4 + Cos[98] / 80, 4 + Sin[98] / 80}));
+}
+
+TEST(ObjectMarkers, DiagonalPairsMoveApartTowardTheirCorner) {
+    const int s = 10; // (2T) mod 16 at tick 13
+    const int toward[][2] = {{-s, -s}, {-s, s}, {s, -s}, {s, s}};
+    for (int n = 0; n < 4; ++n) {
+        const std::vector<Put> puts = putsOf(marker(85 + n, at(13, 30)));
+        ASSERT_EQ(puts.size(), 2u);
+        EXPECT_EQ(puts[0], (Put{{80, 32, 95, 47}, 0, 0})) << 85 + n; // (A mod 24) div 6 = 1
+        EXPECT_EQ(puts[1], (Put{{80, 32, 95, 47}, toward[n][0], toward[n][1]})) << 85 + n;
+    }
 }
 
 TEST(ObjectMarkers, NumbersWithoutAMarkerGiveNothing) {
