@@ -7,9 +7,6 @@
 
 #include "bench/starter_level_editor.h"
 #include "kit/kit.h"
-#include "level/palette/blend_table.h"
-#include "level/shell/pass.h"
-#include "level/shell/tile_set_render.h"
 
 namespace {
 
@@ -20,9 +17,7 @@ struct BusyMode2 {
 
     // `only` > 0 puts that number everywhere; 0 cycles through every number with a marker.
     bool open(int only) {
-        if (!starter.open()) return false;
-        level::renderTileSet(editor->data);
-        level::computeBlendTable(editor->data);
+        if (!starter.openRendered()) return false;
         level::LevelData& data = editor->data;
         data.editorState[level::CurrentMode] = 2;
         data.editorState[level::ObjectPanelShown] = 1;
@@ -51,11 +46,7 @@ void BM_Mode2Pass240Markers(benchmark::State& state) {
         state.SkipWithError(("the level editor did not start: " + busy.error).c_str());
         return;
     }
-    level::Shell shell;
-    for (auto _ : state) {
-        level::runPass(*busy.editor, shell);
-        benchmark::DoNotOptimize(kit::mapLayer(kit::Screen));
-    }
+    bench::runPasses(state, *busy.editor);
 }
 BENCHMARK(BM_Mode2Pass240Markers)->Arg(0)->Arg(203)->Arg(166)->Unit(benchmark::kMicrosecond);
 

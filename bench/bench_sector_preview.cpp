@@ -14,9 +14,6 @@
 #include "kit/kit.h"
 #include "level/controls/drawing.h"
 #include "level/map/sector_view.h"
-#include "level/palette/blend_table.h"
-#include "level/shell/pass.h"
-#include "level/shell/tile_set_render.h"
 #include "tools/level_png/level_picture.h"
 #include "tools/mkdata/starter_data.h"
 
@@ -29,9 +26,7 @@ struct BusyPreview {
 
     // The second layer full of blend cells too, or of plain transparent ones (code 2).
     bool open(bool blendSecondLayer) {
-        if (!starter.open()) return false;
-        level::renderTileSet(editor->data);
-        level::computeBlendTable(editor->data);
+        if (!starter.openRendered()) return false;
         level::LevelData& data = editor->data;
         data.editorState[level::CurrentMode] = 1; // the starter level is a demo level
         // Code 744 blends image 82, which is made of translucent colour 129 and one plain one.
@@ -66,11 +61,7 @@ void BM_PreviewPassFullOfBlendCells(benchmark::State& state) {
         state.SkipWithError(("the level editor did not start: " + busy.error).c_str());
         return;
     }
-    level::Shell shell;
-    for (auto _ : state) {
-        level::runPass(*busy.editor, shell);
-        benchmark::DoNotOptimize(kit::mapLayer(kit::Screen));
-    }
+    bench::runPasses(state, *busy.editor);
 }
 BENCHMARK(BM_PreviewPassFullOfBlendCells)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 

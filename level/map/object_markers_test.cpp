@@ -298,6 +298,32 @@ TEST(ObjectMarkers, DiagonalPairsMoveApartTowardTheirCorner) {
     }
 }
 
+TEST(ObjectMarkers, EveryLabelAndNameOfTheLiquidsPlatformsRingsAndPlaceholders) {
+    using Texts = std::vector<std::string>;
+    const std::pair<int, Texts> cases[] = {
+        {151, {"HOT", "HOT LIQUID"}},
+        {152, {"COLD", "FREEZING WATER"}},
+        {153, {"REG", "REGULAR WATER"}},
+        {154, {"BURN", "BURNING LIQUID"}},
+        {155, {"SS", "SEE-SAW PLATFORM"}},
+        {156, {"OV", "OVAL PLATFORM"}},
+        {157, {"SW", "SWING PLATFORM"}},
+        {200, {"SLf", " 200"}},
+        {201, {"SRf", " 201"}},
+        {202, {"BLf", " 202"}},
+        {203, {"BRf", " 203"}},
+        {204, {"SLs", " 204"}},
+        {205, {"SRs", " 205"}},
+        {206, {"BLs", " 206"}},
+        {207, {"BRs", " 207"}},
+        {224, {"ID=1"}},
+        {229, {"ID=6"}},
+    };
+    for (const auto& [number, texts] : cases) EXPECT_EQ(textsOf(marker(number, at(40))), texts);
+    // The platforms' names show only while T >= 32.
+    EXPECT_EQ(textsOf(marker(155, at(31))), Texts{"SS"});
+}
+
 TEST(ObjectMarkers, NumbersWithoutAMarkerGiveNothing) {
     std::vector<int> none = {0, 45, 46, 47, 48, 145, 158, 159};
     for (int n = 182; n <= 199; ++n) none.push_back(n);

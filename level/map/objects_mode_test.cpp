@@ -6,6 +6,11 @@
 #include <string>
 
 #include "kit/input/pass_keys.h"
+#include "kit/kit.h"
+#include "level/controls/drawing.h"
+#include "level/controls/test_input.h"
+#include "level/controls/test_text.h"
+#include "level/data/test_world.h"
 #include "level/map/edit_field.h"
 #include "level/map/object_panel.h"
 
@@ -56,12 +61,8 @@ class ObjectsModeTest : public testing::Test {
     // One pass of input with the pointer at (x, y); the pass clears the active id while
     // the left button is up, as the shell does.
     void pass(int x, int y, int left, int right = ButtonUp, const std::string& key = "") {
-        InputState& input = editor->input;
-        input.pointerX = x, input.pointerY = y, input.left = left, input.right = right;
-        input.key = key;
-        input.clickPulse = left == ButtonPressed;
-        if (left == ButtonUp) editor->ids.active = 0;
-        editor->ids.modeHot = 0;
+        test::setPassInput(*editor, key, left, x, y, false);
+        editor->input.right = right;
         objectsModeInput(*editor);
     }
     uint8_t object(int column, int row) { return objectCell(editor->data.objectMap, column, row); }
@@ -140,6 +141,28 @@ TEST_F(ObjectsModeTest, BottomButtonsToggleOnThePress) {
         pass(c[0], c[1], ButtonUp);
     }
     EXPECT_FALSE(editor->data.unsavedChanges);
+}
+
+class ObjectsScreen : public test::GameFolder {};
+
+TEST_F(ObjectsScreen, ButtonsAndThePanelsNumber) {
+    ASSERT_EQ(kit::allocBaseLayer(FrameLayer), 0);
+    ASSERT_EQ(test::loadCodeFont(), 0);
+    auto editor = std::make_unique<Editor>();
+    EditorState& state = editor->data.editorState;
+    state[ObjectPanelShown] = 1;
+    state[CurrentObject] = 7;
+    drawObjectsMode(*editor);
+    // Push buttons not pressed: the text at (x + 8, y + 1) in colour 6.
+    EXPECT_EQ(test::readText(32, 185, 6), "OBJECTS");
+    EXPECT_EQ(test::readText(153, 185, 6), "GRID");
+    EXPECT_EQ(test::readText(232, 185, 6), "SCROLL");
+    EXPECT_EQ(test::readText(36, 144, 23), "007");
+    EXPECT_EQ(kit::getByte(FrameLayer, 24, 96), 224); // the panel's upper box
+    EXPECT_EQ(kit::getByte(FrameLayer, 71, 167), 7);  // its lower box
+    EXPECT_EQ(kit::getByte(FrameLayer, 21, 93), 4);   // the outer frame line, colour 6 - 2
+    EXPECT_EQ(kit::getByte(FrameLayer, 44, 116), 1);  // the sample: shape 7 is a filled cell
+    EXPECT_EQ(kit::getByte(FrameLayer, 38, 112), 23); // a corner mark
 }
 
 } // namespace

@@ -6,6 +6,9 @@
 
 #include "kit/kit.h"
 #include "level/controls/drawing.h"
+#include "level/controls/test_input.h"
+#include "level/controls/test_text.h"
+#include "level/data/test_world.h"
 #include "level/map/sector_view.h"
 
 namespace level {
@@ -29,11 +32,7 @@ class PreviewModeTest : public testing::Test {
     // One pass of the mode's input with the pointer at (x, y); the shell clears the hot id
     // every pass and the active id while the left button is up.
     void pass(int x, int y, int left, int right) {
-        editor->ids.modeHot = 0;
-        if (left == ButtonUp) editor->ids.active = 0;
-        editor->input.pointerX = x;
-        editor->input.pointerY = y;
-        editor->input.left = left;
+        test::setPassInput(*editor, "", left, x, y, false);
         editor->input.right = right;
         previewModeInput(*editor);
     }
@@ -96,6 +95,28 @@ TEST_F(PreviewModeTest, ShowingBackGFoldsTheDepthAndCountsAsAChange) {
     drawPreviewMode(*editor);
     EXPECT_EQ(s[SecondLayerDepth], 20);
     EXPECT_FALSE(editor->data.unsavedChanges);
+}
+
+class PreviewScreen : public test::GameFolder {};
+
+TEST_F(PreviewScreen, TitleHintAndTheDemoLineOnlyInDemoLevels) {
+    ASSERT_EQ(kit::allocBaseLayer(FrameLayer), 0);
+    ASSERT_EQ(test::loadCodeFont(), 0);
+    auto editor = std::make_unique<Editor>();
+    LevelData& data = editor->data;
+    data.settings[SectorsAcross] = 1;
+    data.settings[SectorsDown] = 1;
+    data.settings[LevelSectorX] = 9; // the last demo level
+    data.settings[LevelSectorY] = 4;
+    drawPreviewMode(*editor);
+    EXPECT_EQ(test::readText(40, 176, 22), "PREVIEW OF SECTOR");
+    EXPECT_EQ(test::readText(40, 184, 55), "(Drag mouse w/ left button on field to scroll)");
+    EXPECT_EQ(test::readText(40, 192, 55), "(Right-click for Mira's DEMO coordinates)");
+    data.settings[LevelSectorY] = 6;
+    kit::clearLayer(FrameLayer);
+    drawPreviewMode(*editor);
+    EXPECT_EQ(test::readText(40, 184, 55), "(Drag mouse w/ left button on field to scroll)");
+    EXPECT_EQ(test::readText(40, 192, 55), "");
 }
 
 } // namespace
