@@ -24,13 +24,16 @@ const std::string& inputPath() {
     return path;
 }
 
-// The input file is opened once and rewritten in place for every input.
+// The input file is opened once and rewritten in place for every input; it is only cut when
+// the input is shorter than the last (a truncate costs as much as the read).
 void writeInput(const uint8_t* data, size_t size) {
     static const int descriptor =
         ::open(inputPath().c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    if (descriptor < 0 || ::ftruncate(descriptor, off_t(size)) != 0 ||
+    static size_t written = 0;
+    if (descriptor < 0 || (size < written && ::ftruncate(descriptor, off_t(size)) != 0) ||
         ::pwrite(descriptor, data, size, 0) != ssize_t(size))
         __builtin_trap();
+    written = size;
 }
 
 } // namespace

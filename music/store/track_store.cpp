@@ -90,10 +90,14 @@ int measureBreakCount(const TrackStore& store) {
 
 void clearProject(TrackStore& store) {
     for (Track& track : store.tracks) {
-        track.page.fill(0);
+        // Slots past a track's events are zero already (every edit keeps them so), so only
+        // the used ones need clearing: opening a small project does not clear 1 MB.
+        std::memset(track.page.data(), 0, size_t(track.eventCount) * EventSize);
         track.eventCount = 0;
     }
-    for (auto& row : store.measureIndex) row.fill(0);
+    // One assignment clears the table as a block; a loop over its 256 rows costs more than
+    // all the pages' clearing in the instrumented (fuzz) build.
+    store.measureIndex = {};
     store.measureCount = 0;
     for (std::string& name : store.sampleNames) name.clear();
     store.projectName = UntitledName;

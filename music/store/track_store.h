@@ -46,6 +46,8 @@ struct TrackEvent {
 
 using TrackPage = std::array<uint8_t, TrackPageSize>;
 
+// The slots past eventCount are always zero: inserts shift into the first of them, deletes
+// zero what they free, and no edit writes past the last event.
 struct Track {
     TrackPage page{};
     int eventCount = 0;
