@@ -240,7 +240,8 @@ int readHostFile(const std::string& path, size_t limit, std::vector<uint8_t>& by
 // over the old one, so a write that cannot be completed (read-only file, missing folder, full
 // disk) leaves the old file exactly as it was. The old file's permissions are kept. With
 // keepTail, the old file's bytes past the new length stay behind the new bytes, as when a file
-// is overwritten from offset 0 without being shortened. Returns 0 or FileWriteError.
+// is overwritten from offset 0 without being shortened; the old file is read as readFile reads,
+// and one over 64 MB is refused. Returns 0 or FileWriteError.
 int writeFile(std::string_view dosPath, const uint8_t* bytes, size_t size, bool keepTail = false);
 
 // ---- Images ----------------------------------------------------------------------------

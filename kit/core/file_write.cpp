@@ -3,8 +3,6 @@
 
 #include "kit/core/file_replace.h"
 
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -12,12 +10,15 @@ namespace kit {
 
 namespace {
 
+// The old files whose tail is kept are the programs' own (a project is at most about 1 MB);
+// one larger than this is not read whole, and the write fails with the old file left as it
+// was rather than losing its tail.
+constexpr size_t MaxKeptFileBytes = 64 * 1024 * 1024;
+
 bool readTail(const std::string& path, size_t from, std::vector<uint8_t>& tail) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) return false;
-    const std::vector<uint8_t> old{std::istreambuf_iterator<char>(file),
-                                   std::istreambuf_iterator<char>()};
-    if (file.bad()) return false;
+    std::vector<uint8_t> old;
+    if (readHostFile(path, MaxKeptFileBytes, old) != 0 || old.size() > MaxKeptFileBytes)
+        return false;
     if (old.size() > from) tail.assign(old.begin() + std::ptrdiff_t(from), old.end());
     return true;
 }

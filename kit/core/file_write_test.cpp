@@ -25,6 +25,14 @@ int writeText(const std::string& dosPath, const std::string& text, bool keepTail
     return writeFile(dosPath, reinterpret_cast<const uint8_t*>(text.data()), text.size(), keepTail);
 }
 
+std::vector<std::string> folderNames() {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator("."))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
 class FileWriteTest : public testing::InTempFolder {};
 
 TEST_F(FileWriteTest, ReplacesTheFileAndCanKeepTheOldTail) {
@@ -36,6 +44,22 @@ TEST_F(FileWriteTest, ReplacesTheFileAndCanKeepTheOldTail) {
     EXPECT_EQ(readText("song.cas"), "abc3456789");
 }
 
+// The tail is read through the kit's reader: an old file too large to keep is not read
+// whole (a sparse 3 GB file would take 3 GB); the write is refused and the file stays.
+TEST_F(FileWriteTest, AnOldFileTooLargeToKeepItsTailRefusesTheWrite) {
+    std::ofstream("huge.cas") << "0123456789";
+    std::filesystem::resize_file("huge.cas", 3ull << 30); // sparse: takes no disk
+    EXPECT_EQ(writeText("HUGE.CAS", "abc", true), static_cast<int>(Status::FileWriteError));
+    EXPECT_EQ(std::filesystem::file_size("huge.cas"), 3ull << 30);
+    std::ifstream in("huge.cas", std::ios::binary);
+    std::string head(10, ' ');
+    in.read(head.data(), 10);
+    EXPECT_EQ(head, "0123456789");
+    EXPECT_EQ(folderNames(), std::vector<std::string>{"huge.cas"}) << "no temporary left";
+    EXPECT_EQ(writeText("HUGE.CAS", "abc"), 0) << "without the tail the file is replaced";
+    EXPECT_EQ(readText("huge.cas"), "abc");
+}
+
 TEST_F(FileWriteTest, FailedWritesLeaveTheOldFileAndNoTemporary) {
     std::ofstream("locked.map") << "old";
     ::chmod("locked.map", 0444);
@@ -44,12 +68,7 @@ TEST_F(FileWriteTest, FailedWritesLeaveTheOldFileAndNoTemporary) {
     EXPECT_EQ(writeText("NOFOLDER\\X.MAP", "new"), static_cast<int>(Status::FileWriteError));
     std::filesystem::create_directory("folder.cxe");
     EXPECT_EQ(writeText("FOLDER.CXE", "new"), static_cast<int>(Status::FileWriteError));
-    int files = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(".")) {
-        (void)entry;
-        ++files;
-    }
-    EXPECT_EQ(files, 2); // locked.map and folder.cxe, nothing left over
+    EXPECT_EQ(folderNames(), (std::vector<std::string>{"folder.cxe", "locked.map"}));
 }
 
 TEST_F(FileWriteTest, KeepsThePermissionsOfTheOldFile) {
@@ -59,14 +78,6 @@ TEST_F(FileWriteTest, KeepsThePermissionsOfTheOldFile) {
     struct stat info {};
     ASSERT_EQ(::stat("shared.til", &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0640u);
-}
-
-std::vector<std::string> folderNames() {
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator("."))
-        names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
 }
 
 TEST_F(FileWriteTest, AFullDiskLeavesTheOldFileAndNoTemporary) {
