@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <numbers>
 #include <vector>
 
@@ -114,11 +112,9 @@ void leaveEditor(Editor& editor, const std::string& warning) {
     kit::showTextPage(0);
     spiralIn();
     printAndScroll();
-    kit::close();
-    std::printf("%s\n", std::string(GoodbyeText).c_str());
-    if (!warning.empty()) std::printf("%s\n", warning.c_str());
-    std::fflush(stdout);
-    std::exit(0);
+    std::string farewell(GoodbyeText);
+    if (!warning.empty()) farewell += "\n" + warning;
+    kit::endProcess(farewell, 0);
 }
 
 } // namespace level
