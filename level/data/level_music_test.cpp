@@ -12,7 +12,7 @@ namespace {
 using LevelMusicTest = MusicKit;
 
 TEST_F(LevelMusicTest, TwoNotesOnePassApartRestartVoiceThirteen) {
-    writeMusic('7', cxe({"RAMP.WAV"}, {37, 1, 37, 2, 0}));
+    writeMusic('7', cxeFileBytes({"RAMP.WAV"}, {37, 1, 37, 2, 0}));
     ASSERT_TRUE(load('7'));
     calls().clear();
     const std::vector<int16_t> out = renderedPasses(5);
@@ -37,8 +37,8 @@ TEST_F(LevelMusicTest, TwoNotesOnePassApartRestartVoiceThirteen) {
 TEST_F(LevelMusicTest, WaitOperandsCountPasses) {
     // 106 with A = 0 runs the next operation on the next pass, A = 1 one pass later; 124 and
     // 141 take their 16- and 24-bit operands.
-    writeMusic('W',
-               cxe({"RAMP.WAV"}, {37, 106, 0, 38, 106, 1, 39, 124, 2, 0, 40, 141, 1, 0, 0, 41}));
+    writeMusic('W', cxeFileBytes({"RAMP.WAV"},
+                                 {37, 106, 0, 38, 106, 1, 39, 124, 2, 0, 40, 141, 1, 0, 0, 41}));
     ASSERT_TRUE(load('W'));
     calls().clear();
     const uint64_t start = kit::passCount();
@@ -55,9 +55,9 @@ TEST_F(LevelMusicTest, WaitOperandsCountPasses) {
 
 TEST_F(LevelMusicTest, BlankNameFieldLeavesItsSlotAlone) {
     // Slot 22 holds LOW.WAV from an earlier piece; the next piece's first field is 12 spaces.
-    writeMusic('1', cxe({"LOW.WAV"}, {1}));
+    writeMusic('1', cxeFileBytes({"LOW.WAV"}, {1}));
     ASSERT_TRUE(load('1'));
-    writeMusic('2', cxe({"            ", "RAMP.WAV"}, {37, 1, 0}));
+    writeMusic('2', cxeFileBytes({"            ", "RAMP.WAV"}, {37, 1, 0}));
     ASSERT_TRUE(load('2'));
     const std::vector<int16_t> out = renderedPasses(1);
     ASSERT_FALSE(out.empty());
@@ -66,7 +66,7 @@ TEST_F(LevelMusicTest, BlankNameFieldLeavesItsSlotAlone) {
 }
 
 TEST_F(LevelMusicTest, TheEndOfThePieceTurnsTheMusicOff) {
-    writeMusic('E', cxe({"RAMP.WAV"}, {37, 2, 0}));
+    writeMusic('E', cxeFileBytes({"RAMP.WAV"}, {37, 2, 0}));
     ASSERT_TRUE(load('E'));
     EXPECT_TRUE(data->music.on);
     passes(2);
@@ -82,12 +82,12 @@ TEST_F(LevelMusicTest, TheEndOfThePieceTurnsTheMusicOff) {
 
 TEST_F(LevelMusicTest, RunsAndJumpsPastTheStoreStopTheMusic) {
     // A jump far beyond the store, and a store full of one-pass waits that runs off its end.
-    writeMusic('J', cxe({}, {190, 0x40, 0x0D, 0x03}));
+    writeMusic('J', cxeFileBytes({}, {190, 0x40, 0x0D, 0x03}));
     ASSERT_TRUE(load('J'));
     musicStep(data->music);
     EXPECT_FALSE(data->music.on);
 
-    writeMusic('R', cxe({}, std::vector<uint8_t>(music::CxeStoreBytes + 500, 1)));
+    writeMusic('R', cxeFileBytes({}, std::vector<uint8_t>(music::CxeStoreBytes + 500, 1)));
     ASSERT_TRUE(load('R'));
     for (uint32_t i = 0; i < music::CxeStoreBytes; ++i) musicStep(data->music);
     EXPECT_TRUE(data->music.on);
@@ -97,7 +97,7 @@ TEST_F(LevelMusicTest, RunsAndJumpsPastTheStoreStopTheMusic) {
 }
 
 TEST_F(LevelMusicTest, ToggleStopsAndRestartsFromTheFirstByte) {
-    writeMusic('T', cxe({"RAMP.WAV"}, {37, 5, 38, 5, 34}));
+    writeMusic('T', cxeFileBytes({"RAMP.WAV"}, {37, 5, 38, 5, 34}));
     ASSERT_TRUE(load('T'));
     passes(8);
     EXPECT_GT(data->music.machine.pointer, 0u);
@@ -125,7 +125,7 @@ TEST_F(LevelMusicTest, ToggleStopsAndRestartsFromTheFirstByte) {
 }
 
 TEST_F(LevelMusicTest, ACharacterBelowZeroKeepsThePlayingMusic) {
-    writeMusic('K', cxe({"RAMP.WAV"}, {37, 1, 37, 1, 37}));
+    writeMusic('K', cxeFileBytes({"RAMP.WAV"}, {37, 1, 37, 1, 37}));
     ASSERT_TRUE(load('K'));
     passes(1);
     EXPECT_TRUE(load(' '));
@@ -136,11 +136,11 @@ TEST_F(LevelMusicTest, ACharacterBelowZeroKeepsThePlayingMusic) {
 }
 
 TEST_F(LevelMusicTest, LoadFailuresAreFatalWithTheirTexts) {
-    std::vector<uint8_t> badMagic = cxe({"RAMP.WAV"}, {37});
+    std::vector<uint8_t> badMagic = cxeFileBytes({"RAMP.WAV"}, {37});
     badMagic[7] = 0xFF;
     writeMusic('B', badMagic);
-    writeMusic('S', cxe({"RAMP.WAV", "GONE.WAV"}, {37}));
-    writeMusic('U', cxe({"..\\SECRET"}, {37}));
+    writeMusic('S', cxeFileBytes({"RAMP.WAV", "GONE.WAV"}, {37}));
+    writeMusic('U', cxeFileBytes({"..\\SECRET"}, {37}));
     writeMusic('0', {});
     writeBytes(folder.path / "SECRET", wav(ramp(10)));
     const struct {
@@ -166,7 +166,7 @@ TEST_F(LevelMusicTest, LoadFailuresAreFatalWithTheirTexts) {
 }
 
 TEST_F(LevelMusicTest, AShortFileReadsOnAsZeroBytes) {
-    std::vector<uint8_t> bytes = cxe({"RAMP.WAV"}, {});
+    std::vector<uint8_t> bytes = cxeFileBytes({"RAMP.WAV"}, {});
     bytes.resize(30); // the first name and part of the second field
     writeMusic('H', bytes);
     ASSERT_TRUE(load('H'));
@@ -215,7 +215,7 @@ TEST_F(LevelMusicTest, PlaysWithTheTimingsOfTheMusicEditorsPlayerOnItsOwnVoices)
                                        94,  40,   89, 2, // volume 40 on voice 5, stop voice 3
                                        141, 0,    1,  0, // wait 256
                                        53,  69,   0};    // the slower fixed rates, then the end
-    writeMusic('S', cxe({"RAMP.WAV", "LOW.WAV"}, code));
+    writeMusic('S', cxeFileBytes({"RAMP.WAV", "LOW.WAV"}, code));
     ASSERT_TRUE(load('S'));
     calls().clear();
     uint64_t start = kit::passCount();
@@ -248,7 +248,7 @@ TEST_F(LevelMusicTest, PlaysWithTheTimingsOfTheMusicEditorsPlayerOnItsOwnVoices)
 TEST_F(LevelMusicTest, PitchBendsSetAnyVoiceToTheWholeOperand) {
     // The music editor bends only sounding voices, within 15 bits; the level's player sets
     // the frequency of any of its voices to the operand as it stands.
-    writeMusic('F', cxe({}, {125, 0x40, 0x9C, 140, 0x22, 0x56, 1, 0}));
+    writeMusic('F', cxeFileBytes({}, {125, 0x40, 0x9C, 140, 0x22, 0x56, 1, 0}));
     ASSERT_TRUE(load('F'));
     calls().clear();
     passes(1);

@@ -14,9 +14,11 @@
 
 #include "kit/core/scratch_folder.h"
 #include "kit/kit.h"
+#include "kit/sound/wav_file.h"
 #include "level/data/fatal_error.h"
 #include "level/data/level_data.h"
 #include "level/data/level_music.h"
+#include "music/cxe/cxe_test_support.h"
 #include "music/cxe/pitch_table.h"
 
 namespace level::test {
@@ -26,26 +28,7 @@ using kit::testing::writeBytes;
 
 // An 8-bit mono PCM WAV holding `samples`.
 inline std::vector<uint8_t> wav(const std::vector<uint8_t>& samples) {
-    std::vector<uint8_t> bytes;
-    const auto put = [&bytes](uint32_t value, int size) {
-        for (int i = 0; i < size; ++i) bytes.push_back(uint8_t(value >> (8 * i)));
-    };
-    const auto tag = [&bytes](const char* text) { bytes.insert(bytes.end(), text, text + 4); };
-    tag("RIFF");
-    put(36 + uint32_t(samples.size()), 4);
-    tag("WAVE");
-    tag("fmt ");
-    put(16, 4);
-    put(1, 2);
-    put(1, 2);
-    put(22050, 4);
-    put(22050, 4);
-    put(1, 2);
-    put(8, 2);
-    tag("data");
-    put(uint32_t(samples.size()), 4);
-    bytes.insert(bytes.end(), samples.begin(), samples.end());
-    return bytes;
+    return kit::sound::playableWavBytes(samples, 22050);
 }
 
 // A rising ramp long enough to sound through several passes.
@@ -55,17 +38,7 @@ inline std::vector<uint8_t> ramp(int count) {
     return samples;
 }
 
-// A CXE file: magic, the 16 name fields (12 bytes each, zero-padded), then the bytecode.
-inline std::vector<uint8_t> cxe(const std::vector<std::string>& names,
-                                const std::vector<uint8_t>& code) {
-    std::vector<uint8_t> bytes = {'V', 'L', 'M', 'u', 's', 'i', 'c', 0xFE};
-    bytes.resize(200, 0);
-    for (size_t i = 0; i < names.size(); ++i)
-        std::memcpy(bytes.data() + 8 + 12 * i, names[i].data(),
-                    std::min<size_t>(12, names[i].size()));
-    bytes.insert(bytes.end(), code.begin(), code.end());
-    return bytes;
-}
+using music::testing::cxeFileBytes;
 
 // Sound calls as "pass: call operands", the pass counted by the kit.
 inline std::vector<std::string>& calls() {

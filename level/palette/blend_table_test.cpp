@@ -154,7 +154,7 @@ using BlendTableMusicTest = test::MusicKit;
 TEST_F(BlendTableMusicTest, ComputingResetsTheWorkingPaletteAndKeepsTheMusicGoing) {
     std::vector<uint8_t> code;
     for (int i = 0; i < 100; ++i) code.insert(code.end(), {37, 1}); // a note every pass
-    writeMusic('B', test::cxe({"RAMP.WAV"}, code));
+    writeMusic('B', test::cxeFileBytes({"RAMP.WAV"}, code));
     data->settings[MusicName] = 'B';
     ASSERT_TRUE(loadLevelMusic(*data));
     data->basePalette.fill(9);

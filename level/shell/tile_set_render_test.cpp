@@ -108,7 +108,7 @@ TEST_F(TileSetRenderTest, EveryPassOfTheRenderRunsAMusicStep) {
     // A note on every pass.
     std::vector<uint8_t> code;
     for (int i = 0; i < 200; ++i) code.insert(code.end(), {37, 1});
-    writeMusic('P', cxe({"RAMP.WAV"}, code));
+    writeMusic('P', cxeFileBytes({"RAMP.WAV"}, code));
     data->settings[MusicName] = 'P';
     ASSERT_TRUE(loadLevelMusic(*data));
     calls().clear();

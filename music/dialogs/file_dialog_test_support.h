@@ -20,6 +20,7 @@
 #include "music/dialogs/prompts.h"
 #include "music/state/editor.h"
 #include "music/state/test_screen.h"
+#include "music/store/store_test_support.h"
 
 namespace music::testing {
 
@@ -128,30 +129,6 @@ inline std::vector<uint8_t> casFile(const std::string& description) {
     bytes.push_back(255);
     bytes.insert(bytes.end(), 34, 0);
     return bytes;
-}
-
-// An 8-bit mono PCM WAV at 11025 Hz holding `samples`.
-inline std::vector<uint8_t> wavFile(const std::vector<uint8_t>& samples) {
-    std::vector<uint8_t> b;
-    const auto text = [&](const char* s) { b.insert(b.end(), s, s + 4); };
-    const auto word = [&](uint32_t v, int size) {
-        for (int i = 0; i < size; ++i) b.push_back(uint8_t(v >> (8 * i)));
-    };
-    text("RIFF");
-    word(uint32_t(36 + samples.size()), 4);
-    text("WAVE");
-    text("fmt ");
-    word(16, 4);
-    word(1, 2);
-    word(1, 2);
-    word(11025, 4);
-    word(11025, 4);
-    word(1, 2);
-    word(8, 2);
-    text("data");
-    word(uint32_t(samples.size()), 4);
-    b.insert(b.end(), samples.begin(), samples.end());
-    return b;
 }
 
 } // namespace music::testing

@@ -2,9 +2,9 @@
 // written, in the editor's render and in the player's.
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <memory>
 
+#include "music/cxe/cxe_test_support.h"
 #include "music/play/cxe_render.h"
 #include "music/play/offline_render.h"
 #include "music/play/render_test_support.h"
@@ -22,7 +22,7 @@ int onsets(const std::vector<int16_t>& samples) {
     return count;
 }
 
-class CrowdedPassRender : public testing::Test {
+class CrowdedPassRender : public ::testing::Test {
   protected:
     void SetUp() override {
         ASSERT_EQ(kit::initOffline(23, 17), 0) << kit::errorText();
@@ -62,12 +62,8 @@ TEST_F(CrowdedPassRender, ANoteBehindManyVolumeChangesIsHeardInBothRenders) {
 // A loop of volume changes, then a note on the click replaced in the same pass by a note on
 // an empty slot: silence.
 TEST_F(CrowdedPassRender, TheLastPlayOfAPassWins) {
-    std::vector<uint8_t> bytes = {'V', 'L', 'M', 'u', 's', 'i', 'c', 0xFE};
-    bytes.resize(CxeHeaderSize, 0);
-    std::memcpy(bytes.data() + 8, "CLICK.WAV", 9);
     const std::vector<uint8_t> code = {85, 241, 37, 88, 63, 36, 158, 2, 0, 0, 123, 2, 24, 20, 0};
-    bytes.insert(bytes.end(), code.begin(), code.end());
-    writeBytes(folder.path / "SONG.CXE", bytes);
+    writeBytes(folder.path / "SONG.CXE", testing::cxeFileBytes({"CLICK.WAV"}, code));
     const CxeRenderResult result = renderCxeToWav("SONG.CXE", "player.wav", 100);
     ASSERT_EQ(result.outcome, CxeRenderOutcome::Done) << result.detail;
     const std::vector<int16_t> samples = readWavSamples(folder.path / "player.wav");

@@ -3,11 +3,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "music/cxe/cxe_test_support.h"
 #include "music/cxe/sound_log_test_support.h"
 #include "music/play/cxe_display.h"
 #include "music/play/offline_render.h"
@@ -18,8 +18,8 @@
 namespace music {
 namespace {
 
-using testing::ElementsAre;
-using testing::IsEmpty;
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
 
 int passesWaited = -1;
 int keyPass = -1;
@@ -36,17 +36,7 @@ void recordFatal(const StoreResult& result) {
     if (result.outcome == StoreOutcome::Fatal) fatalMessages.push_back(result.fatalText);
 }
 
-std::vector<uint8_t> cxeFile(const std::vector<std::string>& names,
-                             const std::vector<uint8_t>& code) {
-    std::vector<uint8_t> bytes = {'V', 'L', 'M', 'u', 's', 'i', 'c', 0xFE};
-    bytes.resize(CxeHeaderSize, 0);
-    for (size_t slot = 0; slot < names.size(); ++slot)
-        std::memcpy(bytes.data() + 8 + 12 * slot, names[slot].data(), names[slot].size());
-    bytes.insert(bytes.end(), code.begin(), code.end());
-    return bytes;
-}
-
-class CxePlayerTest : public testing::Test {
+class CxePlayerTest : public ::testing::Test {
   protected:
     void SetUp() override {
         ASSERT_EQ(kit::initOffline(23, 17), 0) << kit::errorText();
@@ -80,7 +70,7 @@ std::vector<std::string> silencedVoices(int pass) {
 }
 
 TEST_F(CxePlayerTest, FileOfOneBytecodeByteIsPlayed) {
-    const std::vector<uint8_t> file = cxeFile({"TONE.WAV"}, {37});
+    const std::vector<uint8_t> file = testing::cxeFileBytes({"TONE.WAV"}, {37});
     ASSERT_EQ(file.size(), 201u);
     play(file);
     EXPECT_THAT(fatalMessages, IsEmpty());
@@ -91,7 +81,7 @@ TEST_F(CxePlayerTest, FileOfOneBytecodeByteIsPlayed) {
 }
 
 TEST_F(CxePlayerTest, FileOfTheHeaderAloneIsInvalid) {
-    play(cxeFile({"TONE.WAV"}, {}));
+    play(testing::cxeFileBytes({"TONE.WAV"}, {}));
     EXPECT_EQ(editor->shell.dialogState, 2);
     EXPECT_THAT(soundLog().calls("play"), IsEmpty());
     EXPECT_THAT(fatalMessages, IsEmpty());
@@ -99,7 +89,7 @@ TEST_F(CxePlayerTest, FileOfTheHeaderAloneIsInvalid) {
 }
 
 TEST_F(CxePlayerTest, WrongMagicIsInvalid) {
-    std::vector<uint8_t> file = cxeFile({}, {37, 37});
+    std::vector<uint8_t> file = testing::cxeFileBytes({}, {37, 37});
     file[7] = 0xFF;
     play(file);
     EXPECT_EQ(editor->shell.dialogState, 2);
@@ -114,7 +104,7 @@ TEST_F(CxePlayerTest, MissingFileTakesTheFatalPath) {
 TEST_F(CxePlayerTest, SampleThatCannotBeLoadedTakesTheFatalPathWithTheKitText) {
     for (const std::string name : {"GONE.WAV", "..\\TONE.WAV"}) {
         fatalMessages.clear();
-        play(cxeFile({"TONE.WAV", name}, {37}));
+        play(testing::cxeFileBytes({"TONE.WAV", name}, {37}));
         ASSERT_EQ(fatalMessages.size(), 1u) << name;
         EXPECT_FALSE(fatalMessages[0].empty());
         EXPECT_THAT(soundLog().calls("play"), IsEmpty()) << name;
@@ -123,7 +113,7 @@ TEST_F(CxePlayerTest, SampleThatCannotBeLoadedTakesTheFatalPathWithTheKitText) {
 
 TEST_F(CxePlayerTest, NameFieldKeepsPrintableCharactersOnly) {
     editor->store.sampleNames[1] = "OLD.WAV";
-    play(cxeFile({"TO NE.WAV\x7F", "            "}, {37}));
+    play(testing::cxeFileBytes({"TO NE.WAV\x7F", "            "}, {37}));
     EXPECT_THAT(fatalMessages, IsEmpty());
     EXPECT_EQ(editor->store.sampleNames[0], "TONE.WAV");
     EXPECT_EQ(editor->store.sampleNames[1], "OLD.WAV"); // an empty field names nothing
@@ -131,7 +121,7 @@ TEST_F(CxePlayerTest, NameFieldKeepsPrintableCharactersOnly) {
 
 TEST_F(CxePlayerTest, KeyDuringALongWaitSilencesAllVoices) {
     keyPass = 5;
-    play(cxeFile({"TONE.WAV"}, {37, 141, 0, 0, 1, 38}));
+    play(testing::cxeFileBytes({"TONE.WAV"}, {37, 141, 0, 0, 1, 38}));
     const std::vector<std::string> expected = [] {
         std::vector<std::string> lines; // the editor's playback is stopped first
         for (int voice = 1; voice <= MusicVoices; ++voice)
@@ -147,13 +137,13 @@ TEST_F(CxePlayerTest, KeyDuringALongWaitSilencesAllVoices) {
 TEST_F(CxePlayerTest, EditorPlaybackIsStoppedFirst) {
     editor->playback.playing = true;
     editor->playback.currentTick = 300;
-    play(cxeFile({}, {0}));
+    play(testing::cxeFileBytes({}, {0}));
     EXPECT_FALSE(editor->playback.playing);
     EXPECT_EQ(editor->playback.currentTick, 0);
 }
 
 TEST_F(CxePlayerTest, ShownPageIsTheDrawnDisplay) {
-    play(cxeFile({"TONE.WAV"}, {85, 2, 1, 0}));
+    play(testing::cxeFileBytes({"TONE.WAV"}, {85, 2, 1, 0}));
     const kit::Cell* shown = kit::textPage(ShownPage);
     const auto text = [shown](int row, int column, size_t length) {
         std::string out;
@@ -168,7 +158,7 @@ TEST_F(CxePlayerTest, ShownPageIsTheDrawnDisplay) {
     EXPECT_EQ(text(23, 16, 22), "Velora CXE Player v1.0");
 }
 
-class CxeDisplayTest : public testing::Test {
+class CxeDisplayTest : public ::testing::Test {
   protected:
     void SetUp() override {
         soundLog().reset();

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "kit/sound/audio_output.h"
+#include "music/cxe/cxe_test_support.h"
 #include "music/play/offline_render.h"
 #include "music/play/render_test_support.h"
 #include "music/store/cxe_file.h"
@@ -14,14 +15,10 @@ namespace music {
 namespace {
 
 std::vector<uint8_t> cxeWithTone(const std::vector<uint8_t>& code) {
-    std::vector<uint8_t> bytes = {'V', 'L', 'M', 'u', 's', 'i', 'c', 0xFE};
-    bytes.resize(CxeHeaderSize, 0);
-    std::memcpy(bytes.data() + 8, "TONE.WAV", 8);
-    bytes.insert(bytes.end(), code.begin(), code.end());
-    return bytes;
+    return testing::cxeFileBytes({"TONE.WAV"}, code);
 }
 
-class CxeRenderTest : public testing::Test {
+class CxeRenderTest : public ::testing::Test {
   protected:
     void SetUp() override {
         ASSERT_EQ(kit::initOffline(0, 17), 0) << kit::errorText();

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "kit/core/scratch_folder.h"
+#include "kit/sound/wav_file.h"
 
 #include <gtest/gtest.h>
 
@@ -17,27 +18,8 @@ using kit::testing::ScratchFolder;
 using kit::testing::writeBytes;
 
 // An 8-bit mono PCM WAV of `count` bytes of `level`, as the kit's loader takes it.
-inline std::vector<uint8_t> toneWav(int count, uint8_t level, uint32_t rate = 22050) {
-    std::vector<uint8_t> bytes;
-    const auto put = [&bytes](uint32_t value, int size) {
-        for (int i = 0; i < size; ++i) bytes.push_back(uint8_t(value >> (8 * i)));
-    };
-    const auto tag = [&bytes](const char* text) { bytes.insert(bytes.end(), text, text + 4); };
-    tag("RIFF");
-    put(36 + uint32_t(count), 4);
-    tag("WAVE");
-    tag("fmt ");
-    put(16, 4);
-    put(1, 2); // PCM
-    put(1, 2); // mono
-    put(rate, 4);
-    put(rate, 4);
-    put(1, 2);
-    put(8, 2);
-    tag("data");
-    put(uint32_t(count), 4);
-    bytes.insert(bytes.end(), size_t(count), level);
-    return bytes;
+inline std::vector<uint8_t> toneWav(int count, uint8_t level, int rate = 22050) {
+    return kit::sound::playableWavBytes(std::vector<uint8_t>(size_t(count), level), rate);
 }
 
 // The 16-bit samples of a WAV written by the kit's capture.

@@ -2,6 +2,7 @@
 
 #include "kit/input/pass_keys.h"
 #include "music/cxe/cxe_format.h"
+#include "music/cxe/cxe_test_support.h"
 #include "music/dialogs/file_dialog_test_support.h"
 #include "music/dialogs/reset_dialog.h"
 #include "music/shell/actions.h"
@@ -63,12 +64,7 @@ TEST_F(FileDialog, OpenOfAProjectWithoutItsSamplesKeepsTheProjectAndTheNames) {
 // Play and test after Make CXE File: a sample the CXE names that is not beside it shows the
 // message instead of ending the editor.
 TEST_F(FileDialog, PlayingACxeWithoutItsSamplesShowsTheMessage) {
-    std::vector<uint8_t> cxe = {'V', 'L', 'M', 'u', 's', 'i', 'c', 0xFE};
-    cxe.resize(CxeHeaderSize, 0);
-    const std::string name = "GONE.WAV";
-    std::copy(name.begin(), name.end(), cxe.begin() + 8);
-    cxe.push_back(0);
-    write("SONG.CXE", cxe);
+    write("SONG.CXE", music::testing::cxeFileBytes({"GONE.WAV"}, {0}));
     editor->store.projectName = "SONG.CAS";
     editor->shell.request = {PlayCxeRequest, "SONG.CXE"};
     carryOutRequest(*editor);

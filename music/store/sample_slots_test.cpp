@@ -11,26 +11,7 @@ namespace {
 
 using Bytes = std::vector<uint8_t>;
 
-// An 8-bit mono PCM WAV at 11025 Hz holding `samples`.
-Bytes wavFile(const Bytes& samples) {
-    const auto word = [](Bytes& b, uint32_t v, int size) {
-        for (int i = 0; i < size; ++i) b.push_back(uint8_t(v >> (8 * i)));
-    };
-    Bytes b{'R', 'I', 'F', 'F'};
-    word(b, uint32_t(36 + samples.size()), 4);
-    b.insert(b.end(), {'W', 'A', 'V', 'E', 'f', 'm', 't', ' '});
-    word(b, 16, 4);
-    word(b, 1, 2); // PCM
-    word(b, 1, 2); // mono
-    word(b, 11025, 4);
-    word(b, 11025, 4);
-    word(b, 1, 2);
-    word(b, 8, 2);
-    b.insert(b.end(), {'d', 'a', 't', 'a'});
-    word(b, uint32_t(samples.size()), 4);
-    b.insert(b.end(), samples.begin(), samples.end());
-    return b;
-}
+using testing::wavFile;
 
 // The kit open with the editor's 17 sound slots, in a scratch folder.
 class SampleSlots : public testing::InTempFolder {

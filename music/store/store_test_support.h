@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "kit/sound/wav_file.h"
 #include "music/store/track_store.h"
 
 namespace music::testing {
@@ -42,6 +43,11 @@ class InTempFolder : public ::testing::Test {
     std::optional<kit::testing::ScratchFolder> scratch;
     std::filesystem::path home, folder;
 };
+
+// An 8-bit mono PCM WAV at 11025 Hz holding `samples`.
+inline std::vector<uint8_t> wavFile(const std::vector<uint8_t>& samples) {
+    return kit::sound::playableWavBytes(samples, 11025);
+}
 
 // The store is over a megabyte: tests keep it on the heap.
 inline std::unique_ptr<TrackStore> newStore() {

@@ -4,6 +4,8 @@
 #include <array>
 #include <cmath>
 
+#include "kit/sound/wav_file.h"
+
 namespace mkdata {
 
 namespace {
@@ -11,31 +13,14 @@ namespace {
 constexpr int Rate = 22050;
 constexpr double Pi = 3.14159265358979;
 
+// The signal (-1..1) as 8-bit unsigned samples in a WAV file.
 std::vector<uint8_t> wavFile(const std::vector<double>& signal) {
-    std::vector<uint8_t> bytes;
-    const auto text = [&](const char* s) { bytes.insert(bytes.end(), s, s + 4); };
-    const auto word = [&](uint32_t value, int size) {
-        for (int i = 0; i < size; ++i) bytes.push_back(static_cast<uint8_t>(value >> (8 * i)));
-    };
-    const auto count = static_cast<uint32_t>(signal.size());
-    text("RIFF");
-    word(36 + count, 4);
-    text("WAVE");
-    text("fmt ");
-    word(16, 4);
-    word(1, 2); // PCM
-    word(1, 2); // mono
-    word(Rate, 4);
-    word(Rate, 4);
-    word(1, 2);
-    word(8, 2);
-    text("data");
-    word(count, 4);
-    for (const double value : signal) {
-        bytes.push_back(
+    std::vector<uint8_t> samples;
+    samples.reserve(signal.size());
+    for (const double value : signal)
+        samples.push_back(
             static_cast<uint8_t>(std::lround(128 + 127 * std::clamp(value, -1.0, 1.0))));
-    }
-    return bytes;
+    return kit::sound::playableWavBytes(samples, Rate);
 }
 
 // White noise from a fixed seed, so every run writes the same samples.
