@@ -36,3 +36,27 @@ function(velora_scenarios program dir)
                      ${PROJECT_BINARY_DIR}/tools/velora-mkdata ${script})
   endforeach()
 endfunction()
+
+# A group of folders (the kit, a program): every child folder with a CMakeLists.txt is added,
+# and `name` becomes the one library that brings all of the group's libraries, folders added
+# later included. Each folder lists the folders it includes as DEPS, which is what orders
+# them on the link line.
+function(velora_group name)
+  file(GLOB children LIST_DIRECTORIES true RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/*)
+  list(SORT children)
+  set(libraries)
+  foreach(child ${children})
+    if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${child}/CMakeLists.txt)
+      add_subdirectory(${child})
+      get_property(targets DIRECTORY ${child} PROPERTY BUILDSYSTEM_TARGETS)
+      foreach(target ${targets})
+        get_target_property(type ${target} TYPE)
+        if(type STREQUAL "STATIC_LIBRARY" OR type STREQUAL "INTERFACE_LIBRARY")
+          list(APPEND libraries ${target})
+        endif()
+      endforeach()
+    endif()
+  endforeach()
+  add_library(${name} INTERFACE)
+  target_link_libraries(${name} INTERFACE ${libraries})
+endfunction()
