@@ -8,6 +8,7 @@
 
 #include <optional>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -20,6 +21,7 @@
 #include "music/dialogs/prompts.h"
 #include "music/state/editor.h"
 #include "music/state/test_screen.h"
+#include "music/store/cas_file.h"
 #include "music/store/store_test_support.h"
 
 namespace music::testing {
@@ -121,13 +123,14 @@ class DialogFolder : public ::testing::Test {
 
 // The bytes of a CAS file with no events and the given description.
 inline std::vector<uint8_t> casFile(const std::string& description) {
-    std::vector<uint8_t> bytes{'V', 'L', 'T', 'r', 'a', 'c', 'k', 0xFE};
-    bytes.insert(bytes.end(), 192, ' ');
-    std::string field = description;
-    field.resize(40, ' ');
-    bytes.insert(bytes.end(), field.begin(), field.end());
-    bytes.push_back(255);
-    bytes.insert(bytes.end(), 34, 0);
+    // Sized first and then filled: growing a vector from the 8-byte magic makes g++ 12 -O3
+    // report a false array-bounds overflow.
+    std::vector<uint8_t> bytes(CasHeaderSize, 0);
+    std::copy_n(CasMagic, CasMagicSize, bytes.begin());
+    std::fill(bytes.begin() + CasMagicSize, bytes.begin() + CasTickSignatureOffset, ' ');
+    std::copy_n(description.begin(), std::min<size_t>(description.size(), CasDescriptionSize),
+                bytes.begin() + CasDescriptionOffset);
+    bytes[CasTickSignatureOffset] = 255;
     return bytes;
 }
 
