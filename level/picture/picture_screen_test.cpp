@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -166,6 +167,70 @@ TEST_F(PictureScreenTest, PanelsShowTheChosenZoomSizeColoursToolsAndThePressedAr
     pictureWord(state, ToolWord) = PaintTool;
     drawPictureEditor(*editor);
     EXPECT_EQ(frame(262, 150), 25);
+}
+
+TEST_F(PictureScreenTest, PastePreviewOverTheWindowOnly) {
+    EditorState& state = editor->data.editorState;
+    PictureEditing& picture = editor->data.pictureEditing;
+    pictureWord(state, ToolWord) = PasteTool;
+    pictureWord(state, CurrentColourWord) = 100;
+    picture.clipboardFilled = true;
+    picture.point = {3, 2};
+    // A 2 x 1 clipboard: colour 0 (left out when put), then 90.
+    uint8_t* clip = editor->data.pictureClipboard.data();
+    clip[0] = 2 * 8, clip[1] = 0, clip[2] = 1, clip[3] = 0, clip[4] = 0, clip[5] = 90;
+    editor->input.pointerX = 16 + 8 * 3 + 4;
+    editor->input.pointerY = 16 + 8 * 2 + 4;
+    struct Case {
+        const char* what;
+        int pasteMode, zoomStep, pointerX, at3, at4;
+    };
+    const Case cases[] = {
+        {"solid", SolidPaste, 0, 44, 100, 90},
+        {"transparent", TransparentPaste, 0, 44, 0, 90},
+        {"while zooming", SolidPaste, 5, 44, 0, 0},
+        {"pointer off the window", SolidPaste, 0, 256, 0, 0},
+    };
+    for (const Case& c : cases) {
+        pictureWord(state, PasteModeWord) = int16_t(c.pasteMode);
+        picture.zoomStep = c.zoomStep;
+        editor->input.pointerX = c.pointerX;
+        drawPictureEditor(*editor);
+        EXPECT_EQ(shown(3, 2), c.at3) << c.what;
+        EXPECT_EQ(shown(4, 2), c.at4) << c.what;
+    }
+    EXPECT_EQ(std::count(kit::mapLayer(BackgroundLayer),
+                         kit::mapLayer(BackgroundLayer) + kit::LayerSize, uint8_t(0)),
+              kit::LayerSize); // the picture is not touched
+}
+
+TEST_F(PictureScreenTest, ButtonsShowTheirPressedSlotWhileHotAndActive) {
+    const struct {
+        int id, x, y, normal;
+    } buttons[] = {
+        {CopyId, 274, 122, 0},       {PasteId, 274, 130, 2}, {ClearIntoGridId, 266, 170, 4},
+        {ViewOutputId, 122, 134, 6}, {UndoId, 274, 138, 8},
+    };
+    for (const auto& b : buttons) {
+        editor->ids.active = editor->ids.modeHot = 0;
+        drawPictureEditor(*editor);
+        EXPECT_EQ(frame(b.x, b.y), b.normal) << b.id;
+        editor->ids.active = editor->ids.modeHot = b.id;
+        drawPictureEditor(*editor);
+        EXPECT_EQ(frame(b.x, b.y), b.normal + 1) << b.id;
+        editor->ids.modeHot = 0; // pressed but no longer hot: drawn normal
+        drawPictureEditor(*editor);
+        EXPECT_EQ(frame(b.x, b.y), b.normal) << b.id;
+    }
+    EditorState& state = editor->data.editorState;
+    pictureWord(state, PasteModeWord) = SolidPaste;
+    drawPictureEditor(*editor);
+    EXPECT_EQ(frame(2, 82), 27);
+    EXPECT_EQ(frame(2, 98), 28);
+    pictureWord(state, PasteModeWord) = TransparentPaste;
+    drawPictureEditor(*editor);
+    EXPECT_EQ(frame(2, 82), 26);
+    EXPECT_EQ(frame(2, 98), 29);
 }
 
 // The texts of the screen, read back through the code font after whole passes of the mode
