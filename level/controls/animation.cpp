@@ -2,14 +2,6 @@
 
 namespace level {
 
-namespace {
-
-int wrapped(int value, int period) {
-    return (value % period + period) % period;
-}
-
-} // namespace
-
 int bounceStep(std::string_view steps, int phase) {
     const int length = static_cast<int>(steps.size());
     if (phase < length) return steps[static_cast<size_t>(phase)] - '0';

@@ -16,6 +16,11 @@ constexpr std::string_view BounceStepsB =
 constexpr int BouncePeriodA = 2 * static_cast<int>(BounceStepsA.size()); // 126
 constexpr int BouncePeriodB = 2 * static_cast<int>(BounceStepsB.size()); // 166
 
+// `value` brought into 0 .. period - 1, negative values too.
+constexpr int wrapped(int value, int period) {
+    return (value % period + period) % period;
+}
+
 struct AnimationCounters {
     int animTick = 0;  // AnimTick 0..63
     int angleTick = 0; // AngleTick 0..359

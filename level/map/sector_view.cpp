@@ -22,10 +22,6 @@ struct Corner {
 };
 constexpr Corner HeroineFrames[] = {{160, 160}, {64, 0}, {64, 160}, {160, 0}};
 
-int positiveModulo(int value, int period) {
-    return (value % period + period) % period;
-}
-
 // Draws 19 x 11 cells of `plane`; screen cell (i, j) shows the map cell cellAt(i, j), moved by
 // the offset's part cell (ox mod 16, oy mod 16). Cells outside the map are not drawn.
 template <typename CellAt>
@@ -79,7 +75,7 @@ void drawHeroine(LevelData& data, int tick, int k, int viewX, int viewY) {
 } // namespace
 
 int backLayerDepth(int depth) {
-    return positiveModulo(depth + 68, 17);
+    return wrapped(depth + 68, 17);
 }
 
 int demoShown(const LevelData& data) {
