@@ -30,7 +30,7 @@ constexpr std::array<uint64_t, 256> RowMasks = [] {
     return masks;
 }();
 
-// Draws one glyph row whose eight pixels all lie inside the clip box, eight bytes at once.
+// Draws the set bits of one glyph row, eight bytes at once.
 void drawWholeRow(uint8_t* at, uint8_t bits, uint8_t colour) {
     const uint64_t mask = RowMasks[bits];
     uint64_t pixels;
@@ -62,30 +62,37 @@ void print(int layer, std::string_view text, int x, int y, int colour) {
     if (!memory) return;
     if (x == CentreX) x = (ScreenWidth - textWidth(text)) / 2;
     long long penX = x;
-    const draw::ClipBox clip = draw::clipBox(); // a copy: tested for every pixel below
+    const draw::ClipBox clip = draw::clipBox(); // a copy: the loops below read it often
+    // The glyph rows inside the clip box, the same for every character.
+    const int firstRow =
+        static_cast<int>(std::clamp<long long>(clip.y1 - static_cast<long long>(y), 0, 8));
+    const int endRow = static_cast<int>(
+        std::clamp<long long>(clip.y2 - static_cast<long long>(y) + 1, 0, glyphHeight));
     for (const char character : text) {
         const auto code = static_cast<uint8_t>(character);
-        for (int row = 0; row < glyphHeight; ++row) {
-            const long long py = static_cast<long long>(y) + row;
-            const uint8_t bits = glyphs[code * 8 + row];
+        const long long left = penX;
+        penX += widths[code];
+        // The glyph's columns inside the clip box, as a row byte (bit 7 leftmost).
+        uint8_t columns = 0;
+        for (int column = 0; column < 8; ++column)
+            if (left + column >= clip.x1 && left + column <= clip.x2)
+                columns |= static_cast<uint8_t>(0x80 >> column);
+        if (columns == 0) continue;
+        for (int row = firstRow; row < endRow; ++row) {
+            const uint8_t bits = glyphs[code * 8 + row] & columns;
             if (bits == 0) continue;
+            const long long at = (static_cast<long long>(y) + row) * ScreenWidth + left;
+            // Eight bytes at once where they lie in the layer; bytes outside the clip box keep
+            // their value because their bits are clear.
             if constexpr (std::endian::native == std::endian::little) {
-                if (py >= clip.y1 && py <= clip.y2 && penX >= clip.x1 && penX + 7 <= clip.x2) {
-                    drawWholeRow(memory + py * ScreenWidth + penX, bits,
-                                 static_cast<uint8_t>(colour));
+                if (at >= 0 && at + 8 <= LayerSize) {
+                    drawWholeRow(memory + at, bits, static_cast<uint8_t>(colour));
                     continue;
                 }
             }
-            for (int column = 0; column < 8; ++column) {
-                const long long px = penX + column;
-                // The clip box always lies inside the screen.
-                if (!(bits & (0x80 >> column)) || px < clip.x1 || px > clip.x2 || py < clip.y1 ||
-                    py > clip.y2)
-                    continue;
-                memory[px + ScreenWidth * py] = static_cast<uint8_t>(colour);
-            }
+            for (int column = 0; column < 8; ++column)
+                if (bits & (0x80 >> column)) memory[at + column] = static_cast<uint8_t>(colour);
         }
-        penX += widths[code];
     }
 }
 

@@ -90,6 +90,44 @@ TEST_F(Font, PrintIsClippedAtTheEdges) {
     EXPECT_EQ(kit::getByte(1, 0, 199), 0);
 }
 
+// Every glyph pixel lands where its row and column say, and only inside the clip box: glyphs
+// across each side of clip boxes and of the layer, including the last row and wholly outside.
+TEST_F(Font, ClippedGlyphsMatchThePixelRule) {
+    std::vector<uint8_t> bytes(2305, 0);
+    const uint8_t rows[8] = {0xFF, 0x81, 0x5A, 0x00, 0x3C, 0xC3, 0x18, 0xE7};
+    for (int row = 0; row < 8; ++row) bytes['G' * 8 + row] = rows[row];
+    bytes[2048 + 'G'] = 5; // glyphs overlap: each row byte is drawn whole
+    bytes[2304] = 8;
+    write("SMALL.FNT", bytes);
+    ASSERT_EQ(kit::loadFont("SMALL.FNT"), 0);
+    const int boxes[][4] = {
+        {0, 0, 319, 199}, {16, 16, 303, 175}, {5, 3, 9, 4}, {100, 100, 100, 100}};
+    const int places[][2] = {{0, 0},     {-7, 5},   {-8, 5},    {315, 10},   {312, 192}, {313, 195},
+                             {319, 199}, {10, -7},  {10, -8},   {10, 199},   {10, 200},  {12, 12},
+                             {13, 170},  {300, 14}, {298, 172}, {-3000, 50}, {4, 2},     {96, 96}};
+    for (const auto& box : boxes) {
+        for (const auto& place : places) {
+            kit::setClipBox(box[0], box[1], box[2], box[3]);
+            kit::filledBox(1, 0, 0, 319, 199, 5);
+            kit::print(1, "GG", place[0], place[1], 9);
+            for (int y = 0; y < 200; ++y) {
+                for (int x = 0; x < 320; ++x) {
+                    bool set = false;
+                    for (int glyph = 0; glyph < 2; ++glyph) {
+                        const int column = x - place[0] - 5 * glyph, row = y - place[1];
+                        if (column >= 0 && column < 8 && row >= 0 && row < 8)
+                            set = set || (rows[row] & (0x80 >> column)) != 0;
+                    }
+                    set = set && x >= box[0] && x <= box[2] && y >= box[1] && y <= box[3];
+                    ASSERT_EQ(kit::getByte(1, x, y), set ? 9 : 5)
+                        << "box " << box[0] << "," << box[1] << " at " << place[0] << ","
+                        << place[1] << ": pixel " << x << "," << y;
+                }
+            }
+        }
+    }
+}
+
 TEST_F(Font, FailuresGiveTheKitsTexts) {
     EXPECT_EQ(kit::loadFont("SMALL.FNT"), static_cast<int>(Status::UnableToOpenFile));
     EXPECT_STREQ(kit::errorText(), "Unable to open file");
