@@ -31,22 +31,29 @@ inline void writeHeader(uint8_t* buffer, int width, int height) {
     buffer[3] = static_cast<uint8_t>(height >> 8);
 }
 
-// Calls drawRow(destination, source, count) for each row of the block that falls inside the
-// clip box when the block's top-left corner is at (x, y), with the row's visible run.
+// Calls drawRow(destination, source, count) for each row of a width x height picture (rows
+// `stride` bytes apart from `source`) that falls inside the clip box when its top-left corner
+// is at (x, y), with the row's visible run.
 template <class DrawRow>
-void drawClippedRows(uint8_t* memory, int x, int y, const uint8_t* buffer, DrawRow drawRow) {
+void drawClippedArea(uint8_t* memory, int x, int y, const uint8_t* source, long long stride,
+                     int areaWidth, int areaHeight, DrawRow drawRow) {
     const draw::ClipBox& clip = draw::clipBox();
-    const int blockWidth = width(buffer), blockHeight = height(buffer);
     const long long left = std::max<long long>(x, clip.x1);
-    const long long right =
-        std::min<long long>(static_cast<long long>(x) + blockWidth - 1, clip.x2);
+    const long long right = std::min<long long>(static_cast<long long>(x) + areaWidth - 1, clip.x2);
     const long long top = std::max<long long>(y, clip.y1);
     const long long bottom =
-        std::min<long long>(static_cast<long long>(y) + blockHeight - 1, clip.y2);
+        std::min<long long>(static_cast<long long>(y) + areaHeight - 1, clip.y2);
     if (left > right) return;
     for (long long row = top; row <= bottom; ++row)
-        drawRow(memory + row * ScreenWidth + left,
-                pixels(buffer) + (row - y) * blockWidth + (left - x), right - left + 1);
+        drawRow(memory + row * ScreenWidth + left, source + (row - y) * stride + (left - x),
+                right - left + 1);
+}
+
+// The same for a block buffer.
+template <class DrawRow>
+void drawClippedRows(uint8_t* memory, int x, int y, const uint8_t* buffer, DrawRow drawRow) {
+    drawClippedArea(memory, x, y, pixels(buffer), width(buffer), width(buffer), height(buffer),
+                    drawRow);
 }
 
 // Calls draw(destination byte, source pixel) for each pixel of the block that falls inside

@@ -39,6 +39,16 @@ void transparentRow(uint8_t* target, const uint8_t* source, long long count) {
         if (source[i] != 0) target[i] = source[i];
 }
 
+void solidRow(uint8_t* target, const uint8_t* source, long long count) {
+    std::memcpy(target, source, static_cast<size_t>(count));
+}
+
+// Rows as put draws them in the current mode.
+using DrawRow = void (*)(uint8_t*, const uint8_t*, long long);
+DrawRow putRow() {
+    return draw::transparentPut() ? transparentRow : solidRow;
+}
+
 } // namespace
 
 int blockSize(int width, int height) {
@@ -84,10 +94,7 @@ void put(int layer, int x, int y, const uint8_t* buffer) {
     if (draw::transparentPut())
         block::drawClippedRows(memory, x, y, buffer, transparentRow);
     else
-        block::drawClippedRows(memory, x, y, buffer,
-                               [](uint8_t* target, const uint8_t* source, long long count) {
-                                   std::memcpy(target, source, static_cast<size_t>(count));
-                               });
+        block::drawClippedRows(memory, x, y, buffer, solidRow);
 }
 
 // Opaque and unclipped, the fast way: row r goes to bytes (x + 320 (y + r)) onward, so a
@@ -140,15 +147,22 @@ void copyArea(int source, int x1, int y1, int x2, int y2, int destination, int x
     const int right = std::min(x2, ScreenWidth - 1), bottom = std::min(y2, ScreenHeight - 1);
     if (left > right || top > bottom) return;
     const int width = right - left + 1, height = bottom - top + 1;
-    // Taken whole before drawing, so overlapping areas of one layer copy correctly.
-    std::vector<uint8_t> taken(blockSize(width, height));
-    getBlock(source, left, top, right, bottom, taken.data());
     // Far outside the screen a corner only needs to stay far outside.
     const auto corner = [](long long value) {
         return static_cast<int>(std::clamp(value, -(1LL << 20), 1LL << 20));
     };
-    put(destination, corner(static_cast<long long>(x) + left - x1),
-        corner(static_cast<long long>(y) + top - y1), taken.data());
+    const int toX = corner(static_cast<long long>(x) + left - x1);
+    const int toY = corner(static_cast<long long>(y) + top - y1);
+    // Between two layers the rows go straight across; within one layer the area is taken
+    // whole before drawing, so that overlapping areas copy correctly.
+    if (from != to) {
+        block::drawClippedArea(to, toX, toY, from + top * ScreenWidth + left, ScreenWidth, width,
+                               height, putRow());
+        return;
+    }
+    std::vector<uint8_t> taken(blockSize(width, height));
+    getBlock(source, left, top, right, bottom, taken.data());
+    put(destination, toX, toY, taken.data());
 }
 
 } // namespace kit

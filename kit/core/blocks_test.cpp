@@ -137,6 +137,48 @@ TEST_F(Blocks, CopyAreaCutsTheSourceToTheLayer) {
     EXPECT_EQ(kit::getByte(2, 14, 12), 0);
 }
 
+// Pixel by pixel: a destination pixel inside the clip box takes the source pixel at the same
+// offset from the corners when that pixel lies in the rectangle and in the layer, unless it
+// is colour 0 in transparent mode. Rectangles and corners over every edge, in both modes.
+TEST_F(Blocks, CopyAreaBetweenLayersMatchesThePixelRule) {
+    uint8_t* source = kit::mapLayer(1);
+    for (int i = 0; i < kit::LayerSize; ++i)
+        source[i] = static_cast<uint8_t>(i % 7 == 0 ? 0 : i * 13);
+    const int areas[][6] = {{10, 10, 41, 41, 100, 50},  {-5, -3, 20, 12, 0, 0},
+                            {300, 190, 330, 210, 5, 5}, {0, 0, 31, 31, -10, -20},
+                            {40, 40, 71, 71, 300, 180}, {50, 60, 20, 30, 17, 190},
+                            {0, 0, 319, 199, 3, -2},    {-40, -40, -1, -1, 50, 50}};
+    const int boxes[][4] = {{0, 0, 319, 199}, {16, 16, 303, 175}};
+    for (const bool transparent : {true, false}) {
+        for (const auto& box : boxes) {
+            for (const auto& a : areas) {
+                transparent ? kit::setTransparent() : kit::setSolid();
+                kit::setClipBox(box[0], box[1], box[2], box[3]);
+                kit::filledBox(2, 0, 0, 319, 199, 250);
+                kit::copyArea(1, a[0], a[1], a[2], a[3], 2, a[4], a[5]);
+                const int x1 = std::min(a[0], a[2]), x2 = std::max(a[0], a[2]);
+                const int y1 = std::min(a[1], a[3]), y2 = std::max(a[1], a[3]);
+                for (int y = 0; y < 200; ++y) {
+                    for (int x = 0; x < 320; ++x) {
+                        const int sx = x1 + x - a[4], sy = y1 + y - a[5];
+                        int expected = 250;
+                        if (x >= box[0] && x <= box[2] && y >= box[1] && y <= box[3] && sx >= x1 &&
+                            sx <= x2 && sy >= y1 && sy <= y2 && sx >= 0 && sx < 320 && sy >= 0 &&
+                            sy < 200) {
+                            const int pixel = source[sy * 320 + sx];
+                            if (pixel != 0 || !transparent) expected = pixel;
+                        }
+                        ASSERT_EQ(kit::getByte(2, x, y), expected)
+                            << (transparent ? "transparent" : "solid") << ", area at " << a[0]
+                            << "," << a[1] << " to " << a[4] << "," << a[5] << ": pixel " << x
+                            << "," << y;
+                    }
+                }
+            }
+        }
+    }
+}
+
 TEST_F(Blocks, BlendedPutMapsOnlyTheMapsForegrounds) {
     kit::createBlendMap(1, 128, 129);
     kit::setBlendEntry(1, 128, 5, 50);

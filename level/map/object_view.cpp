@@ -13,14 +13,11 @@ namespace {
 constexpr int CellSide = 16;
 constexpr int MaxBlockPixels = 32 * 32; // the largest marker picture
 
-// Takes a rectangle of a layer into a small block (pixels outside the layer are 0, so
-// nothing is drawn for them) and puts it transparently.
+// Puts a rectangle of a layer transparently; pixels outside the layer draw nothing.
 void putArea(int layer, const SourceRect& r, int x, int y) {
     const int width = r.x2 - r.x1 + 1, height = r.y2 - r.y1 + 1;
     if (width <= 0 || height <= 0 || width * height > MaxBlockPixels) return;
-    Block<32, 32> block; // getBlock writes the header and every pixel in use
-    kit::getBlock(layer, r.x1, r.y1, r.x2, r.y2, block.data());
-    kit::put(FrameLayer, x, y, block.data());
+    kit::copyArea(layer, r.x1, r.y1, r.x2, r.y2, FrameLayer, x, y);
 }
 
 // Filled boxes are drawn without the kit's clipping; they stay inside the view's clip box.
@@ -66,6 +63,21 @@ void drawPiece(const LevelData& data, const MarkerPiece& p, int cellX, int cellY
     }
 }
 
+// The pieces of one marker with the view's clip box and the transparent put already set.
+void drawPieces(const LevelData& data, const MarkerPieces& pieces, int x, int y,
+                const ObjectViewPlace& place) {
+    for (const MarkerPiece& piece : pieces) drawPiece(data, piece, x, y, place);
+}
+
+void enterView(const ObjectViewPlace& place) {
+    kit::setTransparent();
+    kit::setClipBox(place.clipX1, place.clipY1, place.clipX2, place.clipY2);
+}
+
+void leaveView() {
+    kit::setClipBox(0, 0, kit::ScreenWidth - 1, kit::ScreenHeight - 1);
+}
+
 } // namespace
 
 void drawObject(const LevelData& data, const AnimationCounters& clock, ObjectViewUse use, int x,
@@ -73,26 +85,40 @@ void drawObject(const LevelData& data, const AnimationCounters& clock, ObjectVie
     MarkerPieces pieces;
     objectMarker(number, clock, live, use, data.cosTable, data.sinTable, pieces);
     if (pieces.count == 0) return;
-    kit::setTransparent();
-    kit::setClipBox(place.clipX1, place.clipY1, place.clipX2, place.clipY2);
-    for (const MarkerPiece& piece : pieces) drawPiece(data, piece, x, y, place);
-    kit::setClipBox(0, 0, kit::ScreenWidth - 1, kit::ScreenHeight - 1);
+    enterView(place);
+    drawPieces(data, pieces, x, y, place);
+    leaveView();
 }
 
 void drawObjectView(const LevelData& data, const AnimationCounters& clock, ObjectViewUse use,
                     const ObjectViewPlace& place) {
     const int firstColumn = place.viewX / CellSide, firstRow = place.viewY / CellSide;
     const int shiftX = place.viewX % CellSide, shiftY = place.viewY % CellSide;
+    // A marker depends on its number and the moment only, and neighbours often share one:
+    // the pieces are worked out again only when the number changes.
+    MarkerPieces pieces;
+    int piecesOf = -1;
+    bool entered = false; // the kit's modes change only once something is drawn
     for (int j = -1; j <= 10; ++j) {
         for (int i = -1; i <= 18; ++i) {
             const int column = firstColumn + i, row = firstRow + j;
             if (!inLevelMap(column, row)) continue;
             const int number = objectCell(data.objectMap, column, row);
             if (number == 0) continue;
-            drawObject(data, clock, use, place.originX + CellSide * i - shiftX,
-                       place.originY + CellSide * j - shiftY, number, true, place);
+            if (number != piecesOf) {
+                objectMarker(number, clock, true, use, data.cosTable, data.sinTable, pieces);
+                piecesOf = number;
+            }
+            if (pieces.count == 0) continue;
+            if (!entered) {
+                enterView(place);
+                entered = true;
+            }
+            drawPieces(data, pieces, place.originX + CellSide * i - shiftX,
+                       place.originY + CellSide * j - shiftY, place);
         }
     }
+    if (entered) leaveView();
 }
 
 } // namespace level
