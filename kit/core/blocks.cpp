@@ -43,10 +43,20 @@ void solidRow(uint8_t* target, const uint8_t* source, long long count) {
     std::memcpy(target, source, static_cast<size_t>(count));
 }
 
-// Rows as put draws them in the current mode.
-using DrawRow = void (*)(uint8_t*, const uint8_t*, long long);
-DrawRow putRow() {
-    return draw::transparentPut() ? transparentRow : solidRow;
+// Draws rows as put does in the current mode. Lambdas rather than the row functions
+// themselves, so that each row call is inlined: puts are the inner loop of every map view.
+void putRows(uint8_t* memory, int x, int y, const uint8_t* source, long long stride, int width,
+             int height) {
+    if (draw::transparentPut())
+        block::drawClippedArea(memory, x, y, source, stride, width, height,
+                               [](uint8_t* target, const uint8_t* from, long long count) {
+                                   transparentRow(target, from, count);
+                               });
+    else
+        block::drawClippedArea(memory, x, y, source, stride, width, height,
+                               [](uint8_t* target, const uint8_t* from, long long count) {
+                                   solidRow(target, from, count);
+                               });
 }
 
 } // namespace
@@ -90,11 +100,8 @@ void getBlock(int layer, int x1, int y1, int x2, int y2, uint8_t* buffer) {
 void put(int layer, int x, int y, const uint8_t* buffer) {
     uint8_t* memory = mapLayer(layer);
     if (!memory || !buffer) return;
-    // Puts are the inner loop of every map view: whole rows, eight pixels at a time.
-    if (draw::transparentPut())
-        block::drawClippedRows(memory, x, y, buffer, transparentRow);
-    else
-        block::drawClippedRows(memory, x, y, buffer, solidRow);
+    putRows(memory, x, y, block::pixels(buffer), block::width(buffer), block::width(buffer),
+            block::height(buffer));
 }
 
 // Opaque and unclipped, the fast way: row r goes to bytes (x + 320 (y + r)) onward, so a
@@ -156,8 +163,7 @@ void copyArea(int source, int x1, int y1, int x2, int y2, int destination, int x
     // Between two layers the rows go straight across; within one layer the area is taken
     // whole before drawing, so that overlapping areas copy correctly.
     if (from != to) {
-        block::drawClippedArea(to, toX, toY, from + top * ScreenWidth + left, ScreenWidth, width,
-                               height, putRow());
+        putRows(to, toX, toY, from + top * ScreenWidth + left, ScreenWidth, width, height);
         return;
     }
     std::vector<uint8_t> taken(blockSize(width, height));

@@ -73,10 +73,13 @@ void print(int layer, std::string_view text, int x, int y, int colour) {
         const long long left = penX;
         penX += widths[code];
         // The glyph's columns inside the clip box, as a row byte (bit 7 leftmost).
-        uint8_t columns = 0;
-        for (int column = 0; column < 8; ++column)
-            if (left + column >= clip.x1 && left + column <= clip.x2)
-                columns |= static_cast<uint8_t>(0x80 >> column);
+        uint8_t columns = 0xFF;
+        if (left < clip.x1 || left + 7 > clip.x2) {
+            columns = 0;
+            for (int column = 0; column < 8; ++column)
+                if (left + column >= clip.x1 && left + column <= clip.x2)
+                    columns |= static_cast<uint8_t>(0x80 >> column);
+        }
         if (columns == 0) continue;
         for (int row = firstRow; row < endRow; ++row) {
             const uint8_t bits = glyphs[code * 8 + row] & columns;
