@@ -62,6 +62,13 @@ void line(int layer, int x1, int y1, int x2, int y2, int colour) {
                     static_cast<size_t>(right - left + 1));
         return;
     }
+    if (x1 == x2) { // a column: the rows inside the clip box, one byte each
+        const int top = std::max(std::min(y1, y2), clip.y1);
+        const int bottom = std::min(std::max(y1, y2), clip.y2);
+        for (int y = top; y <= bottom; ++y)
+            memory[x1 + ScreenWidth * y] = static_cast<uint8_t>(colour);
+        return;
+    }
     const long long dx = std::llabs(static_cast<long long>(x2) - x1);
     const long long dy = -std::llabs(static_cast<long long>(y2) - y1);
     const int stepX = x1 < x2 ? 1 : -1;

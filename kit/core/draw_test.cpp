@@ -54,6 +54,26 @@ TEST_F(Draw, LineHitsBothEndsAndIsClipped) {
     EXPECT_EQ(kit::getByte(4, 150, 60), 5);
 }
 
+TEST_F(Draw, ColumnsAreCutToTheClipBoxInEitherDirection) {
+    kit::setClipBox(10, 20, 300, 180);
+    struct Case {
+        int x, y1, y2, top, bottom; // top > bottom: nothing drawn
+    };
+    const Case cases[] = {{50, 30, 60, 30, 60},    {51, 60, 30, 30, 60},      {52, 0, 199, 20, 180},
+                          {53, 199, -40, 20, 180}, {54, 20, 20, 20, 20},      {55, 181, 250, 1, 0},
+                          {10, 5, 25, 20, 25},     {300, 170, 190, 170, 180}, {9, 30, 60, 1, 0},
+                          {301, 30, 60, 1, 0}};
+    for (const Case& c : cases) {
+        kit::clearLayer(1);
+        kit::line(1, c.x, c.y1, c.x, c.y2, 7);
+        const int drawn = c.top <= c.bottom ? c.bottom - c.top + 1 : 0;
+        EXPECT_EQ(count(1, 7), drawn) << c.x;
+        if (drawn == 0) continue;
+        EXPECT_EQ(kit::getByte(1, c.x, c.top), 7) << c.x;
+        EXPECT_EQ(kit::getByte(1, c.x, c.bottom), 7) << c.x;
+    }
+}
+
 TEST_F(Draw, BoxIsNotClippedButRunsOnInTheBuffer) {
     kit::setClipBox(0, 0, 10, 10); // ignored by boxes
     kit::filledBox(1, 318, 5, 321, 5, 7);
