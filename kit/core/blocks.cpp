@@ -21,19 +21,26 @@ void putPixel(uint8_t& target, uint8_t pixel) {
     if (pixel != 0 || !draw::transparentPut()) target = pixel;
 }
 
-// Copies a row but leaves the target where the source is colour 0. Eight bytes at a time: a
-// byte's high bit of `nonZero` is set when any of its bits is, and spreads to a byte mask.
+// Copies a row but leaves the target where the source is colour 0, sixteen or eight bytes at
+// a time: the compiler's vector types give a byte mask from one compare.
 void transparentRow(uint8_t* target, const uint8_t* source, long long count) {
-    constexpr uint64_t Low = 0x7F7F7F7F7F7F7F7FULL;
+    using Wide = uint8_t __attribute__((vector_size(16)));
+    using Narrow = uint8_t __attribute__((vector_size(8)));
     long long i = 0;
-    for (; i + 8 <= count; i += 8) {
-        uint64_t s, d;
+    for (; i + 16 <= count; i += 16) {
+        Wide s, d;
+        std::memcpy(&s, source + i, 16);
+        std::memcpy(&d, target + i, 16);
+        d = s == 0 ? d : s;
+        std::memcpy(target + i, &d, 16);
+    }
+    if (i + 8 <= count) {
+        Narrow s, d;
         std::memcpy(&s, source + i, 8);
         std::memcpy(&d, target + i, 8);
-        const uint64_t nonZero = (((s & Low) + Low) | s) & ~Low;
-        const uint64_t mask = (nonZero >> 7) * 0xFF;
-        d = (s & mask) | (d & ~mask);
+        d = s == 0 ? d : s;
         std::memcpy(target + i, &d, 8);
+        i += 8;
     }
     for (; i < count; ++i)
         if (source[i] != 0) target[i] = source[i];
