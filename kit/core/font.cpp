@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <array>
 #include <bit>
-#include <cstring>
 
 namespace kit {
 
@@ -20,24 +19,6 @@ constexpr int MaxGlyphHeight = 8;
 std::array<uint8_t, GlyphBytes> glyphs{};
 std::array<uint8_t, 256> widths{};
 int glyphHeight = 0;
-
-// Row byte -> the eight pixels it sets as byte masks, leftmost pixel in the lowest byte.
-constexpr std::array<uint64_t, 256> RowMasks = [] {
-    std::array<uint64_t, 256> masks{};
-    for (int bits = 0; bits < 256; ++bits)
-        for (int column = 0; column < 8; ++column)
-            if (bits & (0x80 >> column)) masks[size_t(bits)] |= uint64_t{0xFF} << (8 * column);
-    return masks;
-}();
-
-// Draws the set bits of one glyph row, eight bytes at once.
-void drawWholeRow(uint8_t* at, uint8_t bits, uint8_t colour) {
-    const uint64_t mask = RowMasks[bits];
-    uint64_t pixels;
-    std::memcpy(&pixels, at, 8);
-    pixels = (pixels & ~mask) | (mask & (0x0101010101010101ULL * colour));
-    std::memcpy(at, &pixels, 8);
-}
 
 } // namespace
 
@@ -84,17 +65,11 @@ void print(int layer, std::string_view text, int x, int y, int colour) {
         for (int row = firstRow; row < endRow; ++row) {
             const uint8_t bits = glyphs[code * 8 + row] & columns;
             if (bits == 0) continue;
-            const long long at = (static_cast<long long>(y) + row) * ScreenWidth + left;
-            // Eight bytes at once where they lie in the layer; bytes outside the clip box keep
-            // their value because their bits are clear.
-            if constexpr (std::endian::native == std::endian::little) {
-                if (at >= 0 && at + 8 <= LayerSize) {
-                    drawWholeRow(memory + at, bits, static_cast<uint8_t>(colour));
-                    continue;
-                }
-            }
-            for (int column = 0; column < 8; ++column)
-                if (bits & (0x80 >> column)) memory[at + column] = static_cast<uint8_t>(colour);
+            // One store per pixel and no reads: neighbouring glyphs overlap, and reading
+            // bytes just written by the glyph before would wait for those writes.
+            const long long at = (static_cast<long long>(y) + row) * ScreenWidth + left + 7;
+            for (unsigned rest = bits; rest != 0; rest &= rest - 1)
+                memory[at - std::countr_zero(rest)] = static_cast<uint8_t>(colour);
         }
     }
 }
