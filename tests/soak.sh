@@ -13,12 +13,14 @@
 #     --replay FILE       run the script FILE once (a saved failure) and report
 #     --shrink FILE       cut the failing script FILE down to the lines that still fail
 #     --keep DIR          where the scripts of failing seeds are saved (default: .)
+#     --every-mode        level editor: the passes are shared out over modes 0..8 in turn,
+#                         each share ending with an F10 save and a level load in mode 0
 # Exit code 0 when every run passed, 1 otherwise.
 set -u
 program=$(realpath "$1") mkdata=$(realpath "$2") cas2cxe="" levels=0
 shift 2
 case ${1:-} in --*) ;; *) cas2cxe=$(realpath "$1"); shift ;; esac
-first=1 last=3 passes=1200 minutes=0 replay="" shrink="" keep=.
+first=1 last=3 passes=1200 minutes=0 replay="" shrink="" keep=. every_mode=0
 while [ $# -gt 0 ]; do
     case $1 in
     --levels) levels=1; shift ;;
@@ -28,10 +30,12 @@ while [ $# -gt 0 ]; do
     --replay) replay=$(realpath "$2"); shift 2 ;;
     --shrink) shrink=$(realpath "$2"); shift 2 ;;
     --keep) keep=$2; shift 2 ;;
+    --every-mode) every_mode=1; shift ;;
     *) echo "soak.sh: unknown option $1" >&2; exit 2 ;;
     esac
 done
 [ -n "$cas2cxe" ] || [ "$levels" -eq 1 ] || { echo "soak.sh: CAS2CXE or --levels is needed" >&2; exit 2; }
+[ "$every_mode" -eq 0 ] || [ "$levels" -eq 1 ] || { echo "soak.sh: --every-mode is for the level editor" >&2; exit 2; }
 keep=$(realpath "$keep")
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
@@ -51,13 +55,10 @@ else
     kinds=(0 0 0 0 0 0 0 1 2 2 3 3 4 5 6 6 6 6 6 6)
 fi
 
-# The script of one seed on stdout: bash's RANDOM repeats its sequence for a seed.
-generate() { # seed passes
-    RANDOM=$1
-    local left=$2 down_keys="" button="" x=160 y=100 steps
-    echo "# soak seed $1"
-    # Past the level editor's title (464 passes) and its start-up renders, or keys end it.
-    [ "$levels" -eq 1 ] && echo "pass 580"
+# Random use for about PASSES passes on stdout; held keys stay held across calls.
+down_keys="" x=160 y=100
+random_use() { # passes
+    local left=$1 button="" steps
     while [ "$left" -gt 0 ]; do
         case ${kinds[RANDOM % 20]} in
         0)
@@ -104,6 +105,56 @@ generate() { # seed passes
             left=$((left - n)) ;;
         esac
     done
+}
+
+# Random use that stays in its mode and does not leave, so every mode gets its share: its own
+# mode keys aside (marked "# mode"), no Esc, ` or F1..F8, and the pointer kept off the exit
+# button (x 264..295, y 4..11).
+stay_open() {
+    awk '/# mode$/ { print; next }
+         $1 == "key" && $2 ~ /(^|\+)(Esc|`|F[1-8])$/ { print "key Tab"; next }
+         ($1 == "mouse" || $1 == "click") {
+             n = NF; x = $(n - 1); y = $n
+             if (x >= 264 && x <= 295 && y <= 15) { $n = y + 16 }
+         }
+         { print }'
+}
+
+# Mode M chosen by its key, then a save and, in mode 0, a load of the selected level (its second
+# click answers the question about unsaved changes) or of the highlighted world.
+mode_key() { [ "$1" -eq 0 ] && echo '`' || echo "F$1"; }
+save_and_load() {
+    echo "key F10"
+    echo "pass 3"
+    echo "key $(mode_key 0) # mode"
+    echo "pass 2"
+    local button="270 133"
+    [ $((RANDOM % 3)) -eq 0 ] && button="225 109"
+    echo "click left $button"
+    echo "pass 3"
+    echo "click left $button"
+    echo "pass 8"
+}
+
+# The script of one seed on stdout: bash's RANDOM repeats its sequence for a seed.
+generate() { # seed passes
+    RANDOM=$1
+    down_keys="" x=160 y=100
+    echo "# soak seed $1"
+    # Past the level editor's title (464 passes) and its start-up renders, or keys end it.
+    [ "$levels" -eq 1 ] && echo "pass 580"
+    if [ "$every_mode" -eq 1 ]; then
+        for mode in 0 1 2 3 4 5 6 7 8; do
+            echo "key $(mode_key "$mode") # mode"
+            echo "pass"
+            random_use $(($2 / 9))
+            for key in $down_keys; do echo "up $key"; done
+            down_keys=""
+            save_and_load
+        done
+    else
+        random_use "$2"
+    fi
     for key in $down_keys; do echo "up $key"; done
     echo "pass 5"
 }
@@ -142,7 +193,11 @@ run_script() { # script
 }
 
 script_for_seed() { # seed file
-    { [ "$levels" -eq 0 ] && [ $(($1 % 2)) -eq 1 ] && echo "#! open-demo"; generate "$1" "$passes"; } >"$2"
+    if [ "$every_mode" -eq 1 ]; then
+        generate "$1" "$passes" | stay_open >"$2"
+    else
+        { [ "$levels" -eq 0 ] && [ $(($1 % 2)) -eq 1 ] && echo "#! open-demo"; generate "$1" "$passes"; } >"$2"
+    fi
 }
 
 if [ -n "$shrink" ]; then

@@ -123,7 +123,11 @@ void runGlobalKeys(Editor& editor, Shell& shell) {
     if (shell.leaving) return;
     const std::string& key = editor.input.key;
     if (kit::isChar(key, kit::EscapeKey)) requestExit(editor, shell);
-    if (kit::isChar(key, '~') || kit::isChar(key, '`')) setMode(editor, 0);
+    if ((kit::isChar(key, '~') || kit::isChar(key, '`')) && modeBefore != 0) {
+        setMode(editor, 0);
+        // The key that brought the editor here is not typed into mode 0's level text.
+        editor.input.key.clear();
+    }
     for (int mode = 1; mode <= 8; ++mode) {
         if (kit::isExtended(key, ModeKeys[mode - 1])) setMode(editor, mode);
     }

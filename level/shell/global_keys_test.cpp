@@ -53,6 +53,9 @@ TEST_F(GlobalKeys, FunctionKeysTildeAndToolbarCellsSwitchModes) {
     pass(fKey(5));
     pass("`");
     EXPECT_EQ(mode(), 0);
+    EXPECT_EQ(editor->input.key, "") << "the switching key reaches mode 0's text";
+    pass("~"); // already in mode 0: the key is mode 0's to type
+    EXPECT_EQ(editor->input.key, "~");
     pass(fKey(9)); // F9 is the music's
     EXPECT_EQ(mode(), 0);
     pass("", ButtonPressed, 100, 8); // the cell of mode 1 (96..111)

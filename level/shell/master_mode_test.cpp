@@ -149,5 +149,48 @@ TEST_F(MasterMode, ButtonsActOnlyWhenReleasedOverThemselves) {
     EXPECT_FALSE(editor->data.unsavedChanges);
 }
 
+TEST_F(MasterMode, TheScreenShowsTheSelectionTheWorldAndThePressedButton) {
+    const auto at = [](int x, int y) { return kit::getByte(FrameLayer, x, y); };
+    // The selected level "Mira's first run" covers sector (3, 5); it blinks on odd ticks.
+    editor->animation.animTick = 1;
+    drawMasterMode(*editor);
+    EXPECT_EQ(at(32 + 8 * 3 + 4, 32 + 8 * 5 + 4), 225);
+    editor->animation.animTick = 2;
+    drawMasterMode(*editor);
+    EXPECT_NE(at(32 + 8 * 3 + 4, 32 + 8 * 5 + 4), 225);
+
+    editor->data.editorState[HighlightedWorld] = 2;
+    drawMasterMode(*editor);
+    EXPECT_EQ(at(178, 57), 226) << "the highlighted row";
+    EXPECT_EQ(at(176, 52), 223);
+    EXPECT_EQ(at(178, 47), 8) << "another row";
+
+    // Load Room DATA while hot and active shows the pressed image of page A, else the normal.
+    const auto buttonShows = [&](int fromX) {
+        for (int y = 0; y < 8; ++y)
+            for (int x = 0; x < 32; ++x) {
+                const int source = kit::getByte(InterfacePageLayer, fromX + x, 16 + y);
+                if (source != 0 && at(259 + x, 130 + y) != source) return false;
+            }
+        return true;
+    };
+    editor->ids.modeHot = editor->ids.active = 4;
+    drawMasterMode(*editor);
+    EXPECT_TRUE(buttonShows(224));
+    EXPECT_FALSE(buttonShows(192));
+    editor->ids.active = 0;
+    drawMasterMode(*editor);
+    EXPECT_TRUE(buttonShows(192));
+
+    // World 4 has no overview: a plain field with a grid of 32 x 32 and eight small boxes.
+    editor->data.editorState[CurrentWorld] = 4;
+    drawMasterMode(*editor);
+    EXPECT_EQ(at(64, 40), 22);
+    EXPECT_EQ(at(120, 100), 21);
+    EXPECT_EQ(at(88, 100), 22);
+    EXPECT_EQ(at(90, 100), 21);
+    EXPECT_EQ(at(95, 150), 22);
+}
+
 } // namespace
 } // namespace level
