@@ -1,6 +1,7 @@
 #include "level/data/load_snapshot.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "kit/kit.h"
 #include "level/data/level_files.h"
@@ -9,8 +10,11 @@ namespace level {
 
 namespace {
 
-constexpr int FirstLayer = SaveDataLayer;
-constexpr int LastLayer = TileSetLayer;
+// The save-data page, the world's map planes, the two pictures and the picture editor's undo
+// copies of them, which a load of a picture overwrites too.
+constexpr int SnapshotLayers[] = {
+    SaveDataLayer,     MapPlaneLayer,   MapPlaneLayer + 1, MapPlaneLayer + 2,   MapPlaneLayer + 3,
+    MapPlaneLayer + 4, BackgroundLayer, TileSetLayer,      BackgroundUndoLayer, TileSetUndoLayer};
 
 } // namespace
 
@@ -26,8 +30,8 @@ LoadSnapshot takeLoadSnapshot(const LevelData& data) {
     snapshot.demoVariables = data.demoVariables;
     snapshot.unsavedChanges = data.unsavedChanges;
     snapshot.planesUnsaved = data.planesUnsaved;
-    snapshot.layers.reserve(static_cast<size_t>(LastLayer - FirstLayer + 1) * kit::LayerSize);
-    for (int layer = FirstLayer; layer <= LastLayer; ++layer) {
+    snapshot.layers.reserve(std::size(SnapshotLayers) * kit::LayerSize);
+    for (int layer : SnapshotLayers) {
         const uint8_t* bytes = layerBytes(layer);
         snapshot.layers.insert(snapshot.layers.end(), bytes, bytes + kit::LayerSize);
     }
@@ -46,7 +50,7 @@ void restoreLoadSnapshot(LevelData& data, const LoadSnapshot& snapshot) {
     data.unsavedChanges = snapshot.unsavedChanges;
     data.planesUnsaved = snapshot.planesUnsaved;
     auto from = snapshot.layers.begin();
-    for (int layer = FirstLayer; layer <= LastLayer; ++layer) {
+    for (int layer : SnapshotLayers) {
         std::copy(from, from + kit::LayerSize, layerBytes(layer));
         from += kit::LayerSize;
     }

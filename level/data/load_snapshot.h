@@ -22,7 +22,7 @@ struct LoadSnapshot {
     DemoVariables demoVariables{};
     bool unsavedChanges = false;
     bool planesUnsaved = false;
-    // Layers 5..12: the save-data page, the world's map planes and the two pictures.
+    // The save-data page, the world's map planes, the two pictures and their undo copies.
     std::vector<uint8_t> layers;
 };
 

@@ -129,6 +129,39 @@ TEST_F(DemoDrawing, TankPicturesFollowTheEnergy) {
     EXPECT_NE(tankAt(9), EmptyTank);
 }
 
+TEST_F(DemoDrawing, TheSelectedColumnIsHighlightedAndFramed) {
+    constexpr int Plain = 81, Highlighted = 82;
+    kit::filledBox(InterfacePageLayer, 112 + 16 * 2, 120, 127 + 16 * 2, 135, Plain); // first, v 2
+    kit::filledBox(InterfacePageLayer, 16 * 2 - 16, 88, 16 * 2 - 1, 103, Highlighted);
+    demo(0)[DemoFirstColumnValue + 2] = 2; // column 2's first value
+    const auto valueShown = [] { return kit::getByte(FrameLayer, 208 + 8, 148 + 8); };
+    demo(0)[DemoSelectedColumn] = 0;
+    drawDemoMode(*editor);
+    EXPECT_EQ(valueShown(), Plain);
+    EXPECT_NE(kit::getByte(FrameLayer, 155 + 48, 150), 4) << "no frame round column 2";
+    demo(0)[DemoSelectedColumn] = 1;
+    drawDemoMode(*editor);
+    EXPECT_EQ(valueShown(), Highlighted);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(kit::getByte(FrameLayer, 155 + 48 + i, 160), 4 + i) << "left side " << i;
+        EXPECT_EQ(kit::getByte(FrameLayer, 196 + 48 - i, 160), 4 + i) << "right side " << i;
+    }
+}
+
+TEST_F(DemoDrawing, AnItemThatIsOnShowsItsLabelAndPointer) {
+    constexpr int Label = 83;
+    kit::filledBox(InterfacePageLayer, 120, 165, 160, 169, Label); // item 1's label
+    demo(0)[DemoFirstItem] = 0;
+    drawDemoMode(*editor);
+    EXPECT_NE(kit::getByte(FrameLayer, 260, 114), Label);
+    EXPECT_NE(kit::getByte(FrameLayer, 236, 89), 4);
+    demo(0)[DemoFirstItem] = 1;
+    drawDemoMode(*editor);
+    EXPECT_EQ(kit::getByte(FrameLayer, 260, 114), Label);
+    EXPECT_EQ(kit::getByte(FrameLayer, 236, 89), 4) << "the pointer line";
+    EXPECT_EQ(kit::getByte(FrameLayer, 236, 88), 6) << "its light copy one pixel higher";
+}
+
 TEST_F(DemoDrawing, TheColourToggleGreysTheHeroine) {
     demo(0)[DemoColourToggle] = 1;
     drawDemoMode(*editor);

@@ -122,6 +122,7 @@ TEST_F(MasterLoad, ALoadThatFailsIsTakenBackAndShown) {
     markChanged(data);
     const LevelData before = data;
     const auto background = layer(BackgroundLayer), plane0 = layer(MapPlaneLayer);
+    const auto backgroundUndo = layer(BackgroundUndoLayer);
     fs::remove(folder / "TILES/02.TIL");
     selectSector(6, 4);
     loadRoomData(*editor);
@@ -134,6 +135,8 @@ TEST_F(MasterLoad, ALoadThatFailsIsTakenBackAndShown) {
     EXPECT_EQ(data.editorState[ChosenBackground], before.editorState[ChosenBackground]);
     EXPECT_TRUE(data.unsavedChanges);
     EXPECT_TRUE(layer(BackgroundLayer) == background) << "the background loaded before the failure";
+    EXPECT_TRUE(layer(BackgroundUndoLayer) == backgroundUndo)
+        << "undo in the picture editor would bring the other level's background";
 
     fs::remove(folder / "MAPS/B3.MAP");
     data.editorState[HighlightedWorld] = 1;
