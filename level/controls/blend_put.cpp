@@ -26,53 +26,40 @@ inline uint8_t blended(unsigned s, uint8_t d, const int16_t* table) {
     return result != 0 ? static_cast<uint8_t>(result) : d;
 }
 
-// Eight bytes of a row: the high bit of each byte set where that byte is 129..136.
-inline uint64_t translucentBytes(uint64_t s) {
-    constexpr uint64_t Ones = 0x0101010101010101ULL, High = Ones * 0x80, Low = Ones * 0x7F;
-    const uint64_t shifted = s ^ High; // 129..136 become 1..8
-    const uint64_t nonZero = (((shifted & Low) + Low) | shifted) & High;
-    const uint64_t belowNine = ~(((shifted & Low) + Ones * (0x7F - 8)) | shifted) & High;
-    return nonZero & belowNine;
-}
-
-// Eight bytes put over eight, colour 0 leaving the byte below: a byte's high bit of
-// `nonZero` is set when any of its bits is, and spreads to a byte mask.
-inline uint64_t transparentBytes(uint64_t s, uint64_t d) {
-    constexpr uint64_t Low = 0x7F7F7F7F7F7F7F7FULL;
-    const uint64_t nonZero = (((s & Low) + Low) | s) & ~Low;
-    const uint64_t mask = (nonZero >> 7) * 0xFF;
-    return (s & mask) | (d & ~mask);
-}
-
-// A row wholly inside the layer. Tiles are mostly rows of one colour or rows without
-// translucent colours; those take short paths (one table row for the whole row, or eight
-// bytes at a time). The row is read and written whole so that the table reads of its pixels
-// do not wait on each other's stores.
+// A row wholly inside the layer, read once and written straight back (a copy put together
+// elsewhere and read back whole would wait on its own stores). Tiles are mostly rows without
+// translucent colours or rows of one translucent colour; those take short paths: sixteen
+// bytes at once through the compiler's byte vectors, or one table row for the whole row.
 void blendRow(uint8_t* target, const uint8_t* source, const int16_t* table) {
-    uint64_t left, right, belowLeft, belowRight;
-    std::memcpy(&left, source, 8);
-    std::memcpy(&right, source + 8, 8);
-    std::array<uint8_t, TileSide> under, over;
-    std::memcpy(under.data(), target, TileSide);
-    const unsigned first = source[0];
-    const unsigned k = first - FirstBlendColour;
-    if (left == right && left == first * 0x0101010101010101ULL && k < BlendColours) {
-        const int16_t* row = table + k * 256;
-        for (int i = 0; i < TileSide; ++i) {
-            const int result = row[under[i]];
-            over[i] = result != 0 ? static_cast<uint8_t>(result) : under[i];
-        }
-    } else if ((translucentBytes(left) | translucentBytes(right)) == 0) {
-        std::memcpy(&belowLeft, under.data(), 8);
-        std::memcpy(&belowRight, under.data() + 8, 8);
-        belowLeft = transparentBytes(left, belowLeft);
-        belowRight = transparentBytes(right, belowRight);
-        std::memcpy(over.data(), &belowLeft, 8);
-        std::memcpy(over.data() + 8, &belowRight, 8);
-    } else {
-        for (int i = 0; i < TileSide; ++i) over[i] = blended(source[i], under[i], table);
+    using Row = uint8_t __attribute__((vector_size(TileSide)));
+    Row over, under;
+    std::memcpy(&over, source, TileSide);
+    std::memcpy(&under, target, TileSide);
+    const auto translucent =
+        over - static_cast<uint8_t>(FirstBlendColour) < static_cast<uint8_t>(BlendColours);
+    uint64_t anyTranslucent[2];
+    std::memcpy(anyTranslucent, &translucent, TileSide);
+    if ((anyTranslucent[0] | anyTranslucent[1]) == 0) {
+        under = over == 0 ? under : over;
+        std::memcpy(target, &under, TileSide);
+        return;
     }
-    std::memcpy(target, over.data(), TileSide);
+    std::array<uint8_t, TileSide> below;
+    std::memcpy(below.data(), &under, TileSide);
+    const auto same = over == source[0];
+    uint64_t allSame[2];
+    std::memcpy(allSame, &same, TileSide);
+    if ((allSame[0] & allSame[1]) == ~uint64_t{0}) {
+        const int16_t* row = table + (source[0] - FirstBlendColour) * 256;
+        std::array<uint8_t, TileSide> blendedRow; // built in registers, stored at once
+        for (int i = 0; i < TileSide; ++i) {
+            const int result = row[below[i]];
+            blendedRow[i] = result != 0 ? static_cast<uint8_t>(result) : below[i];
+        }
+        std::memcpy(target, blendedRow.data(), TileSide);
+        return;
+    }
+    for (int i = 0; i < TileSide; ++i) target[i] = blended(source[i], below[i], table);
 }
 
 } // namespace
