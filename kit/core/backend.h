@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 namespace kit::backend {
 
@@ -32,6 +33,14 @@ void setPassHook(PassHook hook);
 // `secondsSinceMidnight` plus 1/70 s per pass, whatever the backend, so a script that sets
 // the time shows the same clock in a window as headless.
 void setScriptedTimeOfDay(double secondsSinceMidnight);
+
+// How a window run shows its fatal message on the desktop (see kit/core/fatal_notice.h);
+// installed for window runs without a script, so headless and scripted runs never wait on a box.
+struct FatalNotice {
+    bool (*windowSystemPresent)();
+    void (*show)(std::string_view title, std::string_view message); // returns once it is closed
+};
+void setFatalNotice(const FatalNotice* notice); // nullptr: none
 
 // Parts of the kit that live in their own libraries (sound, text pages, input) hook into
 // init, close and the retrace here; kit::port registers them before kit::init.

@@ -1,5 +1,7 @@
 #include "kit/kit.h"
 
+#include "kit/core/fatal_notice.h"
+
 #include <cstdio>
 #include <cstdlib>
 
@@ -11,6 +13,7 @@ void endProcess(std::string_view message, int exitCode) {
     close();
     if (!message.empty()) std::printf("%.*s\n", static_cast<int>(message.size()), message.data());
     std::fflush(stdout);
+    core::showFatalNoticeIfUnseen(message, exitCode);
     std::exit(exitCode);
 }
 

@@ -7,6 +7,7 @@
 #include "kit/kit.h"
 #include "kit/port/option_parsing.h"
 #include "kit/scenario/runner.h"
+#include "kit/sdl/fatal_box.h"
 #include "kit/sdl/sdl_backend.h"
 #include "kit/sound/audio_output.h"
 #include "kit/text/text_pages.h"
@@ -107,6 +108,10 @@ bool apply(const Options& options, std::string& error) {
                         ? headless::backend()
                         : sdl::backend({options.scale, options.fullscreen, options.renderer},
                                        options.audioBuffer));
+    // A window run without a script may have been started from a desktop menu, where nobody
+    // reads the printed fatal message; a headless or scripted run must never wait on a box.
+    backend::setFatalNotice(options.headless || !options.script.empty() ? nullptr
+                                                                        : sdl::fatalNotice());
     // Once per process: a second apply must not register the subsystems twice.
     static bool registered = false;
     if (!registered) {

@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# A fatal start-up message on a desktop under Xvfb with a window manager. Started as from a
+# menu (output going to no terminal), the level editor without game data shows its message
+# in a box and waits there; closing the box ends it with the printed line and exit code
+# unchanged. From a terminal, or driven by a script, it ends at once without a box.
+#   window-fatal-box-test.sh PROGRAM OUT_DIR
+set -euo pipefail
+program=$(realpath "$1")
+mkdir -p "$2"
+out=$(realpath "$2")
+. "$(dirname "$0")/window-session.sh"
+mkdir "$work/empty"
+expected='Unable to open file: MAINPAGE\L2.PAG'
+title="Velora Level Editor"
+
+box_shown() { wmctrl -l | grep -q " $title\$"; }
+
+start_desktop 1280x1024
+(cd "$work/empty" && exec "$program") >"$out/run.log" 2>&1 </dev/null &
+pid=$!
+for _ in $(seq 1 200); do
+    box_shown && break
+    kill -0 "$pid" 2>/dev/null || fail "the editor ended without showing a box"
+    sleep 0.05
+done
+box_shown || fail "no box titled \"$title\""
+sleep 0.5
+kill -0 "$pid" 2>/dev/null || fail "the editor did not wait for the box to be closed"
+wmctrl -c "$title"
+status=0
+wait "$pid" || status=$?
+pid=""
+[ $status = 1 ] || fail "the run ended with exit code $status, not 1"
+[ "$(cat "$out/run.log")" = "$expected" ] || fail "the printed message changed"
+
+# At a terminal the printed line is read there: no box, the same line, the same exit code.
+status=0
+(cd "$work/empty" && timeout 20 script -qec "$program" /dev/null) >"$out/run.log" 2>&1 || status=$?
+[ $status = 1 ] || fail "at a terminal the run ended with exit code $status, not 1"
+[ "$(tr -d '\r' <"$out/run.log")" = "$expected" ] || fail "at a terminal the message changed"
+
+# A scripted window run never waits on a box.
+echo "pass 2000" >"$work/long.scn"
+status=0
+(cd "$work/empty" && timeout 20 "$program" --script "$work/long.scn") >"$out/run.log" 2>&1 </dev/null || status=$?
+[ $status = 1 ] || fail "the scripted run ended with exit code $status, not 1"
+grep -qF "$expected" "$out/run.log" || fail "the scripted run lost its message"
+echo "$0: the box showed the fatal message from a menu start, and only then"
