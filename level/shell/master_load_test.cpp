@@ -11,6 +11,7 @@
 #include "level/data/level_files.h"
 #include "level/data/map_planes.h"
 #include "level/data/master_choices.h"
+#include "level/palette/blend_table.h"
 #include "level/shell/global_keys.h"
 #include "level/shell/test_starter_editor.h"
 
@@ -101,6 +102,33 @@ TEST_F(MasterLoad, LoadRoomDataTakesTheSelectedLevelWithItsPicturesAndChoices) {
     // The render cut the new tile set: image 1 is its top-left block.
     EXPECT_EQ(data.tileImages[0][4], tiles[0]);
     EXPECT_EQ(data.tileImages[0][4 + 17], tiles[321]);
+}
+
+TEST_F(MasterLoad, LoadRoomDataReadsTheWorldFromMemoryAndRenewsTheTable) {
+    LevelData& data = editor->data;
+    // The map files on disk are gone: the level still comes from the planes in memory.
+    for (int plane = 0; plane < MapPlanes; ++plane)
+        fs::remove(folder / ("MAPS/A" + std::to_string(plane) + ".MAP"));
+    selectSector(6, 4);
+    loadRoomData(*editor);
+    EXPECT_EQ(data.text, "Rooftop dash");
+    EXPECT_EQ(editor->notice.countdown, 0) << editor->notice.text;
+
+    // Each load that changes the palette leaves the table of the new palette.
+    const auto tableOfNow = [&] {
+        LevelData copy = data;
+        fillBlendTable(copy, [](LevelData&) {});
+        return copy.blendTable;
+    };
+    EXPECT_TRUE(data.blendTable == tableOfNow()) << "Load Room DATA";
+    const auto tableBefore = data.blendTable;
+    data.editorState[ChosenBackground] = 0;
+    loadChosenBackground(*editor);
+    EXPECT_TRUE(data.blendTable == tableOfNow()) << "--BackG:";
+    EXPECT_TRUE(data.blendTable != tableBefore) << "the two backgrounds give the same table";
+    data.editorState[ChosenTileSet] = 0;
+    loadChosenTileSet(*editor);
+    EXPECT_TRUE(data.blendTable == tableOfNow()) << "--Tiles:";
 }
 
 TEST_F(MasterLoad, LoadEverythingReadsTheHighlightedWorldFromDisk) {
