@@ -13,6 +13,7 @@
 # Writes into OUT_DIR: headless.png (headless run), sdl.png (the SDL run's own screenshot),
 # window.png (the X server's picture of the window) and window-frame.png (that picture with
 # the 4:3 row stretch taken back out). Exit code 0 when the images match.
+# SMOKE_SCALE=N runs the window at scale N (default 1); the picture is sampled back to the frame.
 set -euo pipefail
 
 if [ $# -ne 3 ]; then
@@ -24,6 +25,7 @@ script=$2
 mkdir -p "$3"
 out=$(realpath "$3")
 idle_passes=105
+scale=${SMOKE_SCALE:-1}
 
 for tool in xvfb-run xwd xdotool convert compare identify; do
     command -v "$tool" >/dev/null || { echo "$0: $tool is missing" >&2; exit 2; }
@@ -49,13 +51,14 @@ rm -f "$out/headless.png" "$out/sdl.png" "$out/window.png" "$out/window-frame.pn
 }
 [ -f "$out/headless.png" ] || { echo "$0: the headless run wrote no screenshot" >&2; exit 1; }
 
-export program out
+export program out scale
 # Leak checking stays with the headless run: in a sanitizer build the X, GL and D-Bus libraries
 # SDL loads report allocations of their own at exit, which are not this program's.
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
+# The screen grows with the scale, so that the window, first at the text size, lies on it.
 # shellcheck disable=SC2016 # expanded by the inner shell, from the exported variables
-SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
-    "$program" --script "$out/sdl.script" --scale 1 >"$out/sdl.log" 2>&1 &
+SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 $((1280 * scale))x$((1024 * scale))x24" bash -c '
+    "$program" --script "$out/sdl.script" --scale "$scale" >"$out/sdl.log" 2>&1 &
     pid=$!
     # The SDL run writes its screenshot right after presenting that frame; the idle passes
     # that follow keep it on screen. Wait for the file, then let its writing finish.
@@ -75,8 +78,8 @@ SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
 size=$(identify -format '%w %h' "$out/headless.png")
 read -r width height <<<"$size"
 window_size=$(identify -format '%w %h' "$out/window.png")
-if [ "$window_size" != "$width $((width * 3 / 4))" ]; then
-    echo "$0: window is $window_size, expected $width $((width * 3 / 4)) at scale 1" >&2
+if [ "$window_size" != "$((width * scale)) $((width * 3 / 4 * scale))" ]; then
+    echo "$0: window is $window_size, expected $((width * scale)) $((width * 3 / 4 * scale)) at scale $scale" >&2
     exit 1
 fi
 # Sampling each source row at its centre undoes the row stretch exactly.

@@ -5,12 +5,14 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "kit/core/window_identity.h"
 #include "kit/kit.h"
+#include "kit/sdl/frame_changes.h"
 #include "kit/sdl/renderer_choice.h"
 #include "kit/sdl/row_stretch.h"
 #include "kit/text/graphics_screen_render.h"
@@ -26,9 +28,12 @@ constexpr int TitleBarAllowance = 64;
 struct View {
     Size frame;   // what the renderer produces
     Size display; // after the 4:3 row stretch
+    // The shown picture at `scale` times the display size: where the window shows a whole
+    // multiple, the renderer then copies it 1:1 instead of stretching it at every present,
+    // which was most of a present's cost in the software renderer.
     SDL_Texture* texture = nullptr;
-    std::vector<uint32_t> rendered;  // the frame as last drawn into the texture
-    std::vector<uint32_t> stretched; // the same after the row stretch
+    int scale = 0;
+    std::vector<uint32_t> rendered; // the frame as last drawn into the texture
 };
 
 SDL_Window* window = nullptr;
@@ -48,6 +53,10 @@ text::ShownCells shownCells;
 std::vector<uint8_t> shownLayer;
 uint8_t shownPalette[768] = {};
 bool graphicsShown = false;
+// SDL's software renderer keeps the window's pixels between presents, so a present may draw
+// only the rows that changed; other renderers must draw the whole frame every time.
+bool keepsPixels = false;
+Rect framePresented{0, 0, 0, 0};
 // The picture on the desktop is not the last one presented (first frame, resize, expose).
 bool damaged = true;
 VideoMode presentedMode = VideoMode::Text;
@@ -85,18 +94,27 @@ Size windowSizeFor(const View& view) {
     return {view.display.width * scale, view.display.height * scale};
 }
 
+// Gives the view a texture at `scale`; false (keeping the old one) when SDL cannot make it.
+// The X server's usual 24-bit visual is xRGB, so this format copies to the window as is.
+bool fitTexture(View& view, int scale) {
+    if (view.texture != nullptr && view.scale == scale) return true;
+    SDL_Texture* made =
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
+                          view.display.width * scale, view.display.height * scale);
+    if (made == nullptr) return false;
+    if (view.texture != nullptr) SDL_DestroyTexture(view.texture);
+    view.texture = made;
+    view.scale = scale;
+    return true;
+}
+
 bool createViews() {
     const Size frames[2] = {TextFrame, GraphicsFrame};
     for (int i = 0; i < 2; ++i) {
         views[i].frame = frames[i];
         views[i].display = displaySize(frames[i]);
         views[i].rendered.assign(static_cast<size_t>(frames[i].width) * frames[i].height, 0);
-        views[i].stretched.assign(
-            static_cast<size_t>(views[i].display.width) * views[i].display.height, 0);
-        views[i].texture =
-            SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
-                              views[i].display.width, views[i].display.height);
-        if (views[i].texture == nullptr) return false;
+        if (!fitTexture(views[i], 1)) return false;
     }
     return true;
 }
@@ -127,47 +145,60 @@ std::pair<int, int> outputRowsOf(int sourceFirst, int sourceLast, const View& vi
     return {first, last};
 }
 
-// Copies source rows [first, last) through the row stretch into the texture.
-void uploadRows(View& view, int first, int last) {
-    const int rowBytes = view.frame.width * static_cast<int>(sizeof(uint32_t));
+// Copies source rows [first, last) through the row stretch and the texture's scale into the
+// texture; returns the texture rows written.
+RowBand uploadRows(View& view, int first, int last) {
     const auto [outFirst, outLast] = outputRowsOf(first, last, view);
-    if (outFirst >= outLast) return;
+    if (outFirst >= outLast) return {};
+    const int scale = view.scale;
+    const int width = view.display.width * scale;
+    const SDL_Rect band{0, outFirst * scale, width, (outLast - outFirst) * scale};
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(view.texture, &band, &pixels, &pitch) != 0) return {};
+    auto* out = static_cast<uint8_t*>(pixels);
+    const size_t lineBytes = static_cast<size_t>(width) * sizeof(uint32_t);
     for (int row = outFirst; row < outLast; ++row) {
-        const int from = sourceRow(row, view.frame.height, view.display.height);
-        std::copy_n(view.rendered.begin() + static_cast<long>(from) * view.frame.width,
-                    view.frame.width,
-                    view.stretched.begin() + static_cast<long>(row) * view.frame.width);
+        const uint32_t* from =
+            view.rendered.data() +
+            static_cast<long>(sourceRow(row, view.frame.height, view.display.height)) *
+                view.frame.width;
+        auto* line = reinterpret_cast<uint32_t*>(out);
+        if (scale == 1) {
+            std::copy_n(from, view.frame.width, line);
+        } else {
+            for (int x = 0; x < view.frame.width; ++x)
+                std::fill_n(line + x * scale, scale, from[x]);
+        }
+        for (int copy = 1; copy < scale; ++copy) std::memcpy(out + copy * pitch, out, lineBytes);
+        out += static_cast<long>(scale) * pitch;
     }
-    const SDL_Rect band{0, outFirst, view.display.width, outLast - outFirst};
-    SDL_UpdateTexture(view.texture, &band,
-                      view.stretched.data() + static_cast<long>(outFirst) * view.frame.width,
-                      rowBytes);
+    SDL_UnlockTexture(view.texture);
+    return {band.y, band.y + band.h};
 }
 
-// Brings the text view's texture up to the shown page; true when anything changed.
-bool updateText(View& view) {
+// Renders the text view's changed cells; returns the frame rows that changed.
+RowBand updateText(View& view) {
     const text::CellRows rows = text::renderChangedTextCells(
         textPage(shownTextPage()), text::textCursor(), shownCells, view.rendered.data());
-    if (rows.first == rows.last) return false;
-    uploadRows(view, rows.first * text::CellHeight, rows.last * text::CellHeight);
-    return true;
+    return {rows.first * text::CellHeight, rows.last * text::CellHeight};
 }
 
-// Brings the graphics view's texture up to layer 0 and the palette; true when anything changed.
-bool updateGraphics(View& view) {
+// Renders layer 0 with the palette when they changed; returns the frame rows that changed.
+RowBand updateGraphics(View& view) {
     const uint8_t* layer = mapLayer(Screen);
     uint8_t palette[768];
     getPalette(palette, 0, 256);
-    if (layer == nullptr) return false;
-    if (graphicsShown && std::equal(shownLayer.begin(), shownLayer.end(), layer) &&
-        std::equal(palette, palette + 768, shownPalette))
-        return false;
+    if (layer == nullptr) return {};
+    const RowBand rows = graphicsShown ? changedRows(layer, shownLayer.data(), ScreenWidth,
+                                                     ScreenHeight, palette, shownPalette)
+                                       : RowBand{0, ScreenHeight};
+    if (rows.first == rows.last) return rows;
     shownLayer.assign(layer, layer + LayerSize);
     std::copy_n(palette, 768, shownPalette);
     graphicsShown = true;
     text::renderGraphicsScreen(view.rendered.data());
-    uploadRows(view, 0, view.frame.height);
-    return true;
+    return rows;
 }
 
 // The program's title and icon, when they changed since the window last took them.
@@ -222,6 +253,11 @@ SDL_Renderer* createRenderer(Renderer choice) {
     return made;
 }
 
+bool keepsWindowPixels(SDL_Renderer* made) {
+    SDL_RendererInfo info;
+    return SDL_GetRendererInfo(made, &info) == 0 && std::string(info.name) == "software";
+}
+
 } // namespace
 
 int openWindow(const WindowSettings& wanted) {
@@ -256,6 +292,7 @@ int openWindow(const WindowSettings& wanted) {
         renderer = SDL_CreateRenderer(window, -1, 0);
     }
     if (renderer == nullptr) return fail("No renderer");
+    keepsPixels = keepsWindowPixels(renderer);
     if (!createViews()) return fail("No texture");
     // The programs draw their own mouse pointer.
     SDL_ShowCursor(SDL_DISABLE);
@@ -271,6 +308,7 @@ void closeWindow() {
     for (View& view : views) {
         if (view.texture) SDL_DestroyTexture(view.texture);
         view.texture = nullptr;
+        view.scale = 0;
     }
     if (renderer) SDL_DestroyRenderer(renderer);
     renderer = nullptr;
@@ -290,10 +328,9 @@ void presentScreen() {
     const VideoMode mode = videoMode();
     followMode(mode);
     View& view = viewOf(mode);
-    const bool changed = mode == VideoMode::Text ? updateText(view) : updateGraphics(view);
+    const RowBand rows = mode == VideoMode::Text ? updateText(view) : updateGraphics(view);
+    const bool changed = rows.first < rows.last;
     if (!changed && !damaged && mode == presentedMode) return;
-    presentedMode = mode;
-    damaged = false;
 
     int outputWidth = 0;
     int outputHeight = 0;
@@ -301,17 +338,39 @@ void presentScreen() {
     const Rect placed = placeFrame(view.display, {outputWidth, outputHeight});
     // Whole multiples stay sharp; a letterboxed frame is smoothed rather than unevenly sampled.
     const bool whole = placed.width % view.display.width == 0;
+    const int scale = whole ? placed.width / view.display.width : 1;
+    const int oldScale = view.scale;
+    fitTexture(view, scale);
+    const bool refitted = view.scale != oldScale;
+    const RowBand written =
+        refitted ? uploadRows(view, 0, view.frame.height) : uploadRows(view, rows.first, rows.last);
+    // The rest of the window still shows the last frame when the renderer keeps its pixels
+    // and nothing moved: then only the written rows are drawn again.
+    const bool onlyRows = keepsPixels && !damaged && !refitted && mode == presentedMode && whole &&
+                          view.scale == scale && placed.x == framePresented.x &&
+                          placed.y == framePresented.y && placed.width == framePresented.width &&
+                          placed.height == framePresented.height;
+    presentedMode = mode;
+    damaged = false;
+    framePresented = placed;
     SDL_SetTextureScaleMode(view.texture, whole ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
-    // Only the bands around the frame are cleared: the frame covers the rest, and a whole
-    // window's clear was a quarter of an animated frame's cost in the software renderer.
-    const Bands bands = bandsAround(placed, {outputWidth, outputHeight});
-    SDL_Rect bars[4];
-    for (int i = 0; i < bands.count; ++i)
-        bars[i] = {bands.rect[i].x, bands.rect[i].y, bands.rect[i].width, bands.rect[i].height};
-    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-    if (bands.count > 0) SDL_RenderFillRects(renderer, bars, bands.count);
-    SDL_Rect target{placed.x, placed.y, placed.width, placed.height};
-    SDL_RenderCopy(renderer, view.texture, nullptr, &target);
+    if (onlyRows) {
+        const int height = written.last - written.first;
+        const SDL_Rect from{0, written.first, placed.width, height};
+        const SDL_Rect to{placed.x, placed.y + written.first, placed.width, height};
+        if (height > 0) SDL_RenderCopy(renderer, view.texture, &from, &to);
+    } else {
+        // Only the bands around the frame are cleared: the frame covers the rest, and a whole
+        // window's clear was a quarter of an animated frame's cost in the software renderer.
+        const Bands bands = bandsAround(placed, {outputWidth, outputHeight});
+        SDL_Rect bars[4];
+        for (int i = 0; i < bands.count; ++i)
+            bars[i] = {bands.rect[i].x, bands.rect[i].y, bands.rect[i].width, bands.rect[i].height};
+        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+        if (bands.count > 0) SDL_RenderFillRects(renderer, bars, bands.count);
+        SDL_Rect target{placed.x, placed.y, placed.width, placed.height};
+        SDL_RenderCopy(renderer, view.texture, nullptr, &target);
+    }
     SDL_RenderPresent(renderer);
 
     int windowWidth = 0;
