@@ -123,6 +123,16 @@ TEST_F(DemoDrawing, TankPicturesFollowTheEnergy) {
     EXPECT_EQ(tankAt(3), EmptyTank);
     EXPECT_EQ(tankAt(4), 1) << "no fourth tank";
 
+    // Demo 2 shown: its own energy and tanks.
+    setDemoEnergy(demo(1), 899);
+    demo(1)[DemoTanks] = 5;
+    editor->data.editorState[CurrentDemo] = 1;
+    drawDemoMode(*editor);
+    EXPECT_EQ(tankAt(3), FullTank);
+    EXPECT_EQ(tankAt(5), FullTank);
+    EXPECT_EQ(tankAt(6), 1) << "no sixth tank";
+    editor->data.editorState[CurrentDemo] = 0;
+
     demo(0)[DemoTanks] = 200; // a damaged record: the panel shows at most eight
     drawDemoMode(*editor);
     EXPECT_EQ(tankAt(8), EmptyTank);
