@@ -15,7 +15,7 @@ bool rowDiffers(const uint8_t* row, const uint8_t* shownRow, int width, const bo
 
 } // namespace
 
-RowBand changedRows(const uint8_t* indices, const uint8_t* shown, int width, int height,
+RowRuns changedRows(const uint8_t* indices, const uint8_t* shown, int width, int height,
                     const uint8_t* palette, const uint8_t* shownPalette) {
     bool recoloured[256];
     bool anyRecoloured = false;
@@ -23,21 +23,19 @@ RowBand changedRows(const uint8_t* indices, const uint8_t* shown, int width, int
         recoloured[i] = !std::equal(palette + 3 * i, palette + 3 * i + 3, shownPalette + 3 * i);
         anyRecoloured = anyRecoloured || recoloured[i];
     }
-    auto differs = [&](int y) {
+    RowRuns runs;
+    for (int y = 0; y < height; ++y) {
         const long offset = static_cast<long>(y) * width;
-        if (!anyRecoloured)
-            return !std::equal(indices + offset, indices + offset + width, shown + offset);
-        return rowDiffers(indices + offset, shown + offset, width, recoloured);
-    };
-    RowBand band;
-    int first = 0;
-    while (first < height && !differs(first)) ++first;
-    if (first == height) return band;
-    int last = height;
-    while (last > first + 1 && !differs(last - 1)) --last;
-    band.first = first;
-    band.last = last;
-    return band;
+        const bool differs =
+            anyRecoloured ? rowDiffers(indices + offset, shown + offset, width, recoloured)
+                          : !std::equal(indices + offset, indices + offset + width, shown + offset);
+        if (!differs) continue;
+        if (!runs.empty() && runs.back().last == y)
+            runs.back().last = y + 1;
+        else
+            runs.push_back({y, y + 1});
+    }
+    return runs;
 }
 
 } // namespace kit::sdl

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 namespace kit::sdl {
 
@@ -12,9 +13,12 @@ struct RowBand {
     int last = 0; // one past; first == last: nothing changed
 };
 
-// Rows [first, last) of a `width` x `height` indexed picture that hold a pixel whose index
-// differs from `shown`, or whose colour changed between the two 768-byte palettes.
-RowBand changedRows(const uint8_t* indices, const uint8_t* shown, int width, int height,
+using RowRuns = std::vector<RowBand>;
+
+// The runs of rows of a `width` x `height` indexed picture, top to bottom, that hold a pixel
+// whose index differs from `shown`, or whose colour changed between the two 768-byte
+// palettes. A pulsing outline changes a few rows far apart, so runs, not one band.
+RowRuns changedRows(const uint8_t* indices, const uint8_t* shown, int width, int height,
                     const uint8_t* palette, const uint8_t* shownPalette);
 
 } // namespace kit::sdl

@@ -14,44 +14,51 @@ struct Picture {
     std::vector<uint8_t> palette = std::vector<uint8_t>(768, 10);
 };
 
-kit::sdl::RowBand band(const Picture& now, const Picture& shown) {
-    return kit::sdl::changedRows(now.indices.data(), shown.indices.data(), Width, Height,
-                                 now.palette.data(), shown.palette.data());
+std::vector<std::pair<int, int>> runs(const Picture& now, const Picture& shown) {
+    std::vector<std::pair<int, int>> found;
+    for (const kit::sdl::RowBand run :
+         kit::sdl::changedRows(now.indices.data(), shown.indices.data(), Width, Height,
+                               now.palette.data(), shown.palette.data()))
+        found.emplace_back(run.first, run.last);
+    return found;
 }
 
-TEST(FrameChanges, BandCoversEveryRowThatLooksDifferent) {
+TEST(FrameChanges, RunsCoverExactlyTheRowsThatLookDifferent) {
     Picture shown;
     shown.indices[2 * Width + 3] = 7; // colour 7 is used on row 2 only
     shown.indices[4 * Width + 0] = 9; // colour 9 on row 4 only
+    using Runs = std::vector<std::pair<int, int>>;
     struct Case {
         const char* what;
         void (*change)(Picture&);
-        int first;
-        int last;
+        Runs runs;
     };
     const Case cases[] = {
-        {"nothing", [](Picture&) {}, 0, 0},
-        {"one pixel", [](Picture& p) { p.indices[3 * Width + 5] = 2; }, 3, 4},
+        {"nothing", [](Picture&) {}, {}},
+        {"one pixel", [](Picture& p) { p.indices[3 * Width + 5] = 2; }, {{3, 4}}},
         {"first and last rows",
-         [](Picture& p) { p.indices[0] = p.indices[Width * Height - 1] = 2; }, 0, Height},
-        {"a colour used on row 2", [](Picture& p) { p.palette[3 * 7 + 2] = 11; }, 2, 3},
-        {"colours on rows 2 and 4", [](Picture& p) { p.palette[3 * 7] = p.palette[3 * 9 + 1] = 0; },
-         2, 5},
-        {"a colour nobody uses", [](Picture& p) { p.palette[3 * 200] = 63; }, 0, 0},
-        {"the colour everywhere", [](Picture& p) { p.palette[3 * 1 + 1] = 0; }, 0, Height},
+         [](Picture& p) { p.indices[0] = p.indices[Width * Height - 1] = 2; },
+         {{0, 1}, {Height - 1, Height}}},
+        {"two neighbouring rows",
+         [](Picture& p) { p.indices[Width] = p.indices[2 * Width + 7] = 2; },
+         {{1, 3}}},
+        {"a colour used on row 2", [](Picture& p) { p.palette[3 * 7 + 2] = 11; }, {{2, 3}}},
+        {"colours on rows 2 and 4",
+         [](Picture& p) { p.palette[3 * 7] = p.palette[3 * 9 + 1] = 0; },
+         {{2, 3}, {4, 5}}},
+        {"a colour nobody uses", [](Picture& p) { p.palette[3 * 200] = 63; }, {}},
+        {"the colour everywhere", [](Picture& p) { p.palette[3 * 1 + 1] = 0; }, {{0, Height}}},
         {"a pixel and a colour",
          [](Picture& p) {
              p.indices[Width] = 2;
              p.palette[3 * 9] = 0;
          },
-         1, 5},
+         {{1, 2}, {4, 5}}},
     };
     for (const Case& c : cases) {
         Picture now = shown;
         c.change(now);
-        const kit::sdl::RowBand rows = band(now, shown);
-        EXPECT_EQ(rows.first == rows.last ? 0 : rows.first, c.first) << c.what;
-        EXPECT_EQ(rows.first == rows.last ? 0 : rows.last, c.last) << c.what;
+        EXPECT_EQ(runs(now, shown), c.runs) << c.what;
     }
 }
 

@@ -178,22 +178,23 @@ RowBand uploadRows(View& view, int first, int last) {
 }
 
 // Renders the text view's changed cells; returns the frame rows that changed.
-RowBand updateText(View& view) {
+RowRuns updateText(View& view) {
     const text::CellRows rows = text::renderChangedTextCells(
         textPage(shownTextPage()), text::textCursor(), shownCells, view.rendered.data());
-    return {rows.first * text::CellHeight, rows.last * text::CellHeight};
+    if (rows.first == rows.last) return {};
+    return {{rows.first * text::CellHeight, rows.last * text::CellHeight}};
 }
 
 // Renders layer 0 with the palette when they changed; returns the frame rows that changed.
-RowBand updateGraphics(View& view) {
+RowRuns updateGraphics(View& view) {
     const uint8_t* layer = mapLayer(Screen);
     uint8_t palette[768];
     getPalette(palette, 0, 256);
     if (layer == nullptr) return {};
-    const RowBand rows = graphicsShown ? changedRows(layer, shownLayer.data(), ScreenWidth,
+    const RowRuns rows = graphicsShown ? changedRows(layer, shownLayer.data(), ScreenWidth,
                                                      ScreenHeight, palette, shownPalette)
-                                       : RowBand{0, ScreenHeight};
-    if (rows.first == rows.last) return rows;
+                                       : RowRuns{{0, ScreenHeight}};
+    if (rows.empty()) return rows;
     shownLayer.assign(layer, layer + LayerSize);
     std::copy_n(palette, 768, shownPalette);
     graphicsShown = true;
@@ -328,9 +329,8 @@ void presentScreen() {
     const VideoMode mode = videoMode();
     followMode(mode);
     View& view = viewOf(mode);
-    const RowBand rows = mode == VideoMode::Text ? updateText(view) : updateGraphics(view);
-    const bool changed = rows.first < rows.last;
-    if (!changed && !damaged && mode == presentedMode) return;
+    const RowRuns rows = mode == VideoMode::Text ? updateText(view) : updateGraphics(view);
+    if (rows.empty() && !damaged && mode == presentedMode) return;
 
     int outputWidth = 0;
     int outputHeight = 0;
@@ -342,8 +342,12 @@ void presentScreen() {
     const int oldScale = view.scale;
     fitTexture(view, scale);
     const bool refitted = view.scale != oldScale;
-    const RowBand written =
-        refitted ? uploadRows(view, 0, view.frame.height) : uploadRows(view, rows.first, rows.last);
+    RowRuns written;
+    if (refitted) {
+        written.push_back(uploadRows(view, 0, view.frame.height));
+    } else {
+        for (const RowBand run : rows) written.push_back(uploadRows(view, run.first, run.last));
+    }
     // The rest of the window still shows the last frame when the renderer keeps its pixels
     // and nothing moved: then only the written rows are drawn again.
     const bool onlyRows = keepsPixels && !damaged && !refitted && mode == presentedMode && whole &&
@@ -355,10 +359,12 @@ void presentScreen() {
     framePresented = placed;
     SDL_SetTextureScaleMode(view.texture, whole ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
     if (onlyRows) {
-        const int height = written.last - written.first;
-        const SDL_Rect from{0, written.first, placed.width, height};
-        const SDL_Rect to{placed.x, placed.y + written.first, placed.width, height};
-        if (height > 0) SDL_RenderCopy(renderer, view.texture, &from, &to);
+        for (const RowBand run : written) {
+            const int height = run.last - run.first;
+            const SDL_Rect from{0, run.first, placed.width, height};
+            const SDL_Rect to{placed.x, placed.y + run.first, placed.width, height};
+            if (height > 0) SDL_RenderCopy(renderer, view.texture, &from, &to);
+        }
     } else {
         // Only the bands around the frame are cleared: the frame covers the rest, and a whole
         // window's clear was a quarter of an animated frame's cost in the software renderer.
