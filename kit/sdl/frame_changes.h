@@ -3,6 +3,7 @@
 // use them look different.
 #pragma once
 
+#include <bitset>
 #include <cstdint>
 #include <vector>
 
@@ -15,10 +16,20 @@ struct RowBand {
 
 using RowRuns = std::vector<RowBand>;
 
-// The runs of rows of a `width` x `height` indexed picture, top to bottom, that hold a pixel
-// whose index differs from `shown`, or whose colour changed between the two 768-byte
-// palettes. A pulsing outline changes a few rows far apart, so runs, not one band.
-RowRuns changedRows(const uint8_t* indices, const uint8_t* shown, int width, int height,
-                    const uint8_t* palette, const uint8_t* shownPalette);
+// What a window last showed of an indexed picture: its pixels, the colours each row uses
+// and the palette, so a changed DAC entry finds its rows without looking at every pixel.
+struct ShownRows {
+    std::vector<uint8_t> indices;
+    std::vector<std::bitset<256>> colours; // per row
+    uint8_t palette[768] = {};
+    bool valid = false;
+};
+
+// The runs of rows of a `width` x `height` indexed picture, top to bottom, that look
+// different from `shown`: a pixel's index changed, or the colour of an index the row uses
+// (a 768-byte palette). All rows when nothing was shown yet. Records the picture in `shown`.
+// A pulsing outline changes a few rows far apart, so runs, not one band.
+RowRuns takeChangedRows(const uint8_t* indices, const uint8_t* palette, int width, int height,
+                        ShownRows& shown);
 
 } // namespace kit::sdl

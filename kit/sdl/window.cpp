@@ -50,9 +50,7 @@ Size windowPoints{1, 1};
 Size outputPixels{1, 1};
 // What the textures hold, to tell a changed picture from the one already shown.
 text::ShownCells shownCells;
-std::vector<uint8_t> shownLayer;
-uint8_t shownPalette[768] = {};
-bool graphicsShown = false;
+ShownRows shownGraphics;
 // SDL's software renderer keeps the window's pixels between presents, so a present may draw
 // only the rows that changed; other renderers must draw the whole frame every time.
 bool keepsPixels = false;
@@ -185,20 +183,17 @@ RowRuns updateText(View& view) {
     return {{rows.first * text::CellHeight, rows.last * text::CellHeight}};
 }
 
-// Renders layer 0 with the palette when they changed; returns the frame rows that changed.
+// Renders the rows of layer 0 that look different since the last call (its pixels or their
+// palette entries changed); returns them.
 RowRuns updateGraphics(View& view) {
     const uint8_t* layer = mapLayer(Screen);
     uint8_t palette[768];
     getPalette(palette, 0, 256);
     if (layer == nullptr) return {};
-    const RowRuns rows = graphicsShown ? changedRows(layer, shownLayer.data(), ScreenWidth,
-                                                     ScreenHeight, palette, shownPalette)
-                                       : RowRuns{{0, ScreenHeight}};
-    if (rows.empty()) return rows;
-    shownLayer.assign(layer, layer + LayerSize);
-    std::copy_n(palette, 768, shownPalette);
-    graphicsShown = true;
-    text::renderGraphicsScreen(view.rendered.data());
+    const RowRuns rows = takeChangedRows(layer, palette, ScreenWidth, ScreenHeight, shownGraphics);
+    for (const RowBand run : rows)
+        text::renderIndexedPixels(layer, palette, view.rendered.data(), run.first * ScreenWidth,
+                                  run.last * ScreenWidth);
     return rows;
 }
 
@@ -298,8 +293,7 @@ int openWindow(const WindowSettings& wanted) {
     // The programs draw their own mouse pointer.
     SDL_ShowCursor(SDL_DISABLE);
     shownCells.valid = false;
-    graphicsShown = false;
-    shownLayer.clear();
+    shownGraphics.valid = false;
     damaged = true;
     identityApplied = ~uint64_t{0};
     return 0;

@@ -7,13 +7,18 @@
 
 namespace kit::text {
 
-void renderIndexedPixels(const uint8_t* indices, const uint8_t* palette768, uint32_t* rgb) {
+void renderIndexedPixels(const uint8_t* indices, const uint8_t* palette768, uint32_t* rgb,
+                         int first, int last) {
     std::array<uint32_t, 256> colours;
     for (int i = 0; i < 256; ++i) {
         colours[i] = dacTo8Bit(palette768[3 * i]) << 16 | dacTo8Bit(palette768[3 * i + 1]) << 8 |
                      dacTo8Bit(palette768[3 * i + 2]);
     }
-    for (int i = 0; i < LayerSize; ++i) rgb[i] = colours[indices[i]];
+    for (int i = first; i < last; ++i) rgb[i] = colours[indices[i]];
+}
+
+void renderIndexedPixels(const uint8_t* indices, const uint8_t* palette768, uint32_t* rgb) {
+    renderIndexedPixels(indices, palette768, rgb, 0, LayerSize);
 }
 
 void renderGraphicsScreen(uint32_t* rgb320x200) {

@@ -14,6 +14,9 @@ constexpr uint32_t dacTo8Bit(uint8_t component) {
 // Renders 320x200 palette indices through a 768-byte palette (components 0..63) into
 // 0x00RRGGBB pixels.
 void renderIndexedPixels(const uint8_t* indices, const uint8_t* palette768, uint32_t* rgb);
+// The same for pixels [first, last) only (a window redraws the rows that changed).
+void renderIndexedPixels(const uint8_t* indices, const uint8_t* palette768, uint32_t* rgb,
+                         int first, int last);
 
 // Layer 0 with the current palette.
 void renderGraphicsScreen(uint32_t* rgb320x200);
