@@ -2,36 +2,43 @@
 # A fatal start-up message on a desktop under Xvfb with a window manager. Started as from a
 # menu (output going to no terminal), the level editor without game data shows its message
 # in a box and waits there; closing the box ends it with the printed line and exit code
-# unchanged. From a terminal, or driven by a script, it ends at once without a box.
-#   window-fatal-box-test.sh PROGRAM OUT_DIR
+# unchanged. From a terminal, or driven by a script, it ends at once without a box. The music
+# editor without its sound settings shows its box under its own name the same way.
+#   window-fatal-box-test.sh ZONEEDIT TRAXEDIT OUT_DIR
 set -euo pipefail
-program=$(realpath "$1")
-mkdir -p "$2"
-out=$(realpath "$2")
+program=$(realpath "$1") music=$(realpath "$2")
+mkdir -p "$3"
+out=$(realpath "$3")
 . "$(dirname "$0")/window-session.sh"
 mkdir "$work/empty"
 expected='Unable to open file: MAINPAGE\L2.PAG'
-title="Velora Level Editor"
 
-box_shown() { wmctrl -l | grep -q " $title\$"; }
+box_shown() { wmctrl -l | grep -q " $1\$"; }
+
+# menu_start PROGRAM TITLE MESSAGE: started with its output going to no terminal, the
+# program shows a box titled TITLE and waits; closed, it ends with MESSAGE and exit code 1.
+menu_start() {
+    (cd "$work/empty" && exec "$1") >"$out/run.log" 2>&1 </dev/null &
+    pid=$!
+    for _ in $(seq 1 200); do
+        box_shown "$2" && break
+        kill -0 "$pid" 2>/dev/null || fail "$1 ended without showing a box"
+        sleep 0.05
+    done
+    box_shown "$2" || fail "no box titled \"$2\""
+    sleep 0.5
+    kill -0 "$pid" 2>/dev/null || fail "$1 did not wait for the box to be closed"
+    wmctrl -c "$2"
+    local status=0
+    wait "$pid" || status=$?
+    pid=""
+    [ $status = 1 ] || fail "$1 ended with exit code $status, not 1"
+    [ "$(cat "$out/run.log")" = "$3" ] || fail "$1 changed its printed message"
+}
 
 start_desktop 1280x1024
-(cd "$work/empty" && exec "$program") >"$out/run.log" 2>&1 </dev/null &
-pid=$!
-for _ in $(seq 1 200); do
-    box_shown && break
-    kill -0 "$pid" 2>/dev/null || fail "the editor ended without showing a box"
-    sleep 0.05
-done
-box_shown || fail "no box titled \"$title\""
-sleep 0.5
-kill -0 "$pid" 2>/dev/null || fail "the editor did not wait for the box to be closed"
-wmctrl -c "$title"
-status=0
-wait "$pid" || status=$?
-pid=""
-[ $status = 1 ] || fail "the run ended with exit code $status, not 1"
-[ "$(cat "$out/run.log")" = "$expected" ] || fail "the printed message changed"
+menu_start "$program" "Velora Level Editor" "$expected"
+menu_start "$music" "Velora Music Editor" "Run SETUP for sound"
 
 # At a terminal the printed line is read there: no box, the same line, the same exit code.
 status=0

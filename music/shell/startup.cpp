@@ -78,6 +78,8 @@ void startFromCommandLine(Editor& editor, const std::string& name) {
 int run(const std::vector<std::string>& arguments) {
     Editor* editorStorage = new Editor(); // large: lives for the whole run
     Editor& editor = *editorStorage;
+    // Named from the start, so that the box of a fatal start-up message carries the name too.
+    kit::setWindowTitle(ProgramTitle);
     if (kit::init(MusicLayers, MusicSoundSlots, 0) != 0) fatalError(editor, "");
     editor.shell.startupDirectory = startupDirectory();
     installSound(editor);
