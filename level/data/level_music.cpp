@@ -6,6 +6,7 @@
 #include "kit/kit.h"
 #include "level/data/fatal_error.h"
 #include "level/data/level_data.h"
+#include "level/data/master_choices.h"
 #include "music/cxe/cxe_format.h"
 
 namespace level {
@@ -88,6 +89,8 @@ std::string loadMusic(LevelMusic& music, int character, const music::PitchTableT
 }
 
 bool loadLevelMusic(LevelData& data) {
+    // The same rule as mode 0: a character that is none of the 36 names no music.
+    if (musicChoice(data.settings[MusicName]) == NoMusicChoice) return true;
     const std::string failure = loadMusic(data.music, data.settings[MusicName], data.pitchTable);
     return failure.empty() || fatalError(failure);
 }

@@ -35,7 +35,8 @@ std::string musicFile(int character);
 // when done, else the failure's text ("Music file not found: ", "Invalid file: " or
 // "Sound file missing: ... in music file: "); the music is then off.
 std::string loadMusic(LevelMusic& music, int character, const music::PitchTableType& pitchTable);
-// The level's own music (settings word 8); a failure is a fatal error. False after one.
+// The level's own music (settings word 8); a failure is a fatal error. False after one. A
+// level whose character is none of MusicNames has no music: nothing is loaded.
 bool loadLevelMusic(LevelData& data);
 
 // One tick of the player; nothing while the music or the sound is off. The end of the piece

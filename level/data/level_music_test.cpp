@@ -135,6 +135,17 @@ TEST_F(LevelMusicTest, ACharacterBelowZeroKeepsThePlayingMusic) {
     EXPECT_EQ(callsOf("play").size(), 1u);
 }
 
+TEST_F(LevelMusicTest, ALevelWhoseCharacterIsNoneOfTheNamesHasNoMusic) {
+    // No file is looked for, so a missing one is no start-up failure.
+    for (const int character : {int('a'), int(':'), int('_'), 0x7F, 0x141}) {
+        data->settings[MusicName] = int16_t(character);
+        EXPECT_TRUE(loadLevelMusic(*data)) << character;
+        EXPECT_FALSE(data->music.on) << character;
+    }
+    EXPECT_TRUE(fatalTexts().empty());
+    EXPECT_TRUE(calls().empty()) << "no voice is touched";
+}
+
 TEST_F(LevelMusicTest, LoadFailuresAreFatalWithTheirTexts) {
     std::vector<uint8_t> badMagic = cxeFileBytes({"RAMP.WAV"}, {37});
     badMagic[7] = 0xFF;

@@ -115,11 +115,12 @@ class MusicKit : public testing::Test {
         for (int i = 0; i < count; ++i) musicPass(*data);
     }
     // The output of `count` passes, captured from the next one on.
-    std::vector<int16_t> renderedPasses(int count) {
+    std::vector<int16_t> renderedPasses(int count) { return renderedPasses(data->music, count); }
+    std::vector<int16_t> renderedPasses(LevelMusic& music, int count) {
         const auto file = folder.path / "take.wav";
         EXPECT_EQ(kit::startCapture(file.string()), 0);
         for (int i = 0; i < count; ++i) {
-            musicStep(data->music);
+            musicStep(music);
             kit::waitRetrace(1);
         }
         EXPECT_EQ(kit::stopCapture(), 0);

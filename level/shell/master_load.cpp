@@ -26,15 +26,14 @@ template <typename Load> bool loadOrTakeBack(Editor& editor, Load&& load) {
     return false;
 }
 
-// A level whose music character is none of the 36 has no music: what played stops.
-void loadLevelMusicOf(Editor& editor) {
-    LevelData& data = editor.data;
+// The music the level's settings name. A level whose music character is none of the 36 has
+// no music: what played stops. "" when done, else the failure's text.
+std::string loadLevelMusicOf(LevelData& data) {
     if (musicChoice(data.settings[MusicName]) == NoMusicChoice) {
         if (data.music.soundPresent) stopMusic(data.music);
-        return;
+        return "";
     }
-    const std::string failure = loadMusic(data.music, data.settings[MusicName], data.pitchTable);
-    if (!failure.empty()) startNotice(editor.notice, failure);
+    return loadMusic(data.music, data.settings[MusicName], data.pitchTable);
 }
 
 bool readRoomFiles(LevelData& data) {
@@ -51,7 +50,8 @@ bool readRoomFiles(LevelData& data) {
 void finishRoomLoad(Editor& editor) {
     LevelData& data = editor.data;
     renderTileSet(data);
-    loadLevelMusicOf(editor);
+    const std::string musicFailure = loadLevelMusicOf(data);
+    if (!musicFailure.empty()) startNotice(editor.notice, musicFailure);
     computeBlendTable(data);
     // Everything the level is made of now matches the disk, unless a failed save left the
     // planes in memory ahead of it.
@@ -108,9 +108,20 @@ void loadChosenMusic(Editor& editor) {
     // No character is chosen until an arrow has picked one.
     if (choice < 0 || choice >= MusicChoices) return;
     const int character = musicCharacter(choice);
-    if (data.settings[MusicName] != character) markChanged(data);
+    const int16_t before = data.settings[MusicName];
+    const bool wasPlaying = data.music.on;
     data.settings[MusicName] = static_cast<int16_t>(character);
-    loadLevelMusicOf(editor);
+    const std::string failure = loadLevelMusicOf(data);
+    if (failure.empty()) {
+        if (before != character) markChanged(data);
+        return;
+    }
+    // As with a picture that cannot be loaded, the level keeps its own music: a level saved
+    // with a character whose file is missing could not be started with sound. The failed
+    // load has already cleared the old piece, so it is loaded again, from its start.
+    startNotice(editor.notice, failure);
+    data.settings[MusicName] = before;
+    if (loadLevelMusicOf(data).empty() && !wasPlaying) stopMusic(data.music);
 }
 
 } // namespace level

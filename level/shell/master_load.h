@@ -16,7 +16,8 @@ void loadRoomData(Editor& editor);
 void loadEverything(Editor& editor);
 
 // "--BackG:", "--Tiles:", "--Music:": the chosen number or character goes into the level's
-// settings and that one picture (with the table) or the music is loaded.
+// settings and that one picture (with the table) or the music is loaded. A music that cannot
+// be loaded is taken back like a picture: the level keeps its character and its own music.
 void loadChosenBackground(Editor& editor);
 void loadChosenTileSet(Editor& editor);
 void loadChosenMusic(Editor& editor);
