@@ -11,7 +11,7 @@
 #include "music/store/cxe_compiler.h"
 #include "music/store/cxe_file.h"
 #include "music/store/track_store.h"
-#include "velora_version.h"
+#include "tools/command_line/command_line.h"
 
 namespace {
 
@@ -41,23 +41,13 @@ std::string defaultOutput(const std::filesystem::path& input) {
 } // namespace
 
 int main(int argc, char** argv) {
-    std::vector<std::string> paths;
-    for (int i = 1; i < argc; ++i) {
-        const std::string argument = argv[i];
-        if (argument == "--help" || argument == "-h") {
-            std::fputs(Usage, stdout);
-            return 0;
-        }
-        if (argument == "--version") {
-            std::printf("cas2cxe %s\n", velora::Version);
-            return 0;
-        }
-        if (argument.size() > 1 && argument[0] == '-') {
-            std::fprintf(stderr, "cas2cxe: unknown option %s\n%s", argument.c_str(), Usage);
-            return ExitUsage;
-        }
-        paths.push_back(argument);
-    }
+    tools::CommandLine line;
+    std::string error;
+    const bool understood = tools::readCommandLine({argv + 1, argv + argc}, {}, line, error);
+    if (const auto done =
+            tools::answerCommandLine("cas2cxe", Usage, understood, error, line.help, line.version))
+        return *done;
+    const std::vector<std::string>& paths = line.positional;
     if (paths.empty() || paths.size() > 2) {
         std::fprintf(stderr, "cas2cxe: IN.CAS and at most one OUT.CXE are needed\n%s", Usage);
         return ExitUsage;

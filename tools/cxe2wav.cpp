@@ -11,7 +11,7 @@
 #include "kit/kit.h"
 #include "music/play/cxe_render.h"
 #include "music/play/offline_render.h"
-#include "velora_version.h"
+#include "tools/command_line/command_line.h"
 
 namespace {
 
@@ -19,7 +19,6 @@ constexpr int DefaultPasses = 70 * 60 * 10; // ten minutes: music that repeats f
 constexpr int ProgressEvery = 70 * 10;      // a progress line per ten seconds of music
 constexpr int ProgressFrom = 70 * 60;       // renders of a minute or more show progress
 constexpr int ExitFailed = 1;
-constexpr int ExitUsage = 2;
 
 constexpr char Usage[] =
     "Usage: cxe2wav IN.CXE OUT.WAV [--passes N]\n"
@@ -38,8 +37,6 @@ struct Arguments {
     std::string input;
     std::string output;
     int passes = DefaultPasses;
-    bool help = false;
-    bool version = false;
 };
 
 bool parsePositive(const std::string& text, int& value) {
@@ -50,34 +47,24 @@ bool parsePositive(const std::string& text, int& value) {
     return true;
 }
 
-bool parseArguments(int argc, char** argv, Arguments& arguments, std::string& error) {
-    for (int i = 1; i < argc; ++i) {
-        const std::string argument = argv[i];
-        if (argument == "--help" || argument == "-h") {
-            arguments.help = true;
-        } else if (argument == "--version") {
-            arguments.version = true;
-        } else if (argument == "--passes") {
-            if (i + 1 >= argc || !parsePositive(argv[++i], arguments.passes)) {
-                error = "--passes needs a number of passes from 1 to 6048000";
-                return false;
-            }
-        } else if (argument.size() > 1 && argument[0] == '-') {
-            error = "unknown option " + argument;
-            return false;
-        } else if (arguments.input.empty()) {
-            arguments.input = argument;
-        } else if (arguments.output.empty()) {
-            arguments.output = argument;
-        } else {
-            error = "too many arguments";
-            return false;
-        }
-    }
-    if (!arguments.help && !arguments.version && arguments.output.empty()) {
-        error = "IN.CXE and OUT.WAV are needed";
+bool parseArguments(int argc, char** argv, Arguments& arguments, tools::CommandLine& line,
+                    std::string& error) {
+    const tools::ToolOptions options = [&](const std::string& word, const tools::NextWord& next,
+                                           std::string& why) {
+        if (word != "--passes") return tools::OptionTaken::No;
+        const std::string* value = next();
+        if (value && parsePositive(*value, arguments.passes)) return tools::OptionTaken::Yes;
+        why = "--passes needs a number of passes from 1 to 6048000";
+        return tools::OptionTaken::Failed;
+    };
+    if (!tools::readCommandLine({argv + 1, argv + argc}, options, line, error)) return false;
+    if (line.help || line.version) return true;
+    if (line.positional.size() != 2) {
+        error = line.positional.size() > 2 ? "too many arguments" : "IN.CXE and OUT.WAV are needed";
         return false;
     }
+    arguments.input = line.positional[0];
+    arguments.output = line.positional[1];
     return true;
 }
 
@@ -97,19 +84,12 @@ int fail(const std::string& message) {
 
 int main(int argc, char** argv) {
     Arguments arguments;
+    tools::CommandLine line;
     std::string error;
-    if (!parseArguments(argc, argv, arguments, error)) {
-        std::fprintf(stderr, "cxe2wav: %s\n%s", error.c_str(), Usage);
-        return ExitUsage;
-    }
-    if (arguments.help) {
-        std::fputs(Usage, stdout);
-        return 0;
-    }
-    if (arguments.version) {
-        std::printf("cxe2wav %s\n", velora::Version);
-        return 0;
-    }
+    const bool understood = parseArguments(argc, argv, arguments, line, error);
+    if (const auto done =
+            tools::answerCommandLine("cxe2wav", Usage, understood, error, line.help, line.version))
+        return *done;
 
     // Paths are made absolute before moving into the input's folder, where the samples are.
     std::error_code code;

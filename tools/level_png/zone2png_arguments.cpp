@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "level/data/world.h"
+#include "tools/command_line/command_line.h"
 
 namespace zone2png {
 
@@ -70,32 +71,31 @@ bool parseLayers(const std::string& text, level::SectorParts& parts, std::string
 
 bool parseArguments(const std::vector<std::string>& words, Arguments& arguments,
                     std::string& error) {
-    std::vector<std::string> positional;
-    for (size_t i = 0; i < words.size(); ++i) {
-        const std::string& word = words[i];
-        const bool hasValue = i + 1 < words.size();
-        if (word == "--help" || word == "-h") {
-            arguments.help = true;
-        } else if (word == "--version") {
-            arguments.version = true;
-        } else if (word == "--tick") {
-            if (!hasValue || !parseNumber(words[++i], 0, LongestTick, arguments.tick)) {
-                error = "--tick needs a number of passes from 0 to " + std::to_string(LongestTick);
-                return false;
-            }
-        } else if (word == "--layers") {
-            if (!hasValue) {
-                error = "--layers needs a list such as bg,plane1,plane0,objects";
-                return false;
-            }
-            if (!parseLayers(words[++i], arguments.parts, error)) return false;
-        } else if (word.size() > 1 && word[0] == '-') {
-            error = "unknown option " + word;
-            return false;
-        } else {
-            positional.push_back(word);
+    const tools::ToolOptions options = [&](const std::string& word, const tools::NextWord& next,
+                                           std::string& why) {
+        if (word == "--tick") {
+            const std::string* value = next();
+            if (value && parseNumber(*value, 0, LongestTick, arguments.tick))
+                return tools::OptionTaken::Yes;
+            why = "--tick needs a number of passes from 0 to " + std::to_string(LongestTick);
+            return tools::OptionTaken::Failed;
         }
-    }
+        if (word == "--layers") {
+            const std::string* value = next();
+            if (!value) {
+                why = "--layers needs a list such as bg,plane1,plane0,objects";
+                return tools::OptionTaken::Failed;
+            }
+            return parseLayers(*value, arguments.parts, why) ? tools::OptionTaken::Yes
+                                                             : tools::OptionTaken::Failed;
+        }
+        return tools::OptionTaken::No;
+    };
+    tools::CommandLine line;
+    if (!tools::readCommandLine(words, options, line, error)) return false;
+    arguments.help = line.help;
+    arguments.version = line.version;
+    const std::vector<std::string>& positional = line.positional;
     if (arguments.help || arguments.version) return true;
     if (positional.size() != 4) {
         error = positional.size() < 4 ? "GAMEDIR, WORLD, LEVEL and OUT.PNG are needed"

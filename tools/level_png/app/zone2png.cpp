@@ -10,14 +10,13 @@
 #include <unistd.h>
 
 #include "kit/scenario/screen_dump.h"
+#include "tools/command_line/command_line.h"
 #include "tools/level_png/level_picture.h"
 #include "tools/level_png/zone2png_arguments.h"
-#include "velora_version.h"
 
 namespace {
 
 constexpr int ExitFailed = 1;
-constexpr int ExitUsage = 2;
 
 constexpr char Usage[] =
     "Usage: zone2png GAMEDIR WORLD LEVEL OUT.PNG [--tick N] [--layers LIST]\n"
@@ -63,18 +62,10 @@ int main(int argc, char** argv) {
     const std::vector<std::string> words(argv + 1, argv + argc);
     zone2png::Arguments arguments;
     std::string error;
-    if (!zone2png::parseArguments(words, arguments, error)) {
-        std::fprintf(stderr, "zone2png: %s\n%s", error.c_str(), Usage);
-        return ExitUsage;
-    }
-    if (arguments.help) {
-        std::fputs(Usage, stdout);
-        return 0;
-    }
-    if (arguments.version) {
-        std::printf("zone2png %s\n", velora::Version);
-        return 0;
-    }
+    const bool understood = zone2png::parseArguments(words, arguments, error);
+    if (const auto done = tools::answerCommandLine("zone2png", Usage, understood, error,
+                                                   arguments.help, arguments.version))
+        return *done;
     zone2png::LevelPicture picture;
     error = zone2png::drawLevelPicture({arguments.gameDirectory, arguments.world, arguments.sectorX,
                                         arguments.sectorY, arguments.tick, arguments.parts},

@@ -7,13 +7,12 @@
 #include "kit/kit.h"
 #include "kit/sound/mixer.h"
 #include "kit/sound/wav_file.h"
+#include "tools/command_line/command_line.h"
 #include "tools/sound_convert/sample_conversion.h"
-#include "velora_version.h"
 
 namespace {
 
 constexpr int ExitFailed = 1;
-constexpr int ExitUsage = 2;
 
 constexpr char Usage[] =
     "Usage: wav2kit IN OUT.WAV [--rate 22050|11025|5513] [--normalize]\n"
@@ -36,8 +35,6 @@ struct Arguments {
     std::string input;
     std::string output;
     wav2kit::ConversionOptions options;
-    bool help = false;
-    bool version = false;
 };
 
 bool parseRate(const std::string& text, int& rate) {
@@ -50,38 +47,29 @@ bool parseRate(const std::string& text, int& rate) {
     return false;
 }
 
-bool parseArguments(int argc, char** argv, Arguments& arguments, std::string& error) {
-    for (int i = 1; i < argc; ++i) {
-        const std::string argument = argv[i];
-        if (argument == "--help" || argument == "-h") {
-            arguments.help = true;
-        } else if (argument == "--version") {
-            arguments.version = true;
-        } else if (argument == "--normalize") {
+bool parseArguments(int argc, char** argv, Arguments& arguments, tools::CommandLine& line,
+                    std::string& error) {
+    const tools::ToolOptions options = [&](const std::string& word, const tools::NextWord& next,
+                                           std::string& why) {
+        if (word == "--normalize") {
             arguments.options.normalize = true;
-        } else if (argument == "--rate" || argument.rfind("--rate=", 0) == 0) {
-            const std::string value =
-                argument == "--rate" ? (i + 1 < argc ? argv[++i] : "") : argument.substr(7);
-            if (!parseRate(value, arguments.options.rate)) {
-                error = "--rate must be 22050, 11025 or 5513, not \"" + value + "\"";
-                return false;
-            }
-        } else if (argument.size() > 1 && argument[0] == '-') {
-            error = "unknown option " + argument;
-            return false;
-        } else if (arguments.input.empty()) {
-            arguments.input = argument;
-        } else if (arguments.output.empty()) {
-            arguments.output = argument;
-        } else {
-            error = "too many arguments";
-            return false;
+            return tools::OptionTaken::Yes;
         }
-    }
-    if (!arguments.help && !arguments.version && arguments.output.empty()) {
-        error = "IN and OUT.WAV are needed";
+        if (word != "--rate" && word.rfind("--rate=", 0) != 0) return tools::OptionTaken::No;
+        const std::string* given = word == "--rate" ? next() : nullptr;
+        const std::string value = word == "--rate" ? (given ? *given : "") : word.substr(7);
+        if (parseRate(value, arguments.options.rate)) return tools::OptionTaken::Yes;
+        why = "--rate must be 22050, 11025 or 5513, not \"" + value + "\"";
+        return tools::OptionTaken::Failed;
+    };
+    if (!tools::readCommandLine({argv + 1, argv + argc}, options, line, error)) return false;
+    if (line.help || line.version) return true;
+    if (line.positional.size() != 2) {
+        error = line.positional.size() > 2 ? "too many arguments" : "IN and OUT.WAV are needed";
         return false;
     }
+    arguments.input = line.positional[0];
+    arguments.output = line.positional[1];
     return true;
 }
 
@@ -93,19 +81,12 @@ double seconds(long long samples, int rate) {
 
 int main(int argc, char** argv) {
     Arguments arguments;
+    tools::CommandLine line;
     std::string error;
-    if (!parseArguments(argc, argv, arguments, error)) {
-        std::fprintf(stderr, "wav2kit: %s\n%s", error.c_str(), Usage);
-        return ExitUsage;
-    }
-    if (arguments.help) {
-        std::fputs(Usage, stdout);
-        return 0;
-    }
-    if (arguments.version) {
-        std::printf("wav2kit %s\n", velora::Version);
-        return 0;
-    }
+    const bool understood = parseArguments(argc, argv, arguments, line, error);
+    if (const auto done =
+            tools::answerCommandLine("wav2kit", Usage, understood, error, line.help, line.version))
+        return *done;
 
     wav2kit::Conversion conversion;
     if (!wav2kit::convertSample(arguments.input, arguments.options, conversion)) {

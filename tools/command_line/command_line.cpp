@@ -1,0 +1,55 @@
+#include "tools/command_line/command_line.h"
+
+#include <cstdio>
+
+#include "velora_version.h"
+
+namespace tools {
+
+bool readCommandLine(const std::vector<std::string>& words, const ToolOptions& options,
+                     CommandLine& line, std::string& error) {
+    size_t i = 0;
+    const NextWord next = [&]() -> const std::string* {
+        return i + 1 < words.size() ? &words[++i] : nullptr;
+    };
+    for (; i < words.size(); ++i) {
+        const std::string& word = words[i];
+        if (word == "--help" || word == "-h") {
+            line.help = true;
+            continue;
+        }
+        if (word == "--version") {
+            line.version = true;
+            continue;
+        }
+        const OptionTaken taken = options ? options(word, next, error) : OptionTaken::No;
+        if (taken == OptionTaken::Failed) return false;
+        if (taken == OptionTaken::Yes) continue;
+        if (word.size() > 1 && word[0] == '-') {
+            error = "unknown option " + word;
+            return false;
+        }
+        line.positional.push_back(word);
+    }
+    return true;
+}
+
+std::optional<int> answerCommandLine(const char* name, const char* usage, bool understood,
+                                     const std::string& error, bool help, bool version) {
+    constexpr int ExitUsage = 2;
+    if (!understood) {
+        std::fprintf(stderr, "%s: %s\n%s", name, error.c_str(), usage);
+        return ExitUsage;
+    }
+    if (help) {
+        std::fputs(usage, stdout);
+        return 0;
+    }
+    if (version) {
+        std::printf("%s %s\n", name, velora::Version);
+        return 0;
+    }
+    return std::nullopt;
+}
+
+} // namespace tools

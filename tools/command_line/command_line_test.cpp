@@ -1,0 +1,82 @@
+#include "tools/command_line/command_line.h"
+
+#include <gtest/gtest.h>
+
+namespace tools {
+namespace {
+
+// A tool with one option that takes a value ("--level N") and one flag ("--loud").
+struct Parsed {
+    bool ok = false;
+    CommandLine line;
+    std::string level;
+    bool loud = false;
+    std::string error;
+};
+
+Parsed parse(const std::vector<std::string>& words) {
+    Parsed parsed;
+    const ToolOptions options = [&](const std::string& word, const NextWord& next,
+                                    std::string& error) {
+        if (word == "--loud") {
+            parsed.loud = true;
+            return OptionTaken::Yes;
+        }
+        if (word != "--level") return OptionTaken::No;
+        const std::string* value = next();
+        if (!value) {
+            error = "--level needs a value";
+            return OptionTaken::Failed;
+        }
+        parsed.level = *value;
+        return OptionTaken::Yes;
+    };
+    parsed.ok = readCommandLine(words, options, parsed.line, parsed.error);
+    return parsed;
+}
+
+TEST(CommandLine, OptionsValuesAndPathsInAnyOrder) {
+    const Parsed parsed = parse({"in.cxe", "--level", "-3", "--loud", "out.wav", "-"});
+    ASSERT_TRUE(parsed.ok) << parsed.error;
+    EXPECT_EQ(parsed.level, "-3"); // a value is taken as it is, even when it looks like an option
+    EXPECT_TRUE(parsed.loud);
+    EXPECT_EQ(parsed.line.positional, (std::vector<std::string>{"in.cxe", "out.wav", "-"}));
+    EXPECT_FALSE(parsed.line.help);
+    EXPECT_FALSE(parsed.line.version);
+}
+
+TEST(CommandLine, HelpAndVersionAnywhere) {
+    const Parsed parsed = parse({"a", "-h", "--version"});
+    ASSERT_TRUE(parsed.ok);
+    EXPECT_TRUE(parsed.line.help);
+    EXPECT_TRUE(parsed.line.version);
+    EXPECT_EQ(parsed.line.positional, std::vector<std::string>{"a"});
+}
+
+TEST(CommandLine, UnknownOptionsAndMissingValuesAreRefused) {
+    const struct {
+        std::vector<std::string> words;
+        std::string error;
+    } cases[] = {
+        {{"a", "--bogus"}, "unknown option --bogus"},
+        {{"-x", "a"}, "unknown option -x"},
+        {{"a", "--level"}, "--level needs a value"},
+    };
+    for (const auto& c : cases) {
+        const Parsed parsed = parse(c.words);
+        EXPECT_FALSE(parsed.ok) << c.error;
+        EXPECT_EQ(parsed.error, c.error);
+    }
+}
+
+TEST(CommandLine, AToolWithoutOptionsOfItsOwn) {
+    CommandLine line;
+    std::string error;
+    EXPECT_TRUE(readCommandLine({"in.cas"}, {}, line, error));
+    EXPECT_EQ(line.positional, std::vector<std::string>{"in.cas"});
+    EXPECT_FALSE(readCommandLine({"--out"}, {}, line, error));
+    EXPECT_EQ(error, "unknown option --out");
+}
+
+} // namespace
+} // namespace tools
