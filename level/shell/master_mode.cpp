@@ -102,9 +102,10 @@ void chooseSector(Editor& editor) {
     state[selectedSectorY(world)] = static_cast<int16_t>(y);
 }
 
-// Loading a level replaces the one in memory. With unsaved changes the first click only warns;
-// a second one while the warning shows loads, as leaving does, so no work goes by one click.
-bool levelLoadConfirmed(Editor& editor) {
+// Loading a level or a picture replaces what is in memory. With unsaved changes the first click
+// only warns and changes nothing (the picture editor's undo copies included); a second one while
+// the warning shows loads, as leaving does, so no work goes by one click.
+bool loadConfirmed(Editor& editor) {
     if (!editor.data.unsavedChanges) return true;
     if (editor.notice.countdown > 0 && editor.notice.text == LoadUnsavedNotice) {
         editor.notice.countdown = 0; // answered: the next load over new changes warns again
@@ -117,19 +118,19 @@ bool levelLoadConfirmed(Editor& editor) {
 void releaseActions(Editor& editor, int id) {
     switch (id) {
     case LoadEverythingId:
-        if (levelLoadConfirmed(editor)) loadEverything(editor);
+        if (loadConfirmed(editor)) loadEverything(editor);
         break;
     case LoadRoomId:
-        if (levelLoadConfirmed(editor)) loadRoomData(editor);
+        if (loadConfirmed(editor)) loadRoomData(editor);
         break;
     case SaveEverythingId:
         saveFromKey(editor);
         break;
     case LoadBackgroundId:
-        loadChosenBackground(editor);
+        if (loadConfirmed(editor)) loadChosenBackground(editor);
         break;
     case LoadTileSetId:
-        loadChosenTileSet(editor);
+        if (loadConfirmed(editor)) loadChosenTileSet(editor);
         break;
     case LoadMusicId:
         loadChosenMusic(editor);

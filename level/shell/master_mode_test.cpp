@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "kit/input/pass_keys.h"
 #include "level/controls/test_input.h"
@@ -147,6 +148,35 @@ TEST_F(MasterMode, ButtonsActOnlyWhenReleasedOverThemselves) {
     click(280, 189); // Save Everything, the same save as F10
     EXPECT_EQ(editor->notice.text, SavedNotice);
     EXPECT_FALSE(editor->data.unsavedChanges);
+}
+
+TEST_F(MasterMode, APictureLoadOverUnsavedChangesWantsASecondClick) {
+    struct Case {
+        int y; // the row of "--BackG:" or "--Tiles:"
+        int layer, undoLayer;
+    };
+    for (const Case c : {Case{143, BackgroundLayer, BackgroundUndoLayer},
+                         Case{153, TileSetLayer, TileSetUndoLayer}}) {
+        SCOPED_TRACE(c.y);
+        const std::vector<uint8_t> onDisk = layer(c.layer);
+        // A stroke of the picture editor: the undo copy first, then the paint.
+        kit::copyLayer(c.layer, c.undoLayer);
+        kit::setByte(c.layer, 10, 10, static_cast<uint8_t>(kit::getByte(c.layer, 10, 10) + 1));
+        markChanged(editor->data);
+        const std::vector<uint8_t> painted = layer(c.layer);
+
+        click(275, c.y); // the number is the level's own: the load would read it again
+        EXPECT_EQ(editor->notice.text, LoadUnsavedNotice);
+        EXPECT_EQ(layer(c.layer), painted) << "the first click loads nothing";
+        EXPECT_EQ(layer(c.undoLayer), onDisk) << "undo still takes the stroke back";
+        EXPECT_TRUE(editor->data.unsavedChanges);
+
+        click(275, c.y); // the second click while the warning shows loads
+        EXPECT_EQ(layer(c.layer), onDisk);
+        EXPECT_EQ(layer(c.undoLayer), onDisk);
+        editor->notice.countdown = 0;
+        editor->data.unsavedChanges = false;
+    }
 }
 
 TEST_F(MasterMode, TheScreenShowsTheSelectionTheWorldAndThePressedButton) {
