@@ -1,9 +1,10 @@
 // The sector preview with everything in it: the background in depth scroll, the second layer
 // in front drifting, the main layer full of blend cells, an object marker in each of the
-// 20 x 12 cells it draws and the heroine; /1 has the second layer full of blend cells too,
-// /0 of plain transparent tiles. One headless pass of the level editor in mode 1, and the
-// composition alone. The pass must stay under 2 % of a frame (1/70 s: 286 us). Then
-// zone2png's drawing of the starter data's 4 x 4-sector level, start-up reads included.
+// 20 x 12 cells it draws (numbers in turn, or the dearest one everywhere) and the heroine; /1 has
+// the second layer full of blend cells too, /0 of plain transparent tiles. One headless pass of the
+// level editor in mode 1, and the composition alone. The pass must stay under 2 % of a frame (1/70
+// s: 286 us). Then zone2png's drawing of the starter data's 4 x 4-sector level, start-up reads
+// included.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -24,8 +25,9 @@ struct BusyPreview {
     level::Editor* editor = starter.editor.get();
     std::string& error = starter.error;
 
-    // The second layer full of blend cells too, or of plain transparent ones (code 2).
-    bool open(bool blendSecondLayer) {
+    // The second layer full of blend cells too, or of plain transparent ones (code 2); the
+    // markers all `marker`, or numbers 48..255 in turn when it is 0.
+    bool open(bool blendSecondLayer, int marker = 0) {
         if (!starter.openRendered()) return false;
         level::LevelData& data = editor->data;
         data.editorState[level::CurrentMode] = 1; // the starter level is a demo level
@@ -36,11 +38,10 @@ struct BusyPreview {
                 level::tileCell(data.tileMap, 1, column, row) = blendSecondLayer ? 744 : 2;
             }
         }
-        // A marker in every cell, numbers 48..255 in turn.
         for (int row = -1; row <= 40; ++row)
             for (int column = -1; column <= 72; ++column)
-                level::objectCell(data.objectMap, column, row) =
-                    static_cast<uint8_t>(48 + (column * 7 + row * 13 + 260) % 208);
+                level::objectCell(data.objectMap, column, row) = static_cast<uint8_t>(
+                    marker != 0 ? marker : 48 + (column * 7 + row * 13 + 260) % 208);
         data.settings[level::SecondLayerMode] = level::FrontSecondLayer;
         data.settings[level::SecondLayerDepth] = 40;
         data.settings[level::DriftSpeedX] = 10;
@@ -64,6 +65,17 @@ void BM_PreviewPassFullOfBlendCells(benchmark::State& state) {
     bench::runPasses(state, *busy.editor);
 }
 BENCHMARK(BM_PreviewPassFullOfBlendCells)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// The dearest marker, 203, in every cell.
+void BM_PreviewPassFullOfTheDearestMarker(benchmark::State& state) {
+    BusyPreview busy;
+    if (!busy.open(true, 203)) {
+        state.SkipWithError(("the level editor did not start: " + busy.error).c_str());
+        return;
+    }
+    bench::runPasses(state, *busy.editor);
+}
+BENCHMARK(BM_PreviewPassFullOfTheDearestMarker)->Unit(benchmark::kMicrosecond);
 
 void BM_SectorViewFullOfBlendCells(benchmark::State& state) {
     BusyPreview busy;

@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <memory>
 #include <random>
+#include <string>
+#include <unistd.h>
 #include <vector>
 
 #include "music/store/cas_file.h"
@@ -111,7 +113,9 @@ BENCHMARK(CompileFullProject)->Unit(benchmark::kMillisecond);
 // waits for the disk (fsync) before it replaces the file.
 struct ScratchFolder {
     std::filesystem::path home = std::filesystem::current_path();
-    std::filesystem::path folder = std::filesystem::temp_directory_path() / "velora-bench-store";
+    // One folder per process, so two runs at once never remove each other's files.
+    std::filesystem::path folder = std::filesystem::temp_directory_path() /
+                                   ("velora-bench-store-" + std::to_string(::getpid()));
     ScratchFolder() {
         std::filesystem::create_directories(folder);
         std::filesystem::current_path(folder);

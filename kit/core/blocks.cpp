@@ -2,6 +2,7 @@
 #include "kit/kit.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <vector>
 
@@ -14,11 +15,6 @@ int limitedWidth(int width) {
 }
 int limitedHeight(int height) {
     return std::clamp(height, 0, block::MaxHeight);
-}
-
-// Writes one pixel as put does in the current mode.
-void putPixel(uint8_t& target, uint8_t pixel) {
-    if (pixel != 0 || !draw::transparentPut()) target = pixel;
 }
 
 // Copies a row but leaves the target where the source is colour 0, sixteen or eight bytes at
@@ -139,12 +135,33 @@ void scaledPut(int layer, int x, int y, const uint8_t* buffer, int width, int he
     const long long right = std::min<long long>(static_cast<long long>(x) + width - 1, clip.x2);
     const long long top = std::max<long long>(y, clip.y1);
     const long long bottom = std::min<long long>(static_cast<long long>(y) + height - 1, clip.y2);
+    if (left > right) return;
+    // The source column of each shown column, found once per call rather than by a division
+    // per pixel.
+    std::array<int, ScreenWidth> sourceColumn;
+    if (width != sourceWidth)
+        for (long long column = left; column <= right; ++column)
+            sourceColumn[column - left] = static_cast<int>((column - x) * sourceWidth / width);
+    const int count = static_cast<int>(right - left + 1);
+    // Each source row is stretched once, then written like put's rows: the rows a zoom
+    // repeats reuse it.
+    std::array<uint8_t, ScreenWidth> stretched;
+    long long stretchedRow = -1;
     for (long long row = top; row <= bottom; ++row) {
         const long long sourceRow = (row - y) * sourceHeight / height;
         const uint8_t* source = block::pixels(buffer) + sourceRow * sourceWidth;
-        for (long long column = left; column <= right; ++column)
-            putPixel(memory[column + row * ScreenWidth],
-                     source[(column - x) * sourceWidth / width]);
+        const uint8_t* shown = source + (left - x); // unstretched columns are the source's own
+        if (width != sourceWidth) {
+            if (sourceRow != stretchedRow)
+                for (int i = 0; i < count; ++i) stretched[i] = source[sourceColumn[i]];
+            stretchedRow = sourceRow;
+            shown = stretched.data();
+        }
+        uint8_t* target = memory + left + row * ScreenWidth;
+        if (draw::transparentPut())
+            transparentRow(target, shown, count);
+        else
+            solidRow(target, shown, count);
     }
 }
 

@@ -108,6 +108,12 @@ TEST_F(Blocks, ScaledPutStretchesAndShrinks) {
     EXPECT_EQ(kit::getByte(1, 1, 0), 0);
     kit::scaledPut(2, 300, 190, image.data(), 100, 100); // clipped at the edges
     EXPECT_EQ(kit::getByte(2, 319, 199), 1);
+    // Cut at the left edge while shrinking: shown column 0 is the second of three.
+    const auto wide = block({{1, 2, 3, 4, 5, 6}});
+    kit::scaledPut(3, -1, 0, wide.data(), 3, 1);
+    EXPECT_EQ(rect(3, 0, 0, 3, 1), (std::vector<uint8_t>{3, 5, 0}));
+    kit::scaledPut(3, -2, 1, wide.data(), 6, 1); // at its own size, cut the same way
+    EXPECT_EQ(rect(3, 0, 1, 5, 1), (std::vector<uint8_t>{3, 4, 5, 6, 0}));
 }
 
 TEST_F(Blocks, ScaledPutFollowsThePutMode) {
