@@ -10,8 +10,6 @@
 // Run with SDL_AUDIODRIVER=dummy (the default here), whose callbacks keep the device's pace.
 #include <benchmark/benchmark.h>
 
-#include <SDL.h>
-
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -29,6 +27,7 @@
 #include "kit/port/port.h"
 #include "kit/sdl/audio_device.h"
 #include "kit/sdl/pass_clock.h"
+#include "kit/sdl/queued_keys.h"
 #include "kit/sound/audio_output.h"
 #include "music/shell/main_loop.h"
 #include "music/state/dialog_state.h"
@@ -65,15 +64,6 @@ void watchCallbacks() {
         }
         std::this_thread::sleep_for(std::chrono::microseconds(20));
     }
-}
-
-void pushKey(SDL_EventType type) {
-    SDL_Event event{};
-    event.type = type;
-    event.key.keysym.scancode = SDL_SCANCODE_Q;
-    event.key.keysym.sym = SDLK_q;
-    event.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
-    SDL_PushEvent(&event);
 }
 
 // The time the sample is heard: its callback's moment, plus one buffer, plus its place in
@@ -116,6 +106,7 @@ void PianoKeyToSound(benchmark::State& state) {
 
     watching = true;
     std::thread watcher(watchCallbacks);
+    const kit::input::Key& pianoKey = *kit::input::findKey("q");
     std::vector<int64_t> pressed;
     std::atomic<bool> typing{true};
     std::thread typist([&] {
@@ -124,9 +115,9 @@ void PianoKeyToSound(benchmark::State& state) {
         for (int trial = 0; trial < Trials; ++trial) {
             std::this_thread::sleep_for(std::chrono::microseconds(200000 + offset(random)));
             pressed.push_back(kit::sdl::monotonicNow());
-            pushKey(SDL_KEYDOWN);
+            kit::sdl::queueKeyEvent(pianoKey, true);
             std::this_thread::sleep_for(std::chrono::milliseconds(60));
-            pushKey(SDL_KEYUP);
+            kit::sdl::queueKeyEvent(pianoKey, false);
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(200));
         typing = false;

@@ -1,11 +1,9 @@
 #include "kit/scenario/screen_dump.h"
 
+#include "kit/sdl/png_file.h"
 #include "kit/text/cp437.h"
 #include "kit/text/graphics_screen_render.h"
 #include "kit/text/text_screen_render.h"
-
-#include <SDL.h>
-#include <SDL_image.h>
 
 #include <fstream>
 #include <vector>
@@ -24,22 +22,10 @@ std::string writeFile(const std::string& path, const std::string& bytes) {
 std::string graphicsPng(const std::string& path) {
     std::vector<uint32_t> pixels(LayerSize);
     text::renderGraphicsScreen(pixels.data());
-    return writePng(path, pixels, ScreenWidth, ScreenHeight);
+    return sdl::writePng(path, pixels, ScreenWidth, ScreenHeight);
 }
 
 } // namespace
-
-// Pixels are 0x00RRGGBB, which is SDL's RGB888 layout.
-std::string writePng(const std::string& path, std::vector<uint32_t>& pixels, int width,
-                     int height) {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), width, height, 32,
-                                                              width * 4, SDL_PIXELFORMAT_RGB888);
-    if (surface == nullptr) return std::string("cannot make an image: ") + SDL_GetError();
-    const int result = IMG_SavePNG(surface, path.c_str());
-    SDL_FreeSurface(surface);
-    if (result != 0) return "cannot write " + path + ": " + IMG_GetError();
-    return {};
-}
 
 std::string textDump(const Cell* cells) {
     std::string out;
@@ -76,7 +62,7 @@ std::string screenshot(const std::string& path) {
     if (videoMode() == VideoMode::Graphics) return graphicsPng(path);
     std::vector<uint32_t> pixels(text::TextScreenWidth * text::TextScreenHeight);
     text::renderTextScreen(pixels.data());
-    return writePng(path, pixels, text::TextScreenWidth, text::TextScreenHeight);
+    return sdl::writePng(path, pixels, text::TextScreenWidth, text::TextScreenHeight);
 }
 
 } // namespace kit::scenario

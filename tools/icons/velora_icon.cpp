@@ -1,13 +1,11 @@
 // velora-icon PROGRAM SIZE OUT.PNG: writes a program's icon, drawn by the same code as its
 // window icon, for the desktop menus. Run by the build; not installed.
-#include <SDL.h>
-#include <SDL_image.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "kit/sdl/png_file.h"
 #include "level/shell/desktop_window.h"
 #include "music/shell/desktop_window.h"
 
@@ -42,12 +40,10 @@ int main(int argc, char** argv) {
     }
     std::vector<uint32_t> pixels(static_cast<size_t>(size) * size);
     icon->draw(pixels.data(), size);
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), size, size, 32,
-                                                              size * 4, SDL_PIXELFORMAT_ARGB8888);
-    const int result = surface ? IMG_SavePNG(surface, argv[3]) : -1;
-    if (surface) SDL_FreeSurface(surface);
-    if (result != 0) {
-        std::fprintf(stderr, "velora-icon: cannot write %s: %s\n", argv[3], SDL_GetError());
+    const std::string problem =
+        kit::sdl::writePng(argv[3], pixels, size, size, kit::sdl::PixelLayout::Argb);
+    if (!problem.empty()) {
+        std::fprintf(stderr, "velora-icon: %s\n", problem.c_str());
         return 1;
     }
     return 0;

@@ -9,7 +9,7 @@
 
 #include <unistd.h>
 
-#include "kit/scenario/screen_dump.h"
+#include "kit/sdl/png_file.h"
 #include "tools/command_line/command_line.h"
 #include "tools/level_png/level_picture.h"
 #include "tools/level_png/zone2png_arguments.h"
@@ -46,7 +46,7 @@ std::string writePicture(const std::string& path, zone2png::LevelPicture& pictur
     temporary.replace_filename("." + target.filename().string() + "." + std::to_string(::getpid()) +
                                ".velora-tmp");
     std::string problem =
-        kit::scenario::writePng(temporary.string(), picture.pixels, picture.width, picture.height);
+        kit::sdl::writePng(temporary.string(), picture.pixels, picture.width, picture.height);
     std::error_code error;
     if (problem.empty()) {
         std::filesystem::rename(temporary, target, error);

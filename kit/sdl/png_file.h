@@ -1,0 +1,19 @@
+// PNG files of pixels the kit drew (screen dumps, level pictures, icons), written by SDL_image.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace kit::sdl {
+
+enum class PixelLayout {
+    Rgb,  // 0x00RRGGBB, opaque
+    Argb, // 0xAARRGGBB, with transparency
+};
+
+// `pixels`, row by row, as a PNG file. Returns "" when written, else what went wrong.
+std::string writePng(const std::string& path, std::vector<uint32_t>& pixels, int width, int height,
+                     PixelLayout layout = PixelLayout::Rgb);
+
+} // namespace kit::sdl
