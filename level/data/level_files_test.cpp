@@ -59,11 +59,16 @@ class TestWorld : public test::GameFolder {
     }
 
     void putLevelRecord(int sx, int sy) {
-        const int words[36] = {SectorX, SectorY, 2, 1, '0', '7', '1', '2', 'C', 1, 3, 0, 255};
+        // The palette-effect words lie in their ranges, as the editor keeps them.
+        int words[72] = {SectorX, SectorY, 2, 1, '0', '7', '1', '2', 'C', 1, 3, 0, 255};
+        words[BgRotateFirst] = 70, words[BgRotateLast] = 80;
+        words[TileRotateFirst] = 130, words[TileRotateLast] = 140;
+        for (int k = 36; k < 72; ++k) words[k] = k;
+        words[transFirst(0)] = 48;
         for (int k = 0; k < 36; ++k) {
             const int x = 18 * sx + k % 18, y = 160 + 2 * sy + k / 18;
             setPixel(pictures[mapFile('A', 0)], x, y, words[k]);
-            setPixel(pictures[mapFile('A', 1)], x, y, 36 + k);
+            setPixel(pictures[mapFile('A', 1)], x, y, words[36 + k]);
             setPixel(pictures[mapFile('A', 2)], x, y,
                      k < static_cast<int>(LevelName.size()) ? LevelName[k] : 0);
         }

@@ -1,6 +1,7 @@
 #include "level/data/level_loading.h"
 
 #include "kit/kit.h"
+#include "level/data/effects_ranges.h"
 #include "level/data/fatal_error.h"
 #include "level/data/interface_images.h"
 #include "level/data/level_files.h"
@@ -27,6 +28,7 @@ bool loadWorld(LevelData& data, char letter) {
 
 void loadLevel(LevelData& data, int sectorX, int sectorY) {
     readSectorRecord(sectorX, sectorY, data.settings, data.text);
+    holdEffectsWords(data.settings);
     readLevelCells(data.settings, data.tileMap, data.objectMap);
     for (int word : {ScrollX, ScrollY, PreviewX, PreviewY}) data.editorState[word] = 0;
 }

@@ -20,6 +20,7 @@ bool loadStartupData(LevelData& data);
 // Sets the current world and loads its planes 0..4 into layers 6..10.
 bool loadWorld(LevelData& data, char letter);
 // Takes the level whose record sector (x, y) holds: settings, text, and the cells it covers.
+// The palette-effect words are held to their ranges (effects_ranges.h), which is no change.
 // Resets ScrollX, ScrollY, PreviewX and PreviewY to 0.
 void loadLevel(LevelData& data, int sectorX, int sectorY);
 // The current level's background into layer 11, colours 64..127, base copied to work.

@@ -86,6 +86,42 @@ TEST_F(WorldMapPlanes, LoadingALevelResetsScrollAndPreview) {
     EXPECT_EQ(data->editorState[GridShown], 33);
 }
 
+TEST_F(WorldMapPlanes, LoadingALevelHoldsItsPaletteEffectWordsInTheirRanges) {
+    struct Case {
+        int word, stored, held;
+    };
+    const Case cases[] = {
+        {BgRotateFirst, 0, 64},
+        {BgRotateLast, 200, 127},
+        {TileRotateFirst, 0, 128},
+        {TileRotateLast, 255, 191},
+        {BgFadeRed, 64, 63},
+        {TileFadeBlue, 255, 63},
+        {transOpacity(7), 101, 100},
+        {transFirst(0), 47, 48},
+        {transLast(5), 224, 223},
+        {transOpacity(3), 100, 100},
+        {BgFadeSteps, 255, 255},
+        {TileFadeSteps, 0, 0},
+        // Words without a range of their own are left as stored.
+        {BgFadeStep, 200, 200},
+        {TileFadePhase, 9, 9},
+        {70, 255, 255},
+    };
+    auto bytes = levelRecord(2, 2, 1, 1);
+    for (const Case& c : cases) {
+        if (c.word < RecordBytes)
+            bytes[0][size_t(c.word)] = c.stored;
+        else
+            bytes[1][size_t(c.word - RecordBytes)] = c.stored;
+    }
+    putRecord(2, 2, bytes);
+    loadLevel(*data, 2, 2);
+    for (const Case& c : cases)
+        EXPECT_EQ(data->settings[size_t(c.word)], c.held) << "word " << c.word << " = " << c.stored;
+    EXPECT_FALSE(data->unsavedChanges) << "holding is no change of the level";
+}
+
 TEST_F(WorldMapPlanes, SettingsAbove255ComeBackAsTheirLowByte) {
     struct Case {
         int word;
@@ -189,11 +225,12 @@ TEST_F(WorldMapPlanes, ADamagedRecordReachesNeitherBeyondTheWorldNorTheMap) {
 }
 
 TEST_F(WorldMapPlanes, RecordOfASectorOutsideTheWorldIsEmpty) {
-    data->settings[SectorsAcross] = 3;
-    data->text = "old";
-    loadLevel(*data, 16, 0);
-    EXPECT_EQ(data->settings, LevelSettings{});
-    EXPECT_EQ(data->text, "");
+    LevelSettings settings{};
+    settings[SectorsAcross] = 3;
+    std::string text = "old";
+    readSectorRecord(16, 0, settings, text);
+    EXPECT_EQ(settings, LevelSettings{});
+    EXPECT_EQ(text, "");
 }
 
 TEST_F(WorldMapPlanes, TheRecordGoesIntoEverySectorTheLevelCovers) {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "level/data/effects_ranges.h"
+
 namespace level {
 
 namespace {
@@ -21,11 +23,6 @@ void lowerLast(LevelSettings& s, int first, int last, int amount) {
     const int value = s[static_cast<size_t>(last)];
     s[static_cast<size_t>(last)] = static_cast<int16_t>(
         std::min(value, std::max(value - amount, static_cast<int>(s[static_cast<size_t>(first)]))));
-}
-
-void clampWord(LevelSettings& s, int word, int low, int high) {
-    s[static_cast<size_t>(word)] =
-        static_cast<int16_t>(std::clamp<int>(s[static_cast<size_t>(word)], low, high));
 }
 
 void transArrow(LevelSettings& s, int selected, int id) {
@@ -49,8 +46,7 @@ void transArrow(LevelSettings& s, int selected, int id) {
     }
 }
 
-// Returns whether a target component moved.
-bool fadeArrow(LevelSettings& s, int id) {
+void fadeArrow(LevelSettings& s, int id) {
     const int row = (id - FadeArrows) / 9; // background up, down, tile up, down
     const int j = (id - FadeArrows) % 9;
     const bool up = row % 2 == 0;
@@ -59,7 +55,6 @@ bool fadeArrow(LevelSettings& s, int id) {
     constexpr int Amount[9] = {10, 1, 10, 1, 10, 1, 100, 10, 1};
     const int word = j < 6 ? red + j / 2 : steps;
     add(s, word, up ? Amount[j] : -Amount[j]);
-    return j < 6;
 }
 
 void rotationArrow(LevelSettings& s, int id) {
@@ -80,27 +75,15 @@ void rotationArrow(LevelSettings& s, int id) {
 
 } // namespace
 
-bool applyEffectsArrow(LevelSettings& s, int selected, int id) {
+void applyEffectsArrow(LevelSettings& s, int selected, int id) {
     if (id >= TransArrowsUp && id < RefreshAll) transArrow(s, selected, id);
-    if (id >= FadeArrows && id < FadeArrows + 36) return fadeArrow(s, id);
+    if (id >= FadeArrows && id < FadeArrows + 36) fadeArrow(s, id);
     if (id >= RotationArrowsUp && id < RotationArrowsDown + 12) rotationArrow(s, id);
-    return false;
 }
 
 void clampEffectsSettings(LevelSettings& s, int selected) {
-    clampWord(s, transOpacity(selected), 0, 100);
-    clampWord(s, transFirst(selected), 48, 223);
-    clampWord(s, transLast(selected), 48, 223);
-    for (int c = 0; c < 3; ++c) {
-        clampWord(s, BgFadeRed + c, 0, 63);
-        clampWord(s, TileFadeRed + c, 0, 63);
-    }
-    clampWord(s, BgFadeSteps, 0, 255);
-    clampWord(s, TileFadeSteps, 0, 255);
-    clampWord(s, BgRotateFirst, 64, 127);
-    clampWord(s, BgRotateLast, 64, 127);
-    clampWord(s, TileRotateFirst, 128, 191);
-    clampWord(s, TileRotateLast, 128, 191);
+    holdTranslucentWords(s, selected);
+    holdFadeAndRotationWords(s);
 }
 
 } // namespace level

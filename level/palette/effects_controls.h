@@ -78,8 +78,8 @@ constexpr std::array<ControlArea, EffectsControlCount> effectsAreas() {
 }
 
 // One click pulse of the arrow `id` (2..19, 21..56 or 66..89) on the settings, with
-// `selected` the translucent colour 0..7 edited. Returns whether a fade target moved.
-bool applyEffectsArrow(LevelSettings& settings, int selected, int id);
+// `selected` the translucent colour 0..7 edited.
+void applyEffectsArrow(LevelSettings& settings, int selected, int id);
 
 // The ranges every value is kept in after the mode's input: the selected colour's opacity
 // 0..100 and range 48..223, the fade targets 0..63 and steps 0..255, the rotations inside the

@@ -105,12 +105,9 @@ TEST(EffectsControls, ArrowsAndLimits) {
         s[size_t(a)] = s[size_t(b)] = 48;
         s[size_t(c.word)] = int16_t(c.before);
         if (partner(c.word) >= 0) s[size_t(partner(c.word))] = int16_t(c.other);
-        const bool target = applyEffectsArrow(s, k, c.id);
+        applyEffectsArrow(s, k, c.id);
         clampEffectsSettings(s, k);
         EXPECT_EQ(s[size_t(c.word)], c.after) << "control " << c.id << " from " << c.before;
-        const bool isTarget = (c.word >= BgFadeRed && c.word <= BgFadeBlue) ||
-                              (c.word >= TileFadeRed && c.word <= TileFadeBlue);
-        EXPECT_EQ(target, isTarget) << "control " << c.id;
     }
     // Only the selected colour's words are clamped.
     LevelSettings s{};
@@ -179,24 +176,36 @@ TEST_F(EffectsInput, SelectsTogglesAndStepsOnlyOnTheControlPressed) {
     pass(143, 75, ButtonReleased, false);
 }
 
-TEST_F(EffectsInput, AFadeTargetArrowShowsTheTargetsInColours227And228) {
+TEST_F(EffectsInput, TheSwatchesShowTheFadeTargetsInColours227And228) {
     LevelSettings& s = editor->data.settings;
-    s[BgFadeGreen] = 20;
+    s[BgFadeRed] = 63; // the title ramp's colours until the mode has run
     s[TileFadeBlue] = 7;
-    pass(56, 48, ButtonPressed, true); // background green +10
-    EXPECT_EQ(s[BgFadeGreen], 30);
-    for (const Palette* p : {&editor->data.workPalette, &editor->data.basePalette}) {
-        EXPECT_EQ((*p)[227 * 3 + 1], 30);
-        EXPECT_EQ((*p)[228 * 3 + 2], 7);
-    }
-    // A steps arrow leaves the swatches alone.
-    editor->data.workPalette[227 * 3 + 1] = 0;
-    pass(124, 48, ButtonPressed, true);
-    EXPECT_EQ(s[BgFadeSteps], 100);
-    EXPECT_EQ(editor->data.workPalette[227 * 3 + 1], 0);
+    const auto shows = [&](int colour, int r, int g, int b) {
+        for (const Palette* p : {&editor->data.workPalette, &editor->data.basePalette}) {
+            const auto at = [&](int c) { return (*p)[size_t(colour * 3 + c)]; };
+            if (at(0) != r || at(1) != g || at(2) != b) return false;
+        }
+        return true;
+    };
+    pass(300, 190, ButtonUp, false); // the first pass of the mode, nothing touched
+    EXPECT_TRUE(shows(227, 63, 0, 0));
+    EXPECT_TRUE(shows(228, 0, 0, 7));
+    pass(56, 48, ButtonPressed, true); // background green +10: shown on the same pass
+    EXPECT_EQ(s[BgFadeGreen], 10);
+    EXPECT_TRUE(shows(227, 63, 10, 0));
+    pass(56, 48, ButtonReleased, false);
+    // Pressed on one arrow and held over another, the handler stops; the swatches still show.
+    s[TileFadeRed] = 5;
+    editor->ids.active = 21;
+    editor->ids.modeHot = 0;
+    editor->input.pointerX = 124;
+    editor->input.pointerY = 88;
+    editor->input.left = ButtonHeld;
+    effectsModeInput(*editor);
+    EXPECT_TRUE(shows(228, 5, 0, 7));
 }
 
-TEST_F(EffectsInput, ValuesOfADamagedFileAreKeptInTheirRangesOnceTheHandlerRuns) {
+TEST_F(EffectsInput, ValuesFromElsewhereAreHeldInTheirRangesWithoutAChange) {
     LevelSettings& s = editor->data.settings;
     editor->data.editorState[SelectedTranslucent] = 2;
     s[size_t(transOpacity(2))] = 250;
@@ -214,6 +223,11 @@ TEST_F(EffectsInput, ValuesOfADamagedFileAreKeptInTheirRangesOnceTheHandlerRuns)
     EXPECT_EQ(s[size_t(transOpacity(2))], 100);
     EXPECT_EQ(s[BgRotateFirst], 64);
     EXPECT_EQ(s[TileFadeSteps], 255);
+    EXPECT_FALSE(editor->data.unsavedChanges) << "holding a value is no change of the level";
+    pass(280, 176, ButtonPressed, true); // an action is
+    EXPECT_EQ(s[size_t(transOpacity(2))], 100);
+    pass(280, 184, ButtonPressed, true);
+    EXPECT_EQ(s[size_t(transOpacity(2))], 99);
     EXPECT_TRUE(editor->data.unsavedChanges);
 }
 

@@ -185,14 +185,14 @@ void drawValues(const LevelSettings& s) {
     shadowText(zeroPadded(s[TileRotateLast], 3), 132, 132, 6, 4);
 }
 
-} // namespace
-
-void effectsModeInput(Editor& editor) {
+void actOnControls(Editor& editor) {
     const InputState& input = editor.input;
     LevelData& data = editor.data;
     LevelSettings& s = data.settings;
     const int hot = hitTest(EffectsAreas, input, editor.ids, editor.ids.modeHot);
     if (editor.ids.active != hot) return;
+    // Words from elsewhere are held first, as a load holds them: only an action is a change.
+    clampEffectsSettings(s, selectedTranslucent(data.editorState));
     const LevelSettings before = s;
     if (hot == RefreshAll && input.left == ButtonReleased) computeBlendTable(data);
     const bool held = input.left == ButtonPressed || input.left == ButtonHeld;
@@ -200,11 +200,18 @@ void effectsModeInput(Editor& editor) {
         data.editorState[SelectedTranslucent] = static_cast<int16_t>((input.pointerY - 32) / 16);
     if (input.left == ButtonPressed) pressActions(s, hot);
     const int selected = selectedTranslucent(data.editorState);
-    bool targetMoved = false;
-    if (hot != 0 && input.clickPulse) targetMoved = applyEffectsArrow(s, selected, hot);
+    if (hot != 0 && input.clickPulse) applyEffectsArrow(s, selected, hot);
     clampEffectsSettings(s, selected);
-    if (targetMoved) showFadeTargets(data);
     if (s != before) markChanged(data);
+}
+
+} // namespace
+
+void effectsModeInput(Editor& editor) {
+    actOnControls(editor);
+    // The swatches show the level's targets from the pass the mode is entered on, not only
+    // after an arrow has moved one.
+    showFadeTargets(editor.data);
 }
 
 void drawEffectsMode(Editor& editor) {
