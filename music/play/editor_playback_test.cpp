@@ -13,11 +13,11 @@ namespace {
 
 class EditorPlaybackTest : public testing::TestWithParam<int> {};
 
-// Only the recording-in-progress dialog stops the music at a measure break.
-TEST_P(EditorPlaybackTest, MeasureBreakStopsOnlyARecording) {
+// Only the recording-in-progress dialog stops the music at a jump, even one not taken.
+TEST_P(EditorPlaybackTest, JumpStopsOnlyARecording) {
     auto editor = std::make_unique<Editor>();
     editor->playback.sound = loggingSoundCalls();
-    writeEvent(editor->store, MasterTrack, 0, TrackEvent{0, MeasureBreak, 0, 0, 0, 0});
+    writeEvent(editor->store, MasterTrack, 0, TrackEvent{0, IfGreaterGoto, 255, 0, 0, 0});
     editor->store.tracks[MasterTrack].eventCount = 1;
     editor->shell.dialogState = GetParam();
     togglePlaying(editor->playback);

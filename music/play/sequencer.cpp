@@ -106,7 +106,10 @@ void SequencerTick(Playback& playback, const TrackStore& store, const PitchTable
                 playTrackEvent(playback, event, pitchTable);
                 continue;
             }
-            const bool recordingStop = recording && event.kind >= GotoMeasure;
+            // A jump during a take would stamp the notes after it with the times before it; a
+            // measure break only marks the measure.
+            const bool recordingStop =
+                recording && event.kind >= GotoMeasure && event.kind <= IfEqualGoto;
             if (recordingStop) StopPlayback(playback);
             if (playMasterEvent(playback, store, event) == TickFlow::EndTick) return;
             // Stopped playback resets the positions; going on would fire tick 0 again and

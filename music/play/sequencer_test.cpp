@@ -216,16 +216,38 @@ TEST_F(SequencerTest, ZeroLengthLoopCountsOncePerPass) {
     EXPECT_THAT(soundLog().calls("play"), ElementsAre("2: play 1 1 22050 0"));
 }
 
-TEST_F(SequencerTest, MeasureBreakDuringRecordingStopsPlayback) {
+TEST_F(SequencerTest, JumpsDuringRecordingStopPlayback) {
     recording = true;
+    for (uint8_t kind : {GotoMeasure, IfLessGoto, IfGreaterGoto, IfEqualGoto}) {
+        SCOPED_TRACE(int(kind));
+        store = std::make_unique<TrackStore>();
+        playback = Playback{};
+        SetUp();
+        note(1, 0, 0, 0);
+        add(MasterTrack, 10, kind, 1, 0);
+        note(1, 10, 1, 1);
+        start();
+        run(20);
+        // The jump itself is still carried out; no tick follows it.
+        EXPECT_FALSE(playback.playing);
+        EXPECT_THAT(soundLog().calls("play"), ElementsAre("0: play 1 1 22050 0"));
+    }
+}
+
+// Every starter song opens with a measure break at tick 0: it only marks the measure, so a
+// take goes on past it.
+TEST_F(SequencerTest, MeasureBreaksDuringRecordingKeepPlaying) {
+    recording = true;
+    add(MasterTrack, 0, MeasureBreak, 0);
     note(1, 0, 0, 0);
-    add(MasterTrack, 10, MeasureBreak, 0);
+    add(MasterTrack, 10, MeasureBreak, 1);
     note(1, 10, 1, 1);
     start();
     run(20);
-    EXPECT_FALSE(playback.playing);
-    EXPECT_EQ(playback.currentTick, 0);
-    EXPECT_THAT(soundLog().calls("play"), ElementsAre("0: play 1 1 22050 0"));
+    EXPECT_TRUE(playback.playing);
+    EXPECT_EQ(playback.currentTick, 20);
+    EXPECT_THAT(soundLog().calls("play"),
+                ElementsAre("0: play 1 1 22050 0", "10: play 2 2 22050 0"));
 }
 
 TEST_F(SequencerTest, LoopValOperationsDoNotStopARecording) {

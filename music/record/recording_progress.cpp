@@ -43,8 +43,8 @@ void recordingHandler(Editor& editor) {
     if (input.mouseButton == -1 && input.mouseRow == 11 && input.mouseColumn >= 30 &&
         input.mouseColumn <= 47)
         input.key = kit::charKey(kit::EnterKey);
-    // A jump or measure break on the master track stops the playback while recording; the
-    // take ends with it, so that later keys are not stamped at tick 0.
+    // A jump on the master track, or the end of the song, stops the playback while recording;
+    // the take ends with it, so that later keys are not stamped at tick 0.
     if (stopRequested(editor) || !editor.playback.playing) stopRecording(editor, track);
 }
 
