@@ -47,6 +47,9 @@ enum Word {
     StepOnWord = 13,
     InsertTimeCursor = 14,
     IncrementCursor = 15,
+    // The tracks that received notes of this take, bit t - 1 for track t: the track field can
+    // change during a take, and each of them has to be sorted when it ends.
+    TakeTracksWord = 16,
 };
 enum Text { InsertTimeText = 3, IncrementText = 4 };
 constexpr int TimeColumn = 42, InsertTimeRow = 16, IncrementRow = 18;
@@ -81,8 +84,16 @@ void followLastEvent(Editor& editor, int track) {
     CursorMove(editor, track, ToLastSlot);
 }
 
+uint16_t trackBit(int track) {
+    return uint16_t(1u << (track - 1));
+}
+
+// The track named at the end is sorted as ever, and so is every other one that took notes.
 void endStepRecording(Editor& editor) {
-    NormalizeTrack(editor.store, stepTrack(editor));
+    const uint16_t tracks = uint16_t(word(editor, TakeTracksWord)) | trackBit(stepTrack(editor));
+    for (int track = 1; track < TrackCount; ++track)
+        if (tracks & trackBit(track)) NormalizeTrack(editor.store, track);
+    word(editor, TakeTracksWord) = 0;
     stopLiveVoices(editor);
     word(editor, StepOnWord) = 0;
 }
@@ -106,9 +117,8 @@ void close(Editor& editor) {
 void pointer(Editor& editor) {
     InputState& input = editor.input;
     const int hover = hitTest(HitBoxes, input.mouseRow, input.mouseColumn);
-    if (input.mouseButton == -1 && inside(word(editor, FocusWord), RecordItem, UndoAllItem))
-        input.key = kit::charKey(kit::EnterKey);
-    buttonPointer(editor, hover, CloseItem, word(editor, PhaseWord));
+    const int clicked = buttonPointer(editor, hover, CloseItem, word(editor, PhaseWord));
+    if (inside(clicked - 1, RecordItem, UndoAllItem)) input.key = kit::charKey(kit::EnterKey);
     const int item = hover - 1, column = input.mouseColumn;
     if (input.mouseButton == 1 && hover != 0 && inside(column, 33, 35)) {
         if (item == SampleItem) word(editor, SampleCursor) = int16_t(column - 33);
@@ -131,6 +141,8 @@ void recordPlayedNote(Editor& editor, int note) {
                        {time, PlayNote, uint8_t(numberField(editor, SampleText) - 1),
                         uint8_t(numberField(editor, ChannelText) - 1), uint8_t(note - 1),
                         uint8_t(word(editor, LoopWord))});
+        word(editor, TakeTracksWord) =
+            int16_t(uint16_t(word(editor, TakeTracksWord)) | trackBit(track));
         insertTime = FormatTime(store, time + ParseTime(store, dialogText(editor, IncrementText)));
         followLastEvent(editor, track);
     }
