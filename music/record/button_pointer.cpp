@@ -7,7 +7,7 @@
 
 namespace music {
 
-void buttonPointer(Editor& editor, int hover, int closeItem, int16_t& phase) {
+int buttonPointer(Editor& editor, int hover, int closeItem, int16_t& phase) {
     const InputState& input = editor.input;
     int16_t& focus = dialogWord(editor, FocusWord);
     int16_t& pressed = dialogWord(editor, PressedWord);
@@ -18,12 +18,13 @@ void buttonPointer(Editor& editor, int hover, int closeItem, int16_t& phase) {
     int16_t& look = dialogWord(editor, PressedLookWord);
     look = int16_t(hover > 0 && pressed == hover && input.mouseButton != 0 ? hover : 0);
     if (input.space != 0) look = int16_t(focus + 1);
-    if (input.mouseButton == -1 && pressed != 0) {
-        if (hover == closeItem + 1)
-            phase = ClosingPhase;
-        else
-            pressed = 0;
-    }
+    if (input.mouseButton != -1 || pressed == 0) return 0;
+    const int clicked = pressed == hover ? hover : 0;
+    if (clicked == closeItem + 1)
+        phase = ClosingPhase;
+    else
+        pressed = 0;
+    return clicked;
 }
 
 void markFocusedItem(int focus, std::span<const FocusMark> marks) {

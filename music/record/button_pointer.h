@@ -11,9 +11,10 @@ struct Editor;
 
 // A press on an item focuses it and marks it pressed. The pressed look follows the pointer
 // while the button is held on the pressed item, or the focus while the Space bar is down. A
-// release over `closeItem` after a press sets `phase` to ClosingPhase; any other release ends
-// the press.
-void buttonPointer(Editor& editor, int hover, int closeItem, int16_t& phase);
+// release over the item that was pressed clicks it: over `closeItem` it sets `phase` to
+// ClosingPhase, and any other release ends the press. Returns the clicked item (counted from
+// 1), 0 on a pass without a click: a release elsewhere clicks nothing, whatever has the focus.
+int buttonPointer(Editor& editor, int hover, int closeItem, int16_t& phase);
 
 // The bracket cells of the focused item among `marks` (row, left and right bracket columns),
 // in 15 on 9.

@@ -74,15 +74,12 @@ void close(Editor& editor) {
 void pointer(Editor& editor) {
     InputState& input = editor.input;
     const int hover = hitTest(HitBoxes, input.mouseRow, input.mouseColumn);
-    const int16_t focus = word(editor, FocusWord);
-    if (input.mouseButton == -1) {
-        if (focus == RecordItem || focus == UndoItem) input.key = kit::charKey(kit::EnterKey);
-        if (input.mouseRow == 16 && inside(input.mouseColumn, 35, 37))
-            word(editor, LoopWord) = int16_t(!word(editor, LoopWord));
-        if (input.mouseRow == 16 && inside(input.mouseColumn, 52, 54))
-            word(editor, ReleaseWord) = int16_t(!word(editor, ReleaseWord));
-    }
-    buttonPointer(editor, hover, CloseItem, word(editor, PhaseWord));
+    const int clicked = buttonPointer(editor, hover, CloseItem, word(editor, PhaseWord)) - 1;
+    if (clicked == RecordItem || clicked == UndoItem) input.key = kit::charKey(kit::EnterKey);
+    if (clicked == LoopItem && inside(input.mouseColumn, 35, 37))
+        word(editor, LoopWord) = int16_t(!word(editor, LoopWord));
+    if (clicked == ReleaseItem && inside(input.mouseColumn, 52, 54))
+        word(editor, ReleaseWord) = int16_t(!word(editor, ReleaseWord));
     if (input.mouseButton == 1 && hover != 0) {
         const int item = hover - 1, column = input.mouseColumn;
         // PLAYBACK and STOP act on the press.

@@ -34,9 +34,8 @@ int16_t& word(Editor& editor, int index) {
 void pointer(Editor& editor) {
     const InputState& input = editor.input;
     const int hover = hitTest(HitBoxes, input.mouseRow, input.mouseColumn);
-    if (input.mouseButton == -1 && dialogWord(editor, PressedWord) != 0 && hover == ResetItem + 1)
+    if (buttonPointer(editor, hover, CloseItem, word(editor, TempoPhaseWord)) == ResetItem + 1)
         resetTempo(editor.dialog.dialogWords);
-    buttonPointer(editor, hover, CloseItem, word(editor, TempoPhaseWord));
 }
 
 // Returns true when Enter was swallowed by the pad: its key press still beats.
