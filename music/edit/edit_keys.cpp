@@ -106,7 +106,7 @@ uint8_t clampVolume(int value) {
 
 void setKind(TrackStore& store, const Selection& selection, uint8_t kind) {
     for (int index = selection.lo; index <= selection.hi; ++index)
-        setEventByte(store, selection.track, index, 3, kind);
+        setEventByte(store, selection.track, index, KindByte, kind);
     store.modified = true;
 }
 
@@ -119,10 +119,11 @@ int keyIndex(char upper, const char* keys) {
 void preview(Editor& editor, const Selection& selection) {
     const TrackEvent event = readEvent(editor.store, selection.track, selection.cursor);
     // Operands outside their ranges (from a foreign file) would address no slot, voice or rate.
-    if (event.a >= SampleSlots || event.b >= 16 || size_t(event.c) >= editor.pitchTable.size())
+    if (event.sample() >= SampleSlots || event.noteChannel() >= 16 ||
+        size_t(event.note()) >= editor.pitchTable.size())
         return;
-    editor.playback.sound.playSound(event.a + 1, event.b + 1, editor.pitchTable[event.c],
-                                    event.d & 1);
+    editor.playback.sound.playSound(event.sample() + 1, event.noteChannel() + 1,
+                                    editor.pitchTable[event.note()], event.loopFlag() & 1);
 }
 
 // Keys on a note track by the kind K of the cursor event. Returns whether Modified is due.
@@ -135,20 +136,21 @@ bool noteTrackKey(Editor& editor, const Selection& selection, uint8_t kind, char
         bool acted = true;
         if (typed == '/' || typed == '*') {
             const int step = typed == '/' ? -1 : 1;
-            changeByte(store, selection, 6, [step](uint8_t v) {
+            changeByte(store, selection, NoteByte, [step](uint8_t v) {
                 const int next = v + step;
                 return next < 0 ? 30 : next == 31 ? 0 : next;
             });
         } else if (typed == Backquote) {
-            changeByte(store, selection, 7, [](uint8_t v) { return v ^ 1; });
+            changeByte(store, selection, LoopByte, [](uint8_t v) { return v ^ 1; });
         } else if (typed == '[' || typed == ']') {
             const int step = typed == '[' ? -1 : 1;
-            changeByte(store, selection, 4, [step](uint8_t v) { return wrap16(v + step); });
+            changeByte(store, selection, SampleByte,
+                       [step](uint8_t v) { return wrap16(v + step); });
         } else if (channelStep != 0) {
-            changeByte(store, selection, 5,
+            changeByte(store, selection, NoteChannelByte,
                        [channelStep](uint8_t v) { return wrap16(v + channelStep); });
         } else if (note >= 0) {
-            changeByte(store, selection, 6, [note](uint8_t) { return note; });
+            changeByte(store, selection, NoteByte, [note](uint8_t) { return note; });
         } else {
             acted = false;
         }
@@ -156,8 +158,7 @@ bool noteTrackKey(Editor& editor, const Selection& selection, uint8_t kind, char
         return acted;
     }
     if (channelStep != 0 && kind >= ChannelVolume && kind <= PitchBend) {
-        // Volume, stop and pitch events hold their channel in the first operand.
-        changeByte(store, selection, 4,
+        changeByte(store, selection, ChannelByte,
                    [channelStep](uint8_t v) { return wrap16(v + channelStep); });
         return true;
     }
@@ -166,7 +167,8 @@ bool noteTrackKey(Editor& editor, const Selection& selection, uint8_t kind, char
         const int at = keyIndex(upper, "QWER");
         if (at < 0) return false;
         const int step = Steps[at];
-        return changeByte(store, selection, 5, [step](uint8_t v) { return clampVolume(v + step); });
+        return changeByte(store, selection, VolumeByte,
+                          [step](uint8_t v) { return clampVolume(v + step); });
     }
     if (kind == PitchBend) {
         static constexpr int Steps[] = {-256, 256, -16, 16, -1, 1};
@@ -175,12 +177,11 @@ bool noteTrackKey(Editor& editor, const Selection& selection, uint8_t kind, char
         const int low = editor.pitchTable.front(), high = editor.pitchTable.back();
         bool changed = false;
         for (int index = selection.lo; index <= selection.hi; ++index) {
-            const int old = eventByte(store, selection.track, index, 6) * 256 +
-                            eventByte(store, selection.track, index, 5);
+            const int old = readEvent(store, selection.track, index).bendFrequency();
             const int now = std::clamp(old + Steps[at], low, high);
             if (now != old) changed = true;
-            setEventByte(store, selection.track, index, 5, uint8_t(now % 256));
-            setEventByte(store, selection.track, index, 6, uint8_t(now / 256));
+            setEventByte(store, selection.track, index, BendLowByte, uint8_t(now % 256));
+            setEventByte(store, selection.track, index, BendHighByte, uint8_t(now / 256));
         }
         return changed;
     }
@@ -204,24 +205,29 @@ bool masterTrackKey(Editor& editor, const Selection& selection, uint8_t kind, ch
             setKind(store, selection, uint8_t((kind - 3) % 5 + 4));
             return true;
         }
-        return operand >= 0 && changeByte(store, selection, 4, wrapBy(SixteenSteps[operand]));
+        return operand >= 0 &&
+               changeByte(store, selection, MasterValueByte, wrapBy(SixteenSteps[operand]));
     }
     if (kind == SetAllVolume) {
         static constexpr int Steps[] = {-8, 8, -1, 1};
         if (operand < 0) return false;
         const int step = Steps[operand];
-        return changeByte(store, selection, 4, [step](uint8_t v) { return clampVolume(v + step); });
+        return changeByte(store, selection, MasterValueByte,
+                          [step](uint8_t v) { return clampVolume(v + step); });
     }
     if (kind == GotoMeasure)
-        return operand >= 0 && changeByte(store, selection, 4, wrapBy(SixteenSteps[operand]));
+        return operand >= 0 &&
+               changeByte(store, selection, MasterValueByte, wrapBy(SixteenSteps[operand]));
     if (kind >= IfLessGoto && kind <= IfEqualGoto) {
         if (typed == Backquote) {
             setKind(store, selection, uint8_t((kind - 10) % 3 + 11));
             return true;
         }
-        if (operand >= 0) return changeByte(store, selection, 4, wrapBy(SixteenSteps[operand]));
+        if (operand >= 0)
+            return changeByte(store, selection, MasterValueByte, wrapBy(SixteenSteps[operand]));
         const int measure = keyIndex(upper, "TYUI");
-        return measure >= 0 && changeByte(store, selection, 5, wrapBy(SixteenSteps[measure]));
+        return measure >= 0 &&
+               changeByte(store, selection, IfMeasureByte, wrapBy(SixteenSteps[measure]));
     }
     return false;
 }
@@ -248,7 +254,7 @@ void editingKeys(Editor& editor) {
     if (timeStep(typed, store.tickSignature, step)) {
         applyTimeKey(editor, selection, step);
     } else if (selection.hi >= selection.lo) {
-        const uint8_t kind = eventByte(store, selection.track, selection.cursor, 3);
+        const uint8_t kind = eventByte(store, selection.track, selection.cursor, KindByte);
         const bool changed = selection.track == MasterTrack
                                  ? masterTrackKey(editor, selection, kind, typed)
                                  : noteTrackKey(editor, selection, kind, typed);

@@ -25,29 +25,31 @@ void drawNoteEvent(const TrackStore& store, const TrackEvent& event, int row, in
     switch (event.kind) {
     case PlayNote:
         put(row, x + 13, "PLAY", KindColour);
-        put(row, x + 18, NoteName(event.c), OperandColour);
+        put(row, x + 18, NoteName(event.note()), OperandColour);
         put(row, x + 21, ",", OperandColour);
-        if (event.a < SampleSlots) put(row, x + 23, store.sampleNames[event.a], OperandColour);
+        if (event.sample() < SampleSlots)
+            put(row, x + 23, store.sampleNames[event.sample()], OperandColour);
         put(row, x + 35, ",", OperandColour);
-        put(row, x + 36, numberText(event.b + 1), OperandColour);
+        put(row, x + 36, numberText(event.noteChannel() + 1), OperandColour);
         put(row, x + 39, ",", OperandColour);
-        put(row, x + 41, std::string(1, char(event.d != 0 ? LoopMark : OnceMark)), OperandColour);
+        put(row, x + 41, std::string(1, char(event.loopFlag() != 0 ? LoopMark : OnceMark)),
+            OperandColour);
         break;
     case ChannelVolume:
         put(row, x + 13, "SET VOLUME Channel #", KindColour);
         put(row, x + 36, "to", KindColour);
-        put(row, x + 33, std::to_string(event.a + 1), OperandColour);
-        put(row, x + 38, numberText(event.b), OperandColour);
+        put(row, x + 33, std::to_string(event.channel() + 1), OperandColour);
+        put(row, x + 38, numberText(event.volume()), OperandColour);
         break;
     case StopChannel:
         put(row, x + 13, "STOP Channel #", KindColour);
-        put(row, x + 27, std::to_string(event.a + 1), OperandColour);
+        put(row, x + 27, std::to_string(event.channel() + 1), OperandColour);
         break;
     case PitchBend:
         put(row, x + 13, "PITCH BEN Channel #", KindColour);
         put(row, x + 34, ",", OperandColour);
-        put(row, x + 32, std::to_string(event.a + 1), OperandColour);
-        put(row, x + 35, numberText(event.c * 256 + event.b), OperandColour);
+        put(row, x + 32, std::to_string(event.channel() + 1), OperandColour);
+        put(row, x + 35, numberText(event.bendFrequency()), OperandColour);
         break;
     default:
         break;
@@ -76,30 +78,30 @@ void drawMasterEvent(const TrackEvent& event, int row, int x) {
     case SubLoopVal: {
         static const char* const Names[] = {"MOV LoopVal,", "ADD LoopVal,", "SUB LoopVal,"};
         put(row, x + 13, Names[event.kind - MovLoopVal], KindColour);
-        put(row, x + 25, numberText(event.a), OperandColour);
+        put(row, x + 25, numberText(event.masterValue()), OperandColour);
         break;
     }
     case SetAllVolume:
         put(row, x + 13, "Set All Volume to:", KindColour);
-        put(row, x + 31, numberText(event.a), OperandColour);
+        put(row, x + 31, numberText(event.masterValue()), OperandColour);
         break;
     case GotoMeasure:
         put(row, x + 13, "GOTO Measure:", KindColour);
-        put(row, x + 26, numberText(event.a), OperandColour);
+        put(row, x + 26, numberText(event.gotoMeasure()), OperandColour);
         break;
     case IfLessGoto:
     case IfGreaterGoto:
     case IfEqualGoto: {
         const char comparison = "<>="[event.kind - IfLessGoto];
         put(row, x + 13, std::string("LoopV ") + comparison + "     GOTO Meas: ", KindColour);
-        put(row, x + 20, numberText(event.a), OperandColour);
-        put(row, x + 35, numberText(event.b), OperandColour);
+        put(row, x + 20, numberText(event.masterValue()), OperandColour);
+        put(row, x + 35, numberText(event.gotoMeasure()), OperandColour);
         break;
     }
     case MeasureBreak:
         put(row, x + 13, std::string(8, RuleLine) + RightTee + " Measure #", KindColour);
         put(row, x + 37, LeftTee + std::string(5, RuleLine), KindColour);
-        put(row, x + 32, numberText(event.a), OperandColour);
+        put(row, x + 32, numberText(event.masterValue()), OperandColour);
         break;
     default:
         break;

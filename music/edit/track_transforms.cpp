@@ -10,8 +10,6 @@ namespace music {
 
 namespace {
 
-constexpr int KindByte = 3;
-constexpr int NoteByte = 6; // operand C of a PlayNote
 constexpr int LowestNote = 0, HighestNote = 30;
 
 struct Run {

@@ -298,7 +298,7 @@ void insertQuickEvent(Editor& editor) {
     if (measureBreak && measureBreakCount(store) >= MaxMeasureBreaks) return;
     // The operands are those already in the slot: zero past the end of a track.
     setEventTime(store, track, n, time);
-    setEventByte(store, track, n, 3, currentInsertList(editor)[size_t(choice)].kind);
+    setEventByte(store, track, n, KindByte, currentInsertList(editor)[size_t(choice)].kind);
     store.tracks[size_t(track)].eventCount = n + 1;
     if (measureBreak) NormalizeTrack(store, MasterTrack);
 }

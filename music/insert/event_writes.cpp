@@ -62,16 +62,15 @@ TrackEvent rampEvent(int code, const RampPoint& point) {
     const auto value = uint16_t(point.value);
     if (code == MasterVolumeRamp) {
         event.kind = SetAllVolume;
-        event.a = uint8_t(value);
+        event.setMasterValue(uint8_t(value));
     } else if (code < PitchBendRamp) {
         event.kind = ChannelVolume;
-        event.a = uint8_t(code - ChannelVolumeRamp);
-        event.b = uint8_t(value);
+        event.setChannel(uint8_t(code - ChannelVolumeRamp));
+        event.setVolume(uint8_t(value));
     } else {
         event.kind = PitchBend;
-        event.a = uint8_t(code - PitchBendRamp);
-        event.b = uint8_t(value & 0xFF);
-        event.c = uint8_t(value >> 8);
+        event.setChannel(uint8_t(code - PitchBendRamp));
+        event.setBendFrequency(value);
     }
     return event;
 }

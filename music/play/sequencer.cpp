@@ -16,18 +16,18 @@ void playTrackEvent(Playback& playback, const TrackEvent& event, const PitchTabl
     const SoundCalls& sound = playback.sound;
     switch (event.kind) {
     case PlayNote:
-        sound.playSound(event.a % 16 + 1, event.b % 16 + 1, noteRate(pitchTable, event.c),
-                        event.d & 1);
+        sound.playSound(event.sample() % 16 + 1, event.noteChannel() % 16 + 1,
+                        noteRate(pitchTable, event.note()), event.loopFlag() & 1);
         break;
     case ChannelVolume:
-        sound.setVoiceVolume(event.a % 16 + 1, event.b % 64);
+        sound.setVoiceVolume(event.channel() % 16 + 1, event.volume() % 64);
         break;
     case StopChannel:
-        sound.stopVoice(event.a % 16 + 1);
+        sound.stopVoice(event.channel() % 16 + 1);
         break;
     case PitchBend:
-        if (sound.voicePlaying(event.a + 1))
-            sound.setVoiceFrequency(event.a + 1, (event.b + 256 * event.c) % 32768);
+        if (sound.voicePlaying(event.channel() + 1))
+            sound.setVoiceFrequency(event.channel() + 1, event.bendFrequency() % 32768);
         break;
     }
 }
@@ -62,28 +62,31 @@ TickFlow playMasterEvent(Playback& playback, const TrackStore& store, const Trac
         --playback.loopVal;
         break;
     case MovLoopVal:
-        playback.loopVal = event.a;
+        playback.loopVal = event.masterValue();
         break;
     case AddLoopVal:
-        playback.loopVal = uint8_t(playback.loopVal + event.a);
+        playback.loopVal = uint8_t(playback.loopVal + event.masterValue());
         break;
     case SubLoopVal:
-        playback.loopVal = uint8_t(playback.loopVal - event.a);
+        playback.loopVal = uint8_t(playback.loopVal - event.masterValue());
         break;
     case SetAllVolume:
         for (int voice = 1; voice <= MusicVoices; ++voice)
-            playback.sound.setVoiceVolume(voice, event.a % 64);
+            playback.sound.setVoiceVolume(voice, event.masterValue() % 64);
         break;
     case GotoMeasure:
-        return jump(playback, store, event.a);
+        return jump(playback, store, event.gotoMeasure());
     case IfLessGoto:
-        if (playback.loopVal < event.a) return jump(playback, store, event.b);
+        if (playback.loopVal < event.masterValue())
+            return jump(playback, store, event.gotoMeasure());
         break;
     case IfGreaterGoto:
-        if (playback.loopVal > event.a) return jump(playback, store, event.b);
+        if (playback.loopVal > event.masterValue())
+            return jump(playback, store, event.gotoMeasure());
         break;
     case IfEqualGoto:
-        if (playback.loopVal == event.a) return jump(playback, store, event.b);
+        if (playback.loopVal == event.masterValue())
+            return jump(playback, store, event.gotoMeasure());
         break;
     }
     return TickFlow::Continue;

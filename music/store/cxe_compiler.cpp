@@ -35,30 +35,36 @@ void encodeNoteRecord(std::vector<uint8_t>& code, const TrackEvent& event) {
     // The editor writes sounds and voices 0..15, notes 0..30 and loop flags 0/1. Operands of
     // a damaged or hand-made file are masked as playback masks them, so an operand can never
     // turn into another opcode and shift the rest of the bytecode.
-    const uint8_t a = event.a & 15, b = event.b & 15, note = event.c & 31, loop = event.d & 1;
     switch (event.kind) {
-    case PlayNote:
-        if (b != a) {
-            code.insert(code.end(), {123, uint8_t(16 * b + a), uint8_t(32 * loop + note)});
+    case PlayNote: {
+        const uint8_t sample = event.sample() & 15, channel = event.noteChannel() & 15;
+        const uint8_t note = event.note() & 31, loop = event.loopFlag() & 1;
+        if (channel != sample) {
+            code.insert(code.end(),
+                        {123, uint8_t(16 * channel + sample), uint8_t(32 * loop + note)});
         } else if (loop == 0 && note == 24) {
-            code.push_back(uint8_t(37 + a));
+            code.push_back(uint8_t(37 + sample));
         } else if (loop == 0 && note == 12) {
-            code.push_back(uint8_t(53 + a));
+            code.push_back(uint8_t(53 + sample));
         } else if (loop == 0 && note == 0) {
-            code.push_back(uint8_t(69 + a));
+            code.push_back(uint8_t(69 + sample));
         } else {
-            code.insert(code.end(), {uint8_t(107 + a), uint8_t(32 * loop + note)});
+            code.insert(code.end(), {uint8_t(107 + sample), uint8_t(32 * loop + note)});
         }
         break;
+    }
     case ChannelVolume:
-        code.insert(code.end(), {uint8_t(90 + a), event.b});
+        code.insert(code.end(), {uint8_t(90 + (event.channel() & 15)), event.volume()});
         break;
     case StopChannel:
-        code.insert(code.end(), {89, event.a});
+        code.insert(code.end(), {89, event.channel()});
         break;
-    case PitchBend:
-        code.insert(code.end(), {uint8_t(125 + a), event.b, event.c});
+    case PitchBend: {
+        const uint16_t frequency = event.bendFrequency();
+        code.insert(code.end(), {uint8_t(125 + (event.channel() & 15)), uint8_t(frequency & 0xFF),
+                                 uint8_t(frequency >> 8)});
         break;
+    }
     default:
         break;
     }
@@ -67,10 +73,11 @@ void encodeNoteRecord(std::vector<uint8_t>& code, const TrackEvent& event) {
 // Jumps carry the measure number where the address goes; fillJumps puts the address there.
 void encodeConditionalJump(std::vector<uint8_t>& code, uint8_t shortBase, uint8_t longOpcode,
                            const TrackEvent& event) {
-    if (event.a < 16)
-        code.insert(code.end(), {uint8_t(shortBase + event.a), event.b, Placeholder, Placeholder});
+    const uint8_t value = event.masterValue(), measure = event.gotoMeasure();
+    if (value < 16)
+        code.insert(code.end(), {uint8_t(shortBase + value), measure, Placeholder, Placeholder});
     else
-        code.insert(code.end(), {longOpcode, event.a, event.b, Placeholder, Placeholder});
+        code.insert(code.end(), {longOpcode, value, measure, Placeholder, Placeholder});
 }
 
 void encodeMasterRecord(std::vector<uint8_t>& code, const TrackEvent& event, int& breaksMet,
@@ -88,13 +95,13 @@ void encodeMasterRecord(std::vector<uint8_t>& code, const TrackEvent& event, int
     case MovLoopVal:
     case AddLoopVal:
     case SubLoopVal:
-        code.insert(code.end(), {uint8_t(event.kind + 79), event.a});
+        code.insert(code.end(), {uint8_t(event.kind + 79), event.masterValue()});
         break;
     case SetAllVolume:
-        code.insert(code.end(), {88, event.a});
+        code.insert(code.end(), {88, event.masterValue()});
         break;
     case GotoMeasure:
-        code.insert(code.end(), {190, event.a, Placeholder, Placeholder});
+        code.insert(code.end(), {190, event.gotoMeasure(), Placeholder, Placeholder});
         break;
     case IfLessGoto:
         encodeConditionalJump(code, 142, 191, event);
@@ -134,7 +141,7 @@ bool mergeTracks(const TrackStore& store, std::vector<uint8_t>& code,
         const int position = positions[size_t(track)];
         if (position >= t.eventCount) return nullptr;
         const uint8_t* record = t.page.data() + size_t(position) * EventSize;
-        return record[3] != 0 ? record : nullptr;
+        return record[KindByte] != 0 ? record : nullptr;
     };
     auto timeOf = [](const uint8_t* record) {
         return uint32_t(record[0]) | uint32_t(record[1]) << 8 | uint32_t(record[2]) << 16;

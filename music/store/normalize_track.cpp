@@ -97,8 +97,9 @@ void sortTrack(TrackStore& store, int track) {
 void numberMeasureBreaks(TrackStore& store) {
     int ordinal = 0;
     for (int index = 0; index < store.tracks[MasterTrack].eventCount; ++index) {
-        if (eventByte(store, MasterTrack, index, 3) != MeasureBreak) continue;
-        setEventByte(store, MasterTrack, index, 4, uint8_t(ordinal)); // wraps past the 256th
+        if (eventByte(store, MasterTrack, index, KindByte) != MeasureBreak) continue;
+        setEventByte(store, MasterTrack, index, MasterValueByte,
+                     uint8_t(ordinal)); // wraps past the 256th
         ++ordinal;
     }
 }
@@ -110,7 +111,7 @@ void rebuildMeasureIndex(TrackStore& store) {
     std::array<uint32_t, MaxMeasureBreaks> breakTimes;
     int found = 0;
     for (int index = 0; index < store.tracks[MasterTrack].eventCount; ++index) {
-        if (eventByte(store, MasterTrack, index, 3) != MeasureBreak) continue;
+        if (eventByte(store, MasterTrack, index, KindByte) != MeasureBreak) continue;
         if (found < MaxMeasureBreaks)
             breakTimes[size_t(found)] = eventTime(store, MasterTrack, index);
         ++found;

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "music/store/track_event.h"
+
 namespace music {
 
 constexpr int TrackCount = 17; // 0 = MasterTrack, 1..16 note tracks
@@ -16,33 +18,6 @@ constexpr int MaxMeasureBreaks = 256;
 constexpr int SampleSlots = 16;
 constexpr int MaxTime = 0xFFFFFF;
 constexpr char UntitledName[] = "(UNTITLED)"; // ProjectName and Description of a new project
-
-// Kinds on tracks 1..16.
-enum NoteKind : uint8_t { PlayNote = 1, ChannelVolume = 2, StopChannel = 3, PitchBend = 4 };
-// Kinds on the master track.
-enum MasterKind : uint8_t {
-    StopMusic = 1,
-    StopVoices = 2,
-    RepeatMusic = 3,
-    IncLoopVal = 4,
-    DecLoopVal = 5,
-    MovLoopVal = 6,
-    AddLoopVal = 7,
-    SubLoopVal = 8,
-    SetAllVolume = 9,
-    GotoMeasure = 10,
-    IfLessGoto = 11,
-    IfGreaterGoto = 12,
-    IfEqualGoto = 13,
-    MeasureBreak = 14,
-};
-
-// One event as held in a track page, the CAS file and the clipboard.
-struct TrackEvent {
-    uint32_t time = 0; // 24 bits
-    uint8_t kind = 0;
-    uint8_t a = 0, b = 0, c = 0, d = 0;
-};
 
 using TrackPage = std::array<uint8_t, TrackPageSize>;
 

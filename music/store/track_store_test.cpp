@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -39,6 +40,50 @@ TEST(TrackEventFields, TimeKeepsLow24BitsAndBytesSitInTheirPlaces) {
     EXPECT_EQ(back.time, 0x123456u);
     EXPECT_EQ(back.c, 99);
     EXPECT_EQ(eventByte(*store, 3, 7, 3), PitchBend);
+}
+
+// Each name reads the byte the record keeps that operand in, and the byte places the edits
+// use agree with the names.
+TEST(TrackEventFields, NamedOperandsReadTheirBytes) {
+    auto store = newStore();
+    const std::vector<uint8_t> record{0, 0, 0, 0, 0x11, 0x22, 0x33, 0x44};
+    std::copy(record.begin(), record.end(), store->tracks[2].page.begin());
+    for (const uint8_t kind : {PlayNote, ChannelVolume, PitchBend}) {
+        setEventByte(*store, 2, 0, KindByte, kind);
+        const TrackEvent event = readEvent(*store, 2, 0);
+        EXPECT_EQ(event.kind, kind);
+        EXPECT_EQ(event.sample(), record[SampleByte]);
+        EXPECT_EQ(event.noteChannel(), record[NoteChannelByte]);
+        EXPECT_EQ(event.note(), record[NoteByte]);
+        EXPECT_EQ(event.loopFlag(), record[LoopByte]);
+        EXPECT_EQ(event.channel(), record[ChannelByte]);
+        EXPECT_EQ(event.volume(), record[VolumeByte]);
+        EXPECT_EQ(event.bendFrequency(), record[BendHighByte] * 256 + record[BendLowByte]);
+    }
+    for (const uint8_t kind : {GotoMeasure, IfLessGoto, IfGreaterGoto, IfEqualGoto}) {
+        setEventByte(*store, 2, 0, KindByte, kind);
+        const TrackEvent event = readEvent(*store, 2, 0);
+        EXPECT_EQ(event.masterValue(), record[MasterValueByte]);
+        EXPECT_EQ(event.gotoMeasure(),
+                  kind == GotoMeasure ? record[MasterValueByte] : record[IfMeasureByte]);
+    }
+}
+
+TEST(TrackEventFields, SettersWriteOnlyTheirOperands) {
+    TrackEvent event{7, PitchBend, 1, 2, 3, 4};
+    event.setBendFrequency(0xABCD);
+    EXPECT_EQ(event.a, 1);
+    EXPECT_EQ(event.b, 0xCD);
+    EXPECT_EQ(event.c, 0xAB);
+    EXPECT_EQ(event.d, 4);
+    event.setChannel(9);
+    event.setVolume(63);
+    EXPECT_EQ(event.channel(), 9);
+    EXPECT_EQ(event.volume(), 63);
+    event.setMasterValue(200);
+    EXPECT_EQ(event.masterValue(), 200);
+    EXPECT_EQ(event.time, 7u);
+    EXPECT_EQ(event.kind, PitchBend);
 }
 
 TEST(InsertEvent, IntoEmptyTrackStoresAtIndexZero) {
