@@ -27,6 +27,25 @@ TEST(DialogFrame, ShadowBodyFrameTitleAndHelpMarker) {
     EXPECT_EQ(attributeAt(WorkPage, 19, 21), 0x07); // left of the shadow
 }
 
+// A window whose body differs from its frame (fill, colours), with a title placed by column
+// whose tees keep the frame's colour.
+TEST(DialogFrame, WindowOfItsOwnLookAndATitleAtAColumn) {
+    auto editor = testing::makeEditor();
+    DrawDialogWindow(*editor, 5, 22, 20, 54, {15, 9, 1, 1, '\xDB'});
+    DrawDialogTitle(5, 30, "STEP", 7, 15, 9);
+    EXPECT_EQ(editor->shell.helpLine, "\xFF");
+    EXPECT_EQ(textAt(WorkPage, 12, 23, 2), "\xDB\xDB");
+    EXPECT_EQ(attributeAt(WorkPage, 12, 23), 0x11);
+    EXPECT_EQ(attributeAt(WorkPage, 12, 22), 0x9F); // the frame
+    EXPECT_EQ(textAt(WorkPage, 5, 22, 1), "\xC9");
+    EXPECT_EQ(textAt(WorkPage, 5, 30, 8), "\xB9 STEP \xCC");
+    EXPECT_EQ(attributeAt(WorkPage, 5, 30), 0x9F);
+    EXPECT_EQ(attributeAt(WorkPage, 5, 32), 0x97);
+    EXPECT_EQ(attributeAt(WorkPage, 5, 37), 0x9F);
+    EXPECT_EQ(textAt(WorkPage, 5, 38, 1), "\xCD");  // the frame goes on after the tee
+    EXPECT_EQ(attributeAt(WorkPage, 21, 56), 0x00); // shadow corner
+}
+
 TEST(DialogFrame, CheckBoxesAndRadioChoices) {
     auto editor = testing::makeEditor();
     DrawCheckBox(10, 30, true, 15, 5);

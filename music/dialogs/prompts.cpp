@@ -4,6 +4,7 @@
 
 #include "kit/input/pass_keys.h"
 #include "music/dialogs/dialog_controls.h"
+#include "music/dialogs/dialog_frame.h"
 #include "music/dialogs/dialog_life.h"
 #include "music/dialogs/file_dialog_words.h"
 #include "music/dialogs/hit_test.h"
@@ -102,11 +103,8 @@ void promptHandler(Editor& editor) {
 }
 
 void promptPainter(Editor& editor) {
-    editor.shell.helpLine = "\xFF";
-    FillBox(12, 19, 16, 65, ' ', 0, 0);
-    FillBox(11, 17, 15, 63, ' ', 15, 1);
-    DoubleFrame(11, 17, 15, 63, 7, 1);
-    CentreText(11, "\xB9 " + std::string(dialogMessage(editor.shell.dialogState)) + " \xCC", 15, 1);
+    DrawDialogWindow(editor, 11, 17, 15, 63, {7, 1, 15});
+    DrawCentredTitle(11, std::string(dialogMessage(editor.shell.dialogState)), 15, 1);
     CentreText(ButtonRow, "< YES >  < NO >  < CANCEL >", 7, 1);
     const int focus = editor.dialog.dialogWords[FocusWord];
     if (focus >= 0 && focus < Buttons) {

@@ -1,5 +1,6 @@
 // The master paste dialog (MasterPasteDialog): the block always moves to the start time given.
 #include "music/dialogs/dialog_controls.h"
+#include "music/dialogs/dialog_frame.h"
 #include "music/dialogs/dialog_life.h"
 #include "music/dialogs/fields.h"
 #include "music/dialogs/hit_test.h"
@@ -63,13 +64,8 @@ void masterPasteHandler(Editor& editor) {
 }
 
 void masterPastePainter(Editor& editor) {
-    editor.shell.helpLine = "\xFF";
-    FillBox(8, 25, 14, 55, ' ', 0, 0);
-    FillBox(7, 23, 13, 53, ' ', 1, 1);
-    DoubleFrame(7, 23, 13, 53, 9, 1);
-    WriteText(WorkPage, 7, 30, "\xB9", 9, 1);
-    WriteText(WorkPage, 7, 45, "\xCC", 9, 1);
-    WriteText(WorkPage, 7, 31, " MASTER PASTE ", 7, 1);
+    DrawDialogWindow(editor, 7, 23, 13, 53, {9, 1, 1});
+    DrawDialogTitle(7, 30, "MASTER PASTE", 7, 9, 1);
     WriteText(WorkPage, FieldRow, 24, " Start Timing:", 7, 1);
     WriteText(WorkPage, FieldRow, FieldColumn, editor.dialog.dialogTexts[0], 10, 0);
     WriteText(WorkPage, ButtonRow, OkLeft, "<  OK  >", 7, 1);

@@ -140,13 +140,8 @@ void pasteHandler(Editor& editor) {
 }
 
 void pastePainter(Editor& editor) {
-    editor.shell.helpLine = "\xFF";
-    FillBox(5, 25, 23, 55, ' ', 0, 0);
-    FillBox(4, 23, 22, 53, ' ', 1, 1);
-    DoubleFrame(4, 23, 22, 53, 9, 1);
-    WriteText(WorkPage, 4, 34, "\xB9", 9, 1);
-    WriteText(WorkPage, 4, 42, "\xCC", 9, 1);
-    WriteText(WorkPage, 4, 35, " PASTE ", 7, 1);
+    DrawDialogWindow(editor, 4, 23, 22, 53, {9, 1, 1});
+    DrawDialogTitle(4, 34, "PASTE", 7, 9, 1);
     WriteText(WorkPage, 6, 41, "\xDA", 9, 1);
     for (int row = 7; row <= 21; ++row) WriteText(WorkPage, row, 41, "\xB3", 9, 1);
     WriteText(WorkPage, 22, 41, "\xCF", 9, 1);

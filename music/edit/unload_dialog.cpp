@@ -7,6 +7,7 @@
 #include "kit/input/pass_keys.h"
 #include "music/dialogs/button_pair.h"
 #include "music/dialogs/dialog_controls.h"
+#include "music/dialogs/dialog_frame.h"
 #include "music/dialogs/dialog_life.h"
 #include "music/dialogs/hit_test.h"
 #include "music/dialogs/message_box.h"
@@ -113,13 +114,8 @@ void unloadSamplesPainter(Editor& editor) {
         DrawMessageBox(editor, BlankFileMissingText);
         return;
     }
-    editor.shell.helpLine = "\xFF";
-    FillBox(5, 31, 23, 55, ' ', 0, 0);
-    FillBox(4, 29, 22, 53, ' ', 1, 1);
-    DoubleFrame(4, 29, 22, 53, 9, 1);
-    WriteText(WorkPage, 4, 33, "\xB9", 9, 1);
-    WriteText(WorkPage, 4, 50, "\xCC", 9, 1);
-    WriteText(WorkPage, 4, 34, " Unload Samples ", 7, 1);
+    DrawDialogWindow(editor, 4, 29, 22, 53, {9, 1, 1});
+    DrawDialogTitle(4, 33, "Unload Samples", 7, 9, 1);
     const std::string& ticks = editor.dialog.dialogTexts[TicksText];
     static constexpr char HexDigits[] = "0123456789ABCDEF";
     for (int slot = 0; slot < SampleSlots; ++slot) {

@@ -5,6 +5,7 @@
 
 #include "kit/input/pass_keys.h"
 #include "music/dialogs/dialog_controls.h"
+#include "music/dialogs/dialog_frame.h"
 #include "music/dialogs/dialog_life.h"
 #include "music/dialogs/dialog_values.h"
 #include "music/dialogs/fields.h"
@@ -176,11 +177,8 @@ void recordDialogHandler(Editor& editor) {
 }
 
 void recordDialogPainter(Editor& editor) {
-    editor.shell.helpLine = "\xFF";
-    FillBox(6, 23, 22, 57, ' ', 0, 0);
-    FillBox(5, 21, 21, 55, ' ', 15, 1);
-    DoubleFrame(5, 21, 21, 55, 15, 1);
-    WriteText(WorkPage, 5, 34, "\xB9 RECORD \xCC", 15, 1);
+    DrawDialogWindow(editor, 5, 21, 21, 55, {15, 1});
+    DrawDialogTitle(5, 34, "RECORD", 15, 15, 1);
     WriteText(WorkPage, 12, 23, "< RECORD >", 12, 1);
     WriteText(WorkPage, 12, 34, "< PLAYBACK >", 10, 1);
     WriteText(WorkPage, 13, 34, "< STOP >", 14, 1);

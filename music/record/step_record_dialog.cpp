@@ -6,6 +6,7 @@
 
 #include "kit/input/pass_keys.h"
 #include "music/dialogs/dialog_controls.h"
+#include "music/dialogs/dialog_frame.h"
 #include "music/dialogs/dialog_life.h"
 #include "music/dialogs/dialog_values.h"
 #include "music/dialogs/fields.h"
@@ -258,10 +259,7 @@ void stepRecordHandler(Editor& editor) {
 }
 
 void stepRecordPainter(Editor& editor) {
-    editor.shell.helpLine = "\xFF";
-    FillBox(6, 24, 21, 56, ' ', 0, 0);
-    FillBox(5, 22, 20, 54, '\xDB', 1, 1);
-    DoubleFrame(5, 22, 20, 54, 15, 9);
+    DrawDialogWindow(editor, 5, 22, 20, 54, {15, 9, 1, 1, '\xDB'});
     WriteText(WorkPage, 5, 32, " STEP RECORD ", 15, 9);
     const int focus = word(editor, FocusWord);
     drawPiano({7, 1, focus == KeyboardItem ? 15 : 7, 0});

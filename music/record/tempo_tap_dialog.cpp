@@ -4,6 +4,7 @@
 
 #include "kit/input/pass_keys.h"
 #include "music/dialogs/dialog_controls.h"
+#include "music/dialogs/dialog_frame.h"
 #include "music/dialogs/dialog_life.h"
 #include "music/dialogs/hit_test.h"
 #include "music/dialogs/reset_dialog.h"
@@ -107,12 +108,9 @@ void tempoTapHandler(Editor& editor) {
 }
 
 void tempoTapPainter(Editor& editor) {
+    DrawDialogFrame(editor, 8, 28, 19, 52, 7, 1, "TEST TEMPO");
     editor.shell.helpLine =
         "Tap tempo pad for beat. Reset to start all over. Use any key for beat.";
-    FillBox(9, 30, 20, 54, ' ', 0, 0);
-    FillBox(9, 28, 19, 52, ' ', 7, 1);
-    DoubleFrame(8, 28, 19, 52, 7, 1);
-    CentreText(8, "\xB9 TEST TEMPO \xCC", 7, 1);
     WriteText(WorkPage, 9, 30, "Time Elapse:", 7, 1);
     WriteText(WorkPage, 10, 30, "Average BPM:", 7, 1);
     WriteText(WorkPage, 11, 30, " # of Beats:", 7, 1);
