@@ -163,6 +163,9 @@ void setWindowTitle(std::string_view title);
 // the document has changes that are not saved.
 std::string documentTitle(std::string_view program, std::string_view document, bool modified);
 void setWindowIcon(const uint32_t* argb, int size);
+// A program's name and icon at start-up: the title, and the icon `drawIcon` paints at the size
+// the window shows.
+void showProgramIdentity(std::string_view title, void (*drawIcon)(uint32_t* argb, int size));
 // True once for each click on the window's close button since the last call (clicks between
 // two calls count once). The kit never ends a program for it: each program answers as it
 // would its own Exit (its save question).

@@ -42,4 +42,12 @@ void setWindowIcon(const uint32_t* argb, int size) {
     ++core::identity.changes;
 }
 
+void showProgramIdentity(std::string_view title, void (*drawIcon)(uint32_t* argb, int size)) {
+    constexpr int IconSize = 64;
+    std::vector<uint32_t> icon(IconSize * IconSize);
+    drawIcon(icon.data(), IconSize);
+    setWindowIcon(icon.data(), IconSize);
+    setWindowTitle(title);
+}
+
 } // namespace kit

@@ -1,7 +1,6 @@
 #include "level/shell/desktop_window.h"
 
 #include <cmath>
-#include <vector>
 
 #include "kit/kit.h"
 #include "kit/text/cp437.h"
@@ -71,11 +70,7 @@ void drawProgramIcon(uint32_t* argb, int size) {
 }
 
 void showProgramIdentity() {
-    constexpr int IconSize = 64;
-    std::vector<uint32_t> icon(IconSize * IconSize);
-    drawProgramIcon(icon.data(), IconSize);
-    kit::setWindowIcon(icon.data(), IconSize);
-    kit::setWindowTitle(ProgramTitle);
+    kit::showProgramIdentity(ProgramTitle, drawProgramIcon);
 }
 
 void updateWindowTitle(const LevelData& data) {

@@ -1,12 +1,12 @@
 #include "level/shell/pass.h"
 
+#include "kit/core/frame_rate.h"
 #include "kit/kit.h"
 #include "level/controls/drawing.h"
 #include "level/data/level_music.h"
 #include "level/map/level_drift.h"
 #include "level/palette/level_effects.h"
 #include "level/shell/desktop_window.h"
-#include "level/shell/frame_rate.h"
 #include "level/shell/global_keys.h"
 #include "level/shell/mode_table.h"
 #include "level/shell/toolbar.h"
@@ -104,7 +104,7 @@ void runPass(Editor& editor, Shell& shell) {
     }
     runLevelEffects(editor.data);
     if (!editor.viewOutput) {
-        stepFrameRate(shell.frameRate, kit::timeOfDay());
+        kit::stepFrameRate(shell.frameRate, kit::timeOfDay());
         pulseInterfaceColours(editor);
         drawPointer(editor);
     }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <vector>
 
 #include "kit/kit.h"
 #include "music/shell/actions.h"
@@ -69,11 +68,7 @@ void drawProgramIcon(uint32_t* argb, int size) {
 }
 
 void showProgramIdentity(const Editor& editor) {
-    constexpr int IconSize = 64;
-    std::vector<uint32_t> icon(IconSize * IconSize);
-    drawProgramIcon(icon.data(), IconSize);
-    kit::setWindowIcon(icon.data(), IconSize);
-    updateWindowTitle(editor);
+    kit::showProgramIdentity(windowTitleFor(editor), drawProgramIcon);
 }
 
 void updateWindowTitle(const Editor& editor) {

@@ -96,8 +96,8 @@ int run(const std::vector<std::string>& arguments) {
 
     drawTitleAnimation(editor);
     drawBackgroundPage(editor);
-    editor.shell.framesPerSecond = 73;
-    editor.shell.nextFpsUpdate = kit::timeOfDay() + 1;
+    editor.shell.frameRate.shown = 73;
+    editor.shell.frameRate.nextUpdate = kit::timeOfDay() + 1;
 
     while (runPass(editor)) {
     }

@@ -1,6 +1,7 @@
 // The fields redrawn in every pass: frame rate, clock, titles, read-outs, help line, pointer.
 #include <cmath>
 
+#include "kit/core/frame_rate.h"
 #include "kit/kit.h"
 #include "music/shell/screen.h"
 #include "music/shell/status_texts.h"
@@ -10,19 +11,6 @@
 namespace music {
 
 namespace {
-
-constexpr int FpsCounterCap = 32760;
-
-void countFrameRate(ShellState& shell, double now) {
-    if (shell.passesThisSecond < FpsCounterCap) ++shell.passesThisSecond;
-    if (now > shell.nextFpsUpdate) {
-        shell.framesPerSecond = shell.passesThisSecond;
-        shell.passesThisSecond = 0;
-        shell.nextFpsUpdate = now + 1;
-    }
-    // Past midnight the time of day starts again from 0: start the next second over.
-    if (std::abs(shell.nextFpsUpdate - now) > 2) shell.nextFpsUpdate = 0;
-}
 
 void drawHelpLine(const Editor& editor) {
     const std::string& help = editor.shell.helpLine;
@@ -44,12 +32,12 @@ void setHelpLine(Editor& editor) {
 
 void drawStatus(Editor& editor) {
     ++editor.dialog.frameCounter;
-    countFrameRate(editor.shell, kit::timeOfDay());
+    kit::stepFrameRate(editor.shell.frameRate, kit::timeOfDay());
 
     const TrackStore& store = editor.store;
     const int track = store.currentTrack;
     const TrackViewRecord& view = editor.trackView.views[track];
-    WriteText(WorkPage, 1, 36, "FPS: " + std::to_string(editor.shell.framesPerSecond), 10, 0);
+    WriteText(WorkPage, 1, 36, "FPS: " + std::to_string(editor.shell.frameRate.shown), 10, 0);
     WriteText(WorkPage, 1, 56, clockText(kit::timeOfDay()), 10, 0);
     CentreText(2, " Description: " + store.description + " ", 12, 0);
     CentreText(3, " Velora Music Editor v2 - " + store.projectName + " ", 15, 1);

@@ -71,8 +71,8 @@ TEST_F(Status, ClockShowsTheTimeOfDay) {
 
 TEST_F(Status, FramesPerSecondCountsThePassesOfOneSecond) {
     setTime(100.0);
-    editor->shell.nextFpsUpdate = 101.0;
-    editor->shell.framesPerSecond = 73;
+    editor->shell.frameRate.nextUpdate = 101.0;
+    editor->shell.frameRate.shown = 73;
     drawStatus(*editor);
     EXPECT_EQ(textAt(WorkPage, 1, 36, 7), "FPS: 73");
     // One pass every 1/70 s: the second is passed on the 71st pass after the start.
@@ -80,22 +80,22 @@ TEST_F(Status, FramesPerSecondCountsThePassesOfOneSecond) {
         kit::waitRetrace();
         drawStatus(*editor);
     }
-    EXPECT_EQ(editor->shell.framesPerSecond, 72);
-    EXPECT_EQ(editor->shell.passesThisSecond, 0);
+    EXPECT_EQ(editor->shell.frameRate.shown, 72);
+    EXPECT_EQ(editor->shell.frameRate.passesThisSecond, 0);
     EXPECT_EQ(textAt(WorkPage, 1, 36, 7), "FPS: 72");
 }
 
 TEST_F(Status, NextSecondFarFromNowStartsOver) {
     // Just after midnight the stored time still lies near the end of the day.
     setTime(0.25);
-    editor->shell.nextFpsUpdate = 86400.2;
-    editor->shell.passesThisSecond = 40;
+    editor->shell.frameRate.nextUpdate = 86400.2;
+    editor->shell.frameRate.passesThisSecond = 40;
     drawStatus(*editor);
-    EXPECT_EQ(editor->shell.nextFpsUpdate, 0.0);
-    EXPECT_EQ(editor->shell.framesPerSecond, 73);
+    EXPECT_EQ(editor->shell.frameRate.nextUpdate, 0.0);
+    EXPECT_EQ(editor->shell.frameRate.shown, 73);
     drawStatus(*editor);
-    EXPECT_EQ(editor->shell.framesPerSecond, 42);
-    EXPECT_DOUBLE_EQ(editor->shell.nextFpsUpdate, 1.25);
+    EXPECT_EQ(editor->shell.frameRate.shown, 42);
+    EXPECT_DOUBLE_EQ(editor->shell.frameRate.nextUpdate, 1.25);
 }
 
 TEST_F(Status, TitlesReadOutsAndPlaybackFields) {

@@ -5,6 +5,8 @@
 #include <array>
 #include <string>
 
+#include "kit/core/frame_rate.h"
+
 #include "music/cxe/pitch_table.h"
 #include "music/state/dialog_state.h"
 #include "music/state/input.h"
@@ -59,9 +61,7 @@ struct ShellState {
     ShellRequest request;
     std::string helpLine;
     std::string startupDirectory; // drive + ":\" + directory + "\"
-    int framesPerSecond = 73;
-    double nextFpsUpdate = 0;
-    int passesThisSecond = 0;
+    kit::FrameRate frameRate{.shown = 73};
     bool leaveLoop = false;
     bool playerMode = false;
 };

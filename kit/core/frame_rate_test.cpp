@@ -1,8 +1,8 @@
-#include "level/shell/frame_rate.h"
+#include "kit/core/frame_rate.h"
 
 #include <gtest/gtest.h>
 
-namespace level {
+namespace kit {
 namespace {
 
 TEST(FrameRate, ShowsThePassesOfEachSecond) {
@@ -37,4 +37,4 @@ TEST(FrameRate, CountStopsAtItsCap) {
 }
 
 } // namespace
-} // namespace level
+} // namespace kit

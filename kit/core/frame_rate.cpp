@@ -1,8 +1,8 @@
-#include "level/shell/frame_rate.h"
+#include "kit/core/frame_rate.h"
 
 #include <cmath>
 
-namespace level {
+namespace kit {
 
 void stepFrameRate(FrameRate& rate, double now) {
     if (rate.passesThisSecond < FrameRateCap) ++rate.passesThisSecond;
@@ -14,4 +14,4 @@ void stepFrameRate(FrameRate& rate, double now) {
     if (std::abs(rate.nextUpdate - now) > 2) rate.nextUpdate = 0;
 }
 
-} // namespace level
+} // namespace kit
