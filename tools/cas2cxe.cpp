@@ -42,11 +42,7 @@ std::string defaultOutput(const std::filesystem::path& input) {
 
 int main(int argc, char** argv) {
     tools::CommandLine line;
-    std::string error;
-    const bool understood = tools::readCommandLine({argv + 1, argv + argc}, {}, line, error);
-    if (const auto done =
-            tools::answerCommandLine("cas2cxe", Usage, understood, error, line.help, line.version))
-        return *done;
+    if (const auto done = tools::startTool(argc, argv, {"cas2cxe", Usage}, {}, line)) return *done;
     const std::vector<std::string>& paths = line.positional;
     if (paths.empty() || paths.size() > 2) {
         std::fprintf(stderr, "cas2cxe: IN.CAS and at most one OUT.CXE are needed\n%s", Usage);

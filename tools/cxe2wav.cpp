@@ -47,25 +47,14 @@ bool parsePositive(const std::string& text, int& value) {
     return true;
 }
 
-bool parseArguments(int argc, char** argv, Arguments& arguments, tools::CommandLine& line,
-                    std::string& error) {
-    const tools::ToolOptions options = [&](const std::string& word, const tools::NextWord& next,
-                                           std::string& why) {
+tools::ToolOptions optionsInto(Arguments& arguments) {
+    return [&arguments](const std::string& word, const tools::NextWord& next, std::string& why) {
         if (word != "--passes") return tools::OptionTaken::No;
         const std::string* value = next();
         if (value && parsePositive(*value, arguments.passes)) return tools::OptionTaken::Yes;
         why = "--passes needs a number of passes from 1 to 6048000";
         return tools::OptionTaken::Failed;
     };
-    if (!tools::readCommandLine({argv + 1, argv + argc}, options, line, error)) return false;
-    if (line.help || line.version) return true;
-    if (line.positional.size() != 2) {
-        error = line.positional.size() > 2 ? "too many arguments" : "IN.CXE and OUT.WAV are needed";
-        return false;
-    }
-    arguments.input = line.positional[0];
-    arguments.output = line.positional[1];
-    return true;
 }
 
 std::string timeText(int passes) {
@@ -85,11 +74,12 @@ int fail(const std::string& message) {
 int main(int argc, char** argv) {
     Arguments arguments;
     tools::CommandLine line;
-    std::string error;
-    const bool understood = parseArguments(argc, argv, arguments, line, error);
     if (const auto done =
-            tools::answerCommandLine("cxe2wav", Usage, understood, error, line.help, line.version))
+            tools::startTool(argc, argv, {"cxe2wav", Usage, 2, "IN.CXE and OUT.WAV are needed"},
+                             optionsInto(arguments), line))
         return *done;
+    arguments.input = line.positional[0];
+    arguments.output = line.positional[1];
 
     // Paths are made absolute before moving into the input's folder, where the samples are.
     std::error_code code;

@@ -52,4 +52,21 @@ std::optional<int> answerCommandLine(const char* name, const char* usage, bool u
     return std::nullopt;
 }
 
+bool checkPositionalCount(const CommandLine& line, size_t count, const char* needed,
+                          std::string& error) {
+    if (line.positional.size() == count) return true;
+    error = line.positional.size() > count ? "too many arguments" : needed;
+    return false;
+}
+
+std::optional<int> startTool(int argc, char** argv, const ToolStart& start,
+                             const ToolOptions& options, CommandLine& line) {
+    std::string error;
+    bool understood = readCommandLine({argv + 1, argv + argc}, options, line, error);
+    if (understood && !line.help && !line.version && start.positionalCount != AnyPositionalCount)
+        understood =
+            checkPositionalCount(line, start.positionalCount, start.positionalNeeded, error);
+    return answerCommandLine(start.name, start.usage, understood, error, line.help, line.version);
+}
+
 } // namespace tools

@@ -35,4 +35,24 @@ bool readCommandLine(const std::vector<std::string>& words, const ToolOptions& o
 std::optional<int> answerCommandLine(const char* name, const char* usage, bool understood,
                                      const std::string& error, bool help, bool version);
 
+// A command line of exactly `count` positional words: false with `error` set ("too many
+// arguments", or `needed` when there are fewer) when it holds another number.
+bool checkPositionalCount(const CommandLine& line, size_t count, const char* needed,
+                          std::string& error);
+
+constexpr size_t AnyPositionalCount = size_t(-1); // the tool checks its positional words itself
+
+struct ToolStart {
+    const char* name;
+    const char* usage;
+    size_t positionalCount = AnyPositionalCount;
+    const char* positionalNeeded = ""; // the error when fewer are given
+};
+
+// The start of a tool's main(): reads the words after the program's name into `line` and
+// answers what every tool answers (see answerCommandLine), with the exit code to end with;
+// empty when the tool goes on with its work.
+std::optional<int> startTool(int argc, char** argv, const ToolStart& start,
+                             const ToolOptions& options, CommandLine& line);
+
 } // namespace tools

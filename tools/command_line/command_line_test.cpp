@@ -78,5 +78,57 @@ TEST(CommandLine, AToolWithoutOptionsOfItsOwn) {
     EXPECT_EQ(error, "unknown option --out");
 }
 
+TEST(CommandLine, PositionalCountOfAToolWithAnInputAndAnOutput) {
+    const struct {
+        std::vector<std::string> positional;
+        bool ok;
+        std::string error;
+    } cases[] = {
+        {{"in", "out"}, true, ""},
+        {{"in"}, false, "IN and OUT are needed"},
+        {{}, false, "IN and OUT are needed"},
+        {{"in", "out", "more"}, false, "too many arguments"},
+    };
+    for (const auto& c : cases) {
+        CommandLine line;
+        line.positional = c.positional;
+        std::string error;
+        EXPECT_EQ(checkPositionalCount(line, 2, "IN and OUT are needed", error), c.ok);
+        EXPECT_EQ(error, c.error);
+    }
+}
+
+// startTool ends a wrong call with 2 and --help or --version with 0, and lets a right call go
+// on with its words read; --help wins over a wrong number of words.
+TEST(CommandLine, StartOfATool) {
+    const ToolStart start{"demo", "Usage: demo IN OUT\n", 2, "IN and OUT are needed"};
+    const struct {
+        std::vector<std::string> words;
+        std::optional<int> exit;
+    } cases[] = {
+        {{"demo", "in", "out"}, std::nullopt}, {{"demo", "in"}, 2},
+        {{"demo", "in", "out", "--bogus"}, 2}, {{"demo", "--help"}, 0},
+        {{"demo", "in", "--version"}, 0},
+    };
+    for (const auto& c : cases) {
+        std::vector<char*> argv;
+        for (const std::string& word : c.words) argv.push_back(const_cast<char*>(word.c_str()));
+        CommandLine line;
+        testing::internal::CaptureStdout();
+        testing::internal::CaptureStderr();
+        const std::optional<int> exit = startTool(int(argv.size()), argv.data(), start, {}, line);
+        const std::string out = testing::internal::GetCapturedStdout();
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(exit, c.exit) << c.words.size();
+        if (exit == 2) {
+            EXPECT_EQ(err.rfind("demo: ", 0), 0u) << err;
+        } else if (exit == 0) {
+            EXPECT_FALSE(out.empty());
+        } else {
+            EXPECT_EQ(line.positional, (std::vector<std::string>{"in", "out"}));
+        }
+    }
+}
+
 } // namespace
 } // namespace tools

@@ -97,11 +97,9 @@ bool parseArguments(const std::vector<std::string>& words, Arguments& arguments,
     arguments.version = line.version;
     const std::vector<std::string>& positional = line.positional;
     if (arguments.help || arguments.version) return true;
-    if (positional.size() != 4) {
-        error = positional.size() < 4 ? "GAMEDIR, WORLD, LEVEL and OUT.PNG are needed"
-                                      : "too many arguments";
+    if (!tools::checkPositionalCount(line, 4, "GAMEDIR, WORLD, LEVEL and OUT.PNG are needed",
+                                     error))
         return false;
-    }
     arguments.gameDirectory = positional[0];
     if (!parseWorld(positional[1], arguments.world)) {
         error = "WORLD must be a letter A..E or a digit 0..4, not \"" + positional[1] + "\"";

@@ -47,10 +47,8 @@ bool parseRate(const std::string& text, int& rate) {
     return false;
 }
 
-bool parseArguments(int argc, char** argv, Arguments& arguments, tools::CommandLine& line,
-                    std::string& error) {
-    const tools::ToolOptions options = [&](const std::string& word, const tools::NextWord& next,
-                                           std::string& why) {
+tools::ToolOptions optionsInto(Arguments& arguments) {
+    return [&arguments](const std::string& word, const tools::NextWord& next, std::string& why) {
         if (word == "--normalize") {
             arguments.options.normalize = true;
             return tools::OptionTaken::Yes;
@@ -62,15 +60,6 @@ bool parseArguments(int argc, char** argv, Arguments& arguments, tools::CommandL
         why = "--rate must be 22050, 11025 or 5513, not \"" + value + "\"";
         return tools::OptionTaken::Failed;
     };
-    if (!tools::readCommandLine({argv + 1, argv + argc}, options, line, error)) return false;
-    if (line.help || line.version) return true;
-    if (line.positional.size() != 2) {
-        error = line.positional.size() > 2 ? "too many arguments" : "IN and OUT.WAV are needed";
-        return false;
-    }
-    arguments.input = line.positional[0];
-    arguments.output = line.positional[1];
-    return true;
 }
 
 double seconds(long long samples, int rate) {
@@ -82,11 +71,12 @@ double seconds(long long samples, int rate) {
 int main(int argc, char** argv) {
     Arguments arguments;
     tools::CommandLine line;
-    std::string error;
-    const bool understood = parseArguments(argc, argv, arguments, line, error);
     if (const auto done =
-            tools::answerCommandLine("wav2kit", Usage, understood, error, line.help, line.version))
+            tools::startTool(argc, argv, {"wav2kit", Usage, 2, "IN and OUT.WAV are needed"},
+                             optionsInto(arguments), line))
         return *done;
+    arguments.input = line.positional[0];
+    arguments.output = line.positional[1];
 
     wav2kit::Conversion conversion;
     if (!wav2kit::convertSample(arguments.input, arguments.options, conversion)) {
