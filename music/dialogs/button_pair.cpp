@@ -7,7 +7,7 @@ namespace music {
 
 void drawButtonPairMarks(const Editor& editor, const ButtonPair& buttons, int okItem,
                          int foreground, int background) {
-    const int focus = dialogWord(editor, FocusWord);
+    const int focus = editor.dialog.controls.focus;
     if (focus == okItem)
         MarkBrackets(buttons.row, buttons.okLeft, buttons.okRight, foreground, background);
     if (focus == okItem + 1)

@@ -24,7 +24,7 @@ bool buttonOrSpaceDown(const Editor& editor) {
 void ApplyDialogKeys(Editor& editor, int itemCount, int firstButton, bool arrowsMoveFocus,
                      int16_t& closeRequest) {
     std::string& key = editor.input.key;
-    int16_t& focus = dialogWord(editor, FocusWord);
+    int16_t& focus = editor.dialog.controls.focus;
     if (SpaceReleased(editor) && focus >= firstButton) key = kit::charKey(kit::EnterKey);
     if (itemCount <= 0) return;
     if (kit::isChar(key, kit::TabKey) || (arrowsMoveFocus && kit::isExtended(key, kit::DownKey))) {
@@ -47,8 +47,8 @@ void ToggleOnSpaceRelease(const Editor& editor, int16_t& checkBox) {
 void DialogPointer(Editor& editor, int16_t& focus, int itemCount, int16_t& closeRequest,
                    int hover) {
     const int button = editor.input.mouseButton;
-    int16_t& pressed = dialogWord(editor, PressedWord);
-    int16_t& pressedLook = dialogWord(editor, PressedLookWord);
+    int16_t& pressed = editor.dialog.controls.pressed;
+    int16_t& pressedLook = editor.dialog.controls.pressedLook;
     if (button == 1 && hover != 0) {
         focus = int16_t(hover - 1);
         pressed = int16_t(hover);
@@ -74,7 +74,7 @@ void BlinkFieldCursor(const Editor& editor, int row, int column, bool textField)
 }
 
 void ShowPressedLook(const Editor& editor, int item, int top, int left, int bottom, int right) {
-    if (item == 0 || dialogWord(editor, PressedLookWord) != item || !buttonOrSpaceDown(editor))
+    if (item == 0 || editor.dialog.controls.pressedLook != item || !buttonOrSpaceDown(editor))
         return;
     InvertCells(top - 1, left - 1, bottom - 1, right - 1);
 }

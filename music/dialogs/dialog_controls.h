@@ -8,9 +8,6 @@ namespace music {
 
 struct Editor;
 
-// Words of the dialog state block that every dialog uses the same way.
-enum DialogWordIndex { FocusWord = 0, PressedWord = 1, PressedLookWord = 2 };
-
 int16_t& dialogWord(Editor& editor, int index);
 int dialogWord(const Editor& editor, int index);
 

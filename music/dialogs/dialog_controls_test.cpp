@@ -14,8 +14,8 @@ namespace {
 class DialogControls : public ::testing::Test {
   protected:
     std::unique_ptr<Editor> editor = testing::makeEditor();
-    int16_t& focus = editor->dialog.dialogWords[0];
-    int16_t& closeRequest = editor->dialog.dialogWords[3];
+    int16_t& focus = editor->dialog.controls.focus;
+    int16_t& closeRequest = editor->dialog.controls.phase;
 
     int hoverAt(int column) const {
         if (column >= 30 && column <= 37) return 2;
@@ -33,10 +33,10 @@ class DialogControls : public ::testing::Test {
 TEST_F(DialogControls, PressOnOkReleaseOnCancelStillAppliesOk) {
     pass(1, 33);
     EXPECT_EQ(focus, 1);
-    EXPECT_EQ(dialogWord(*editor, PressedWord), 2);
-    EXPECT_EQ(dialogWord(*editor, PressedLookWord), 2);
+    EXPECT_EQ(editor->dialog.controls.pressed, 2);
+    EXPECT_EQ(editor->dialog.controls.pressedLook, 2);
     pass(2, 44);
-    EXPECT_EQ(dialogWord(*editor, PressedLookWord), 0); // off the pressed button
+    EXPECT_EQ(editor->dialog.controls.pressedLook, 0); // off the pressed button
     pass(-1, 44);
     EXPECT_EQ(closeRequest, 2);
     EXPECT_EQ(focus, 1); // the action follows the focus: OK
@@ -46,7 +46,7 @@ TEST_F(DialogControls, ReleaseAwayFromTheButtonsCancelsThePress) {
     pass(1, 33);
     pass(-1, 60);
     EXPECT_EQ(closeRequest, 0);
-    EXPECT_EQ(dialogWord(*editor, PressedWord), 0);
+    EXPECT_EQ(editor->dialog.controls.pressed, 0);
 }
 
 TEST_F(DialogControls, PressOnAFieldMovesTheFocusWithoutClosing) {
@@ -64,7 +64,7 @@ TEST_F(DialogControls, SpaceHeldShowsTheFocusedButtonPressedAndItsReleaseActsAsE
     FillBox(18, 30, 18, 37, '.', 15, 5);
     editor->input.space = 2;
     DialogPointer(*editor, focus, 3, closeRequest, 0);
-    EXPECT_EQ(dialogWord(*editor, PressedLookWord), 2);
+    EXPECT_EQ(editor->dialog.controls.pressedLook, 2);
     ShowPressedLook(*editor, 2, 18, 30, 18, 37);
     EXPECT_EQ(testing::attributeAt(WorkPage, 18, 30), 0xF5);
     EXPECT_EQ(testing::attributeAt(WorkPage, 18, 37), 0xF5);
@@ -140,6 +140,7 @@ TEST_F(DialogControls, ResetDialogClearsTextsAndWords) {
     ResetDialog(*editor);
     for (const std::string& text : editor->dialog.dialogTexts) EXPECT_TRUE(text.empty());
     for (int16_t word : editor->dialog.dialogWords) EXPECT_EQ(word, 0);
+    EXPECT_EQ(editor->dialog.controls, music::DialogControls{});
 }
 
 } // namespace

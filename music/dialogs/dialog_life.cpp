@@ -1,19 +1,18 @@
 #include "music/dialogs/dialog_life.h"
 
-#include "music/dialogs/dialog_controls.h"
 #include "music/state/editor.h"
 
 namespace music {
 
-void runDialogLife(Editor& editor, int phaseWord, const DialogLife& life) {
-    int16_t& phase = dialogWord(editor, phaseWord);
+void runDialogLife(Editor& editor, const DialogLife& life) {
+    int16_t& phase = editor.dialog.controls.phase;
     if (phase == ClosingPhase) {
         life.close(editor);
         return;
     }
     if (phase == FirstPassPhase && life.firstPass) {
         life.firstPass(editor);
-        dialogWord(editor, phaseWord) = OpenPhase;
+        editor.dialog.controls.phase = OpenPhase;
         return;
     }
     phase = OpenPhase;

@@ -9,15 +9,13 @@
 namespace music {
 namespace {
 
-constexpr int PhaseWord = 4;
-
 // Each routine leaves its name in text 0, so a test sees which one ran.
 void first(Editor& editor) {
     editor.dialog.dialogTexts[0] += "first ";
 }
 void open(Editor& editor) {
     editor.dialog.dialogTexts[0] += "open ";
-    if (editor.input.key == "\r") editor.dialog.dialogWords[PhaseWord] = ClosingPhase;
+    if (editor.input.key == "\r") editor.dialog.controls.phase = ClosingPhase;
 }
 void close(Editor& editor) {
     editor.dialog.dialogTexts[0] += "close ";
@@ -39,19 +37,19 @@ TEST(DialogLife, FirstPassThenOpenPassesThenTheCloseInThePassAfterTheRequest) {
     for (const auto& pass : passes) {
         editor->dialog.dialogTexts[0].clear();
         editor->input.key = pass.key;
-        runDialogLife(*editor, PhaseWord, life);
+        runDialogLife(*editor, life);
         EXPECT_EQ(editor->dialog.dialogTexts[0], pass.ran);
-        EXPECT_EQ(editor->dialog.dialogWords[PhaseWord], pass.phase) << pass.ran;
+        EXPECT_EQ(editor->dialog.controls.phase, pass.phase) << pass.ran;
     }
 }
 
 TEST(DialogLife, WithoutAFirstPassRoutineTheFirstPassReadsInput) {
     auto editor = testing::makeEditor();
     editor->input.key = "\r";
-    runDialogLife(*editor, PhaseWord, {nullptr, open, close});
+    runDialogLife(*editor, {nullptr, open, close});
     EXPECT_EQ(editor->dialog.dialogTexts[0], "open ");
-    EXPECT_EQ(editor->dialog.dialogWords[PhaseWord], ClosingPhase);
-    runDialogLife(*editor, PhaseWord, {nullptr, open, close});
+    EXPECT_EQ(editor->dialog.controls.phase, ClosingPhase);
+    runDialogLife(*editor, {nullptr, open, close});
     EXPECT_EQ(editor->dialog.dialogTexts[0], "open close ");
 }
 

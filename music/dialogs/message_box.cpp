@@ -13,20 +13,19 @@ namespace music {
 
 namespace {
 
-constexpr int PhaseWord = 3;
 constexpr int ButtonRow = 14;
 constexpr int ButtonLeft = 36;
 constexpr int ButtonRight = 43;
 constexpr int OkItem = 1;
 
 void openPass(Editor& editor) {
-    int16_t& phase = dialogWord(editor, PhaseWord);
+    int16_t& phase = editor.dialog.controls.phase;
     const InputState& input = editor.input;
     const int hover =
         input.mouseRow == ButtonRow && inside(input.mouseColumn, ButtonLeft, ButtonRight) ? OkItem
                                                                                           : 0;
     // With two items the release closes only over the last one, the OK button itself.
-    DialogPointer(editor, dialogWord(editor, FocusWord), 2, phase, hover);
+    DialogPointer(editor, editor.dialog.controls.focus, 2, phase, hover);
     if (kit::isChar(input.key, kit::EnterKey) || kit::isChar(input.key, kit::EscapeKey) ||
         SpaceReleased(editor))
         phase = ClosingPhase;
@@ -40,7 +39,7 @@ void close(Editor& editor) {
 } // namespace
 
 void messageBoxHandler(Editor& editor) {
-    runDialogLife(editor, PhaseWord, {nullptr, openPass, close});
+    runDialogLife(editor, {nullptr, openPass, close});
 }
 
 void messageBoxPainter(Editor& editor) {
@@ -51,7 +50,7 @@ void DrawMessageBox(Editor& editor, const std::string& message) {
     DrawDialogFrame(editor, 11, 13, 15, 67, 15, 4, message);
     CentreText(ButtonRow, "<  OK  >", 15, 4);
     const bool pressed =
-        (dialogWord(editor, PressedLookWord) == OkItem && editor.input.mouseButton > 0) ||
+        (editor.dialog.controls.pressedLook == OkItem && editor.input.mouseButton > 0) ||
         editor.input.space > 0;
     if (pressed) InvertCells(ButtonRow - 1, ButtonLeft - 1, ButtonRow - 1, ButtonRight - 1);
 }

@@ -17,10 +17,6 @@ namespace music {
 
 namespace {
 
-// Words: 0 focus, 1 pressed, 2 pressed look and, once closing is requested, the answer;
-// 3 the dialog's phase.
-constexpr int AnswerWord = PressedLookWord;
-constexpr int PhaseWord = 3;
 constexpr int Buttons = 3;
 constexpr int ButtonRow = 14;
 
@@ -71,9 +67,9 @@ void answerPrompt(Editor& editor, int answer) {
 namespace {
 
 void openPass(Editor& editor) {
-    auto& words = editor.dialog.dialogWords;
-    int16_t& close = words[PhaseWord];
-    int16_t& focus = words[FocusWord];
+    DialogControls& controls = editor.dialog.controls;
+    int16_t& close = controls.phase;
+    int16_t& focus = controls.focus;
     // With two items, the release closes over item 1 and up: over any of the three buttons.
     DialogPointer(editor, focus, 2, close,
                   hitTest(ButtonBoxes, editor.input.mouseRow, editor.input.mouseColumn));
@@ -89,31 +85,31 @@ void openPass(Editor& editor) {
     }
     // Every way of closing answers with the focused button: the one a press landed on, the
     // one Enter or Space chose, CANCEL after Esc, YES or NO after their letters.
-    if (close == ClosingPhase) words[AnswerWord] = int16_t(focus + 1);
+    if (close == ClosingPhase) controls.pressedLook = int16_t(focus + 1);
 }
 
 void answerWithTheChosenButton(Editor& editor) {
-    answerPrompt(editor, editor.dialog.dialogWords[AnswerWord]);
+    answerPrompt(editor, editor.dialog.controls.pressedLook);
 }
 
 } // namespace
 
 void promptHandler(Editor& editor) {
-    runDialogLife(editor, PhaseWord, {nullptr, openPass, answerWithTheChosenButton});
+    runDialogLife(editor, {nullptr, openPass, answerWithTheChosenButton});
 }
 
 void promptPainter(Editor& editor) {
     DrawDialogWindow(editor, 11, 17, 15, 63, {7, 1, 15});
     DrawCentredTitle(11, std::string(dialogMessage(editor.shell.dialogState)), 15, 1);
     CentreText(ButtonRow, "< YES >  < NO >  < CANCEL >", 7, 1);
-    const int focus = editor.dialog.dialogWords[FocusWord];
+    const int focus = editor.dialog.controls.focus;
     if (focus >= 0 && focus < Buttons) {
         const HitBox& button = ButtonBoxes[size_t(focus)];
         PaintCell(ButtonRow, button.left, 15, 1);
         PaintCell(ButtonRow, button.right, 15, 1);
     }
     // Once closing, the answer is in the look's word.
-    if (editor.dialog.dialogWords[PhaseWord] == ClosingPhase) return;
+    if (editor.dialog.controls.phase == ClosingPhase) return;
     for (const HitBox& button : ButtonBoxes)
         ShowPressedLook(editor, button.id, button.top, button.left, button.bottom, button.right);
 }

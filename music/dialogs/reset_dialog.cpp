@@ -6,6 +6,7 @@ namespace music {
 
 void ResetDialog(Editor& editor) {
     for (std::string& text : editor.dialog.dialogTexts) text.clear();
+    editor.dialog.controls = {};
     editor.dialog.dialogWords.fill(0);
 }
 

@@ -30,7 +30,7 @@ std::string withoutTrailingSpaces(const std::string& text) {
 }
 
 void close(Editor& editor) {
-    const bool apply = dialogWord(editor, FocusWord) == OkItem;
+    const bool apply = editor.dialog.controls.focus == OkItem;
     editor.shell.dialogState = MainScreenState;
     if (apply) {
         editor.store.description =
@@ -63,7 +63,7 @@ void descriptionHandler(Editor& editor) {
     }
     if (dialogWord(editor, StartedWord) == 0) firstPass(editor);
     InputState& input = editor.input;
-    int16_t& focus = dialogWord(editor, FocusWord);
+    int16_t& focus = editor.dialog.controls.focus;
     const int hover = hitTest(Controls, input.mouseRow, input.mouseColumn);
     if (hover == 1 && input.mouseButton > 0)
         dialogWord(editor, CursorWord) = int16_t(input.mouseColumn - FieldColumn);
@@ -74,8 +74,7 @@ void descriptionHandler(Editor& editor) {
     // Enter in the text applies it, as OK does.
     if (kit::isChar(input.key, kit::EnterKey) && focus == TextItem) focus = OkItem;
     ApplyDialogKeys(editor, ItemCount, OkItem, false, dialogWord(editor, CloseWord));
-    if (kit::isChar(input.key, kit::EscapeKey))
-        dialogWord(editor, PressedLookWord) = CancelItem + 1;
+    if (kit::isChar(input.key, kit::EscapeKey)) editor.dialog.controls.pressedLook = CancelItem + 1;
 }
 
 void descriptionPainter(Editor& editor) {
@@ -83,7 +82,7 @@ void descriptionPainter(Editor& editor) {
     SingleFrame(11, 18, 13, 62, 7, 5);
     CentreText(Buttons.row, "<  OK  >  < CANCEL >", 7, 5);
     WriteText(WorkPage, FieldRow, FieldColumn, editor.dialog.dialogTexts[DescriptionText], 10, 5);
-    if (dialogWord(editor, FocusWord) == TextItem)
+    if (editor.dialog.controls.focus == TextItem)
         BlinkFieldCursor(editor, FieldRow, FieldColumn + dialogWord(editor, CursorWord), true);
     drawButtonPairMarks(editor, Buttons, OkItem, 14, 13);
 }

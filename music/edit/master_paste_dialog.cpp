@@ -16,7 +16,7 @@ namespace music {
 namespace {
 
 constexpr int FieldItem = 0, OkItem = 1, CancelItem = 2, ItemCount = 3;
-constexpr int PhaseWord = 3, CursorWord = 4;
+constexpr int CursorWord = 4;
 constexpr int ButtonRow = 11;
 constexpr int FieldRow = 9, FieldColumn = 40, FieldLength = 9;
 constexpr int OkLeft = 28, OkRight = 35, CancelLeft = 38, CancelRight = 47;
@@ -34,7 +34,7 @@ void firstPass(Editor& editor) {
 }
 
 void close(Editor& editor) {
-    const int focus = word(editor, FocusWord);
+    const int focus = editor.dialog.controls.focus;
     const std::string start = editor.dialog.dialogTexts[0];
     editor.shell.dialogState = MainScreenState;
     ResetDialog(editor);
@@ -50,17 +50,18 @@ constexpr HitBox Controls[] = {
 
 void openPass(Editor& editor) {
     const int hover = hitTest(Controls, editor.input.mouseRow, editor.input.mouseColumn);
-    DialogPointer(editor, word(editor, FocusWord), ItemCount, word(editor, PhaseWord), hover);
-    if (word(editor, FocusWord) == FieldItem)
+    DialogPointer(editor, editor.dialog.controls.focus, ItemCount, editor.dialog.controls.phase,
+                  hover);
+    if (editor.dialog.controls.focus == FieldItem)
         EditTime(editor, editor.dialog.dialogTexts[0], word(editor, CursorWord), FieldColumn,
                  FieldRow);
-    ApplyDialogKeys(editor, ItemCount, OkItem, false, word(editor, PhaseWord));
+    ApplyDialogKeys(editor, ItemCount, OkItem, false, editor.dialog.controls.phase);
 }
 
 } // namespace
 
 void masterPasteHandler(Editor& editor) {
-    runDialogLife(editor, PhaseWord, {firstPass, openPass, close});
+    runDialogLife(editor, {firstPass, openPass, close});
 }
 
 void masterPastePainter(Editor& editor) {
@@ -70,7 +71,7 @@ void masterPastePainter(Editor& editor) {
     WriteText(WorkPage, FieldRow, FieldColumn, editor.dialog.dialogTexts[0], 10, 0);
     WriteText(WorkPage, ButtonRow, OkLeft, "<  OK  >", 7, 1);
     WriteText(WorkPage, ButtonRow, CancelLeft, "< CANCEL >", 7, 1);
-    switch (word(editor, FocusWord)) {
+    switch (editor.dialog.controls.focus) {
     case FieldItem:
         BlinkFieldCursor(editor, FieldRow, FieldColumn + word(editor, CursorWord), false);
         break;

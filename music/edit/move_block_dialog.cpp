@@ -21,7 +21,7 @@ namespace music {
 namespace {
 
 constexpr int TimeItem = 0, OkItem = 3, ItemCount = 5;
-constexpr int PhaseWord = 3, TimeCursorWord = 4, FirstIndexCursorWord = 5;
+constexpr int TimeCursorWord = 4, FirstIndexCursorWord = 5;
 constexpr int TimeText = 0, IndexAText = 1, IndexBText = 2;
 constexpr int TimeRow = 12, FieldColumn = 42, IndexWidth = 4;
 constexpr ButtonPair Buttons = centredButtons(16);
@@ -48,7 +48,7 @@ void firstPass(Editor& editor) {
 
 void close(Editor& editor) {
     const auto& texts = editor.dialog.dialogTexts;
-    if (dialogWord(editor, FocusWord) == OkItem && currentEventCount(editor) > 0)
+    if (editor.dialog.controls.focus == OkItem && currentEventCount(editor) > 0)
         MoveBlock(editor.store, editor.store.currentTrack, texts[TimeText],
                   int(numberValue(texts[IndexAText])), int(numberValue(texts[IndexBText])));
     editor.shell.dialogState = MainScreenState;
@@ -61,27 +61,27 @@ void pointer(Editor& editor) {
     if ((hover == 2 || hover == 3) && input.mouseButton == 1)
         dialogWord(editor, FirstIndexCursorWord + hover - 2) =
             int16_t(input.mouseColumn - FieldColumn);
-    DialogPointer(editor, dialogWord(editor, FocusWord), ItemCount, dialogWord(editor, PhaseWord),
+    DialogPointer(editor, editor.dialog.controls.focus, ItemCount, editor.dialog.controls.phase,
                   hover);
 }
 
 void openPass(Editor& editor) {
     pointer(editor);
     auto& texts = editor.dialog.dialogTexts;
-    const int focus = dialogWord(editor, FocusWord);
+    const int focus = editor.dialog.controls.focus;
     if (focus == TimeItem)
         EditTime(editor, texts[TimeText], dialogWord(editor, TimeCursorWord), FieldColumn, TimeRow);
     else if (focus < OkItem)
         EditNumber(editor, texts[size_t(focus)],
                    dialogWord(editor, FirstIndexCursorWord + focus - 1), IndexWidth, 0,
                    currentEventCount(editor));
-    ApplyDialogKeys(editor, ItemCount, OkItem, true, dialogWord(editor, PhaseWord));
+    ApplyDialogKeys(editor, ItemCount, OkItem, true, editor.dialog.controls.phase);
 }
 
 } // namespace
 
 void moveBlockHandler(Editor& editor) {
-    runDialogLife(editor, PhaseWord, {firstPass, openPass, close});
+    runDialogLife(editor, {firstPass, openPass, close});
 }
 
 void moveBlockPainter(Editor& editor) {
@@ -94,7 +94,7 @@ void moveBlockPainter(Editor& editor) {
                   10, 0);
     CentreText(Buttons.row, "<  OK  >  < CANCEL >", 7, 1);
 
-    const int focus = dialogWord(editor, FocusWord);
+    const int focus = editor.dialog.controls.focus;
     if (focus == TimeItem)
         BlinkFieldCursor(editor, TimeRow, FieldColumn + dialogWord(editor, TimeCursorWord), false);
     else if (focus < OkItem)

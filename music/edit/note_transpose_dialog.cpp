@@ -21,7 +21,7 @@ namespace {
 
 // Focus items: the steps, index A, index B and track fields (0..3), the box, OK and CANCEL.
 constexpr int StepsItem = 0, TrackItem = 3, BoxItem = 4, OkItem = 5, ItemCount = 7;
-constexpr int PhaseWord = 3, FirstCursorWord = 4, BoxWord = 8;
+constexpr int FirstCursorWord = 4, BoxWord = 8;
 constexpr int StepsText = 0, IndexAText = 1, IndexBText = 2, TrackText = 3;
 constexpr int FirstFieldRow = 11, FieldColumn = 42, BoxRow = 15, BoxLeft = 47, BoxRight = 49;
 constexpr ButtonPair Buttons = centredButtons(17);
@@ -59,7 +59,7 @@ void firstPass(Editor& editor) {
 
 void close(Editor& editor) {
     const auto& texts = editor.dialog.dialogTexts;
-    if (dialogWord(editor, FocusWord) == OkItem) {
+    if (editor.dialog.controls.focus == OkItem) {
         const int steps = int(numberValue(texts[StepsText]));
         TransposeNotes(editor.store, namedTrack(editor),
                        dialogWord(editor, BoxWord) ? -steps : steps,
@@ -74,12 +74,12 @@ void pointer(Editor& editor) {
     const int hover = hitTest(Controls, input.mouseRow, input.mouseColumn);
     if (hover >= 1 && hover <= TrackItem + 1 && input.mouseButton == 1)
         dialogWord(editor, FirstCursorWord + hover - 1) = int16_t(input.mouseColumn - FieldColumn);
-    DialogPointer(editor, dialogWord(editor, FocusWord), ItemCount, dialogWord(editor, PhaseWord),
+    DialogPointer(editor, editor.dialog.controls.focus, ItemCount, editor.dialog.controls.phase,
                   hover);
 }
 
 void editFocusedField(Editor& editor) {
-    const int focus = dialogWord(editor, FocusWord);
+    const int focus = editor.dialog.controls.focus;
     if (focus > TrackItem) return;
     int32_t lowest = 0, highest = 0;
     switch (focus) {
@@ -101,7 +101,7 @@ void editFocusedField(Editor& editor) {
 void openPass(Editor& editor) {
     const InputState& input = editor.input;
     pointer(editor);
-    if (dialogWord(editor, FocusWord) == BoxItem) {
+    if (editor.dialog.controls.focus == BoxItem) {
         int16_t& box = dialogWord(editor, BoxWord);
         if (input.mouseButton == -1 && input.mouseRow == BoxRow &&
             inside(input.mouseColumn, BoxLeft, BoxRight))
@@ -109,13 +109,13 @@ void openPass(Editor& editor) {
         ToggleOnSpaceRelease(editor, box);
     }
     editFocusedField(editor);
-    ApplyDialogKeys(editor, ItemCount, OkItem, true, dialogWord(editor, PhaseWord));
+    ApplyDialogKeys(editor, ItemCount, OkItem, true, editor.dialog.controls.phase);
 }
 
 } // namespace
 
 void noteTransposeHandler(Editor& editor) {
-    runDialogLife(editor, PhaseWord, {firstPass, openPass, close});
+    runDialogLife(editor, {firstPass, openPass, close});
 }
 
 void noteTransposePainter(Editor& editor) {
@@ -131,7 +131,7 @@ void noteTransposePainter(Editor& editor) {
     if (dialogWord(editor, BoxWord)) WriteText(WorkPage, BoxRow, BoxLeft + 1, "X", 7, 1);
     CentreText(Buttons.row, "<  OK  >  < CANCEL >", 7, 1);
 
-    const int focus = dialogWord(editor, FocusWord);
+    const int focus = editor.dialog.controls.focus;
     if (focus <= TrackItem)
         BlinkFieldCursor(editor, FirstFieldRow + focus,
                          FieldColumn + dialogWord(editor, FirstCursorWord + focus), false);

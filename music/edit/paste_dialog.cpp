@@ -22,7 +22,7 @@ namespace {
 // Focus items.
 constexpr int ListItem = 0, TimingItem = 1, OkItem = 2, CancelItem = 3, ItemCount = 4;
 // Words.
-constexpr int CursorWord = 3, PhaseWord = 4, TimingWord = 6, DestinationWord = 7;
+constexpr int CursorWord = 3, TimingWord = 6, DestinationWord = 7;
 constexpr int FieldColumnWord = 8, FieldRowWord = 9;
 constexpr int FieldColumn = 29, FieldRow = 15;
 constexpr int KeepTiming = 0, ChangeTiming = 1;
@@ -54,7 +54,7 @@ void firstPass(Editor& editor) {
 }
 
 void close(Editor& editor) {
-    const int focus = word(editor, FocusWord);
+    const int focus = editor.dialog.controls.focus;
     const int destination = word(editor, DestinationWord) + 1;
     const bool change = word(editor, TimingWord) == ChangeTiming;
     const std::string start = editor.dialog.dialogTexts[0];
@@ -80,7 +80,8 @@ void pointer(Editor& editor) {
         word(editor, DestinationWord) = int16_t(row - ListTop);
     if (hover == TimingHover && input.mouseButton == 1)
         word(editor, TimingWord) = row >= 12 ? ChangeTiming : KeepTiming;
-    DialogPointer(editor, word(editor, FocusWord), ItemCount, word(editor, PhaseWord), hover);
+    DialogPointer(editor, editor.dialog.controls.focus, ItemCount, editor.dialog.controls.phase,
+                  hover);
 }
 
 // The destination a list key picks, or -1.
@@ -103,7 +104,7 @@ int destinationForKey(const std::string& key, int item) {
 
 void focusedItemKeys(Editor& editor) {
     const std::string& key = editor.input.key;
-    switch (word(editor, FocusWord)) {
+    switch (editor.dialog.controls.focus) {
     case ListItem:
         if (const int item = destinationForKey(key, word(editor, DestinationWord)); item >= 0)
             word(editor, DestinationWord) = int16_t(item);
@@ -130,13 +131,13 @@ void focusedItemKeys(Editor& editor) {
 void openPass(Editor& editor) {
     pointer(editor);
     focusedItemKeys(editor);
-    ApplyDialogKeys(editor, ItemCount, OkItem, false, word(editor, PhaseWord));
+    ApplyDialogKeys(editor, ItemCount, OkItem, false, editor.dialog.controls.phase);
 }
 
 } // namespace
 
 void pasteHandler(Editor& editor) {
-    runDialogLife(editor, PhaseWord, {firstPass, openPass, close});
+    runDialogLife(editor, {firstPass, openPass, close});
 }
 
 void pastePainter(Editor& editor) {
@@ -168,7 +169,7 @@ void pastePainter(Editor& editor) {
     WriteText(WorkPage, CancelRow, CancelLeft, "< CANCEL >", 7, 1);
     if (change) WriteText(WorkPage, FieldRow, FieldColumn, editor.dialog.dialogTexts[0], 10, 0);
 
-    switch (word(editor, FocusWord)) {
+    switch (editor.dialog.controls.focus) {
     case ListItem:
         for (int row = ListTop; row <= ListTop + 9; ++row) PaintCell(row, 51, 15, 1);
         for (int at = 0; at < 6; ++at) PaintCell(16 + at, 43 + at, 15, 1);

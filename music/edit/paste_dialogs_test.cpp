@@ -85,7 +85,7 @@ TEST_F(PasteDialogs, EscapeClosesWithoutPasting) {
     editor->shell.dialogState = PasteDialog;
     pass();
     pass(kit::charKey(kit::EscapeKey));
-    EXPECT_EQ(word(0), 3);
+    EXPECT_EQ(editor->dialog.controls.focus, 3);
     pass();
     EXPECT_EQ(editor->shell.dialogState, 0);
     EXPECT_EQ(editor->store.tracks[1].eventCount, 1);
@@ -139,7 +139,7 @@ TEST_F(PasteDialogs, MasterPasteCancelByMouse) {
     editor->input.mouseColumn = 40;
     editor->input.mouseButton = 1;
     pass();
-    EXPECT_EQ(word(0), 2);
+    EXPECT_EQ(editor->dialog.controls.focus, 2);
     editor->input.mouseButton = -1;
     pass();
     editor->input.mouseButton = 0;
@@ -159,7 +159,8 @@ TEST_F(PasteDialogs, ATooFullDestinationOpensTheMessage) {
     pass();
     EXPECT_EQ(editor->shell.dialogState, TrackFullMessage);
     EXPECT_EQ(editor->store.tracks[2].eventCount, MaxEvents - 1);
-    EXPECT_EQ(word(3), 0); // the message box starts from a cleared block
+    EXPECT_EQ(editor->dialog.controls,
+              DialogControls{}); // the message box starts from a cleared block
 }
 
 } // namespace

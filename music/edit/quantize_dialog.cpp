@@ -22,7 +22,7 @@ namespace {
 
 constexpr int ListItem = 0, IndexAItem = 1, IndexBItem = 2, OkItem = 3, CancelItem = 4;
 constexpr int ItemCount = 5;
-constexpr int PrecisionWord = 3, PhaseWord = 4, FirstCursorWord = 5;
+constexpr int PrecisionWord = 3, FirstCursorWord = 5;
 constexpr int IndexWidth = 4;
 constexpr int ListTop = 7, ListLeft = 29, ListRight = 51, ListColumn = 36;
 constexpr int IndexRowA = 17, FieldColumn = 45;
@@ -42,7 +42,7 @@ void firstPass(Editor& editor) {
 }
 
 void close(Editor& editor) {
-    const int focus = dialogWord(editor, FocusWord);
+    const int focus = editor.dialog.controls.focus;
     const int precision = dialogWord(editor, PrecisionWord);
     const int a = int(numberValue(editor.dialog.dialogTexts[0]));
     const int b = int(numberValue(editor.dialog.dialogTexts[1]));
@@ -60,7 +60,7 @@ void pointer(Editor& editor) {
         dialogWord(editor, PrecisionWord) = int16_t(row - ListTop);
     if ((hover == 2 || hover == 3) && input.mouseButton == 1)
         dialogWord(editor, FirstCursorWord + hover - 2) = int16_t(column - FieldColumn);
-    DialogPointer(editor, dialogWord(editor, FocusWord), ItemCount, dialogWord(editor, PhaseWord),
+    DialogPointer(editor, editor.dialog.controls.focus, ItemCount, editor.dialog.controls.phase,
                   hover);
 }
 
@@ -76,25 +76,25 @@ void listKeys(Editor& editor) {
 
 void openPass(Editor& editor) {
     pointer(editor);
-    const int focus = dialogWord(editor, FocusWord);
+    const int focus = editor.dialog.controls.focus;
     if (focus == ListItem) listKeys(editor);
     if (focus == IndexAItem || focus == IndexBItem)
         EditNumber(editor, editor.dialog.dialogTexts[size_t(focus - IndexAItem)],
                    dialogWord(editor, FirstCursorWord + focus - IndexAItem), IndexWidth, 0,
                    currentEventCount(editor));
     // The release of the space bar closes from every item, the list included.
-    ApplyDialogKeys(editor, ItemCount, ListItem, false, dialogWord(editor, PhaseWord));
+    ApplyDialogKeys(editor, ItemCount, ListItem, false, editor.dialog.controls.phase);
 }
 
 } // namespace
 
 void quantizeHandler(Editor& editor) {
-    runDialogLife(editor, PhaseWord, {firstPass, openPass, close});
+    runDialogLife(editor, {firstPass, openPass, close});
 }
 
 void quantizePainter(Editor& editor) {
     DrawDialogFrame(editor, 6, 28, 21, 52, 7, 1, "QUANTIZE EVENTS");
-    const int focus = dialogWord(editor, FocusWord);
+    const int focus = editor.dialog.controls.focus;
     const int tpm = editor.store.tickSignature;
     for (int k = 0; k <= MaxPrecision; ++k)
         WriteText(WorkPage, ListTop + k, ListColumn,

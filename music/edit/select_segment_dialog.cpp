@@ -24,7 +24,7 @@ namespace music {
 namespace {
 
 constexpr int BlockItem = 0, OkItem = 1, CancelItem = 2, ItemCount = 3;
-constexpr int PhaseWord = 4, PointWord = 5, FirstCursorWord = 6;
+constexpr int PointWord = 5, FirstCursorWord = 6;
 // Points 0 and 1 are index points A and B (texts 0 and 1), 2 and 3 time points A and B.
 constexpr int IndexA = 0, IndexB = 1, TimeA = 2, TimeB = 3, PointCount = 4;
 constexpr int PointRows[PointCount] = {11, 12, 16, 17};
@@ -61,7 +61,7 @@ void close(Editor& editor) {
     const auto& texts = editor.dialog.dialogTexts;
     TrackStore& store = editor.store;
     TrackViewRecord& view = currentTrackView(editor);
-    if (dialogWord(editor, FocusWord) != CancelItem) {
+    if (editor.dialog.controls.focus != CancelItem) {
         if (!timeMode(dialogWord(editor, PointWord))) {
             view.cursor = int(numberValue(texts[IndexA])) - 1;
             view.anchor = int(numberValue(texts[IndexB])) - 1;
@@ -89,7 +89,7 @@ void pointer(Editor& editor) {
         if (row <= PointRows[IndexB] && inside(column, FieldColumn, FieldColumn + IndexWidth))
             dialogWord(editor, FirstCursorWord + row - BlockTop) = int16_t(column - FieldColumn);
     }
-    DialogPointer(editor, dialogWord(editor, FocusWord), ItemCount, dialogWord(editor, PhaseWord),
+    DialogPointer(editor, editor.dialog.controls.focus, ItemCount, editor.dialog.controls.phase,
                   hover);
 }
 
@@ -113,14 +113,14 @@ void blockKeys(Editor& editor) {
 
 void openPass(Editor& editor) {
     pointer(editor);
-    if (dialogWord(editor, FocusWord) == BlockItem) blockKeys(editor);
-    ApplyDialogKeys(editor, ItemCount, OkItem, false, dialogWord(editor, PhaseWord));
+    if (editor.dialog.controls.focus == BlockItem) blockKeys(editor);
+    ApplyDialogKeys(editor, ItemCount, OkItem, false, editor.dialog.controls.phase);
 }
 
 } // namespace
 
 void selectSegmentHandler(Editor& editor) {
-    runDialogLife(editor, PhaseWord, {firstPass, openPass, close});
+    runDialogLife(editor, {firstPass, openPass, close});
 }
 
 void selectSegmentPainter(Editor& editor) {
@@ -141,7 +141,7 @@ void selectSegmentPainter(Editor& editor) {
         WriteText(WorkPage, PointRows[field], FieldColumn, editor.dialog.dialogTexts[size_t(field)],
                   10, 0);
 
-    if (dialogWord(editor, FocusWord) == BlockItem) {
+    if (editor.dialog.controls.focus == BlockItem) {
         struct Letter {
             int row, column;
         };

@@ -17,7 +17,7 @@ namespace music {
 namespace {
 
 constexpr int NumberItem = 0, OkItem = 1, CancelItem = 2, ItemCount = 3;
-constexpr int CursorWord = 3, PhaseWord = 4;
+constexpr int CursorWord = 3;
 constexpr int EditedText = 0, OpeningText = 1;
 constexpr int FieldRow = 12, FieldColumn = 38, FieldWidth = 3;
 constexpr int LowestSignature = 8, HighestSignature = 256;
@@ -25,7 +25,7 @@ constexpr ButtonPair Buttons = centredButtons(14);
 
 void close(Editor& editor) {
     TrackStore& store = editor.store;
-    if (dialogWord(editor, FocusWord) == CancelItem)
+    if (editor.dialog.controls.focus == CancelItem)
         store.tickSignature = int(numberValue(editor.dialog.dialogTexts[OpeningText]));
     else
         store.modified = true;
@@ -47,12 +47,12 @@ void firstPass(Editor& editor) {
 
 void openPass(Editor& editor) {
     const InputState& input = editor.input;
-    int16_t& phase = dialogWord(editor, PhaseWord);
+    int16_t& phase = editor.dialog.controls.phase;
     const int hover = hitTest(Controls, input.mouseRow, input.mouseColumn);
     if (hover == 1 && input.mouseButton == 1)
         dialogWord(editor, CursorWord) = int16_t(input.mouseColumn - FieldColumn);
-    DialogPointer(editor, dialogWord(editor, FocusWord), ItemCount, phase, hover);
-    if (dialogWord(editor, FocusWord) == NumberItem) {
+    DialogPointer(editor, editor.dialog.controls.focus, ItemCount, phase, hover);
+    if (editor.dialog.controls.focus == NumberItem) {
         std::string& text = editor.dialog.dialogTexts[EditedText];
         EditNumber(editor, text, dialogWord(editor, CursorWord), FieldWidth, LowestSignature,
                    HighestSignature);
@@ -65,7 +65,7 @@ void openPass(Editor& editor) {
 } // namespace
 
 void timeSignatureHandler(Editor& editor) {
-    runDialogLife(editor, PhaseWord, {firstPass, openPass, close});
+    runDialogLife(editor, {firstPass, openPass, close});
 }
 
 void timeSignaturePainter(Editor& editor) {
@@ -73,7 +73,7 @@ void timeSignaturePainter(Editor& editor) {
     SingleFrame(11, 37, 13, 42, 7, 5);
     CentreText(Buttons.row, "<  OK  >  < CANCEL >", 7, 5);
     WriteText(WorkPage, FieldRow, FieldColumn, editor.dialog.dialogTexts[EditedText], 10, 5);
-    if (dialogWord(editor, FocusWord) == NumberItem)
+    if (editor.dialog.controls.focus == NumberItem)
         BlinkFieldCursor(editor, FieldRow, FieldColumn + dialogWord(editor, CursorWord), false);
     drawButtonPairMarks(editor, Buttons, OkItem, 15, 13);
 }

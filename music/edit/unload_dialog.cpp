@@ -22,7 +22,7 @@ namespace music {
 namespace {
 
 constexpr int ListItem = 0, OkItem = 1, CancelItem = 2, ItemCount = 3;
-constexpr int PhaseWord = 3, RowWord = 4;
+constexpr int RowWord = 4;
 // Set after a failed unload: the dialog shows the message box until it is closed.
 constexpr int MessageWord = 5;
 constexpr int ListedText = 0, TicksText = 1;
@@ -46,7 +46,7 @@ void fillLists(Editor& editor) {
 
 void close(Editor& editor) {
     const auto& texts = editor.dialog.dialogTexts;
-    const bool unloaded = dialogWord(editor, FocusWord) == CancelItem ||
+    const bool unloaded = editor.dialog.controls.focus == CancelItem ||
                           UnloadSamples(editor.store, editor.shell.startupDirectory,
                                         texts[ListedText], texts[TicksText]);
     ResetDialog(editor);
@@ -84,17 +84,17 @@ void openPass(Editor& editor) {
     // The first pass fills the lists and then reads its input like every other pass.
     if (editor.dialog.dialogTexts[TicksText].empty()) fillLists(editor);
     const InputState& input = editor.input;
-    int16_t& phase = dialogWord(editor, PhaseWord);
+    int16_t& phase = editor.dialog.controls.phase;
     int16_t& row = dialogWord(editor, RowWord);
     const int hover = hitTest(Controls, input.mouseRow, input.mouseColumn);
-    if (input.mouseButton == -1 && hover == 1 && dialogWord(editor, PressedWord) == 1 &&
+    if (input.mouseButton == -1 && hover == 1 && editor.dialog.controls.pressed == 1 &&
         inside(input.mouseColumn, BoxLeft, BoxRight))
         toggleTick(editor, row);
     // The highlight follows the pointer over the list, pressed or not.
     if (hover == 1) row = int16_t(input.mouseRow - ListTop);
-    DialogPointer(editor, dialogWord(editor, FocusWord), ItemCount, phase, hover);
+    DialogPointer(editor, editor.dialog.controls.focus, ItemCount, phase, hover);
     ApplyDialogKeys(editor, ItemCount, OkItem, false, phase);
-    if (dialogWord(editor, FocusWord) != ListItem) return;
+    if (editor.dialog.controls.focus != ListItem) return;
     if (SpaceReleased(editor)) toggleTick(editor, row);
     row = int16_t(std::clamp(rowForKey(input.key, row), 0, LastSlot));
 }
@@ -106,7 +106,7 @@ void unloadSamplesHandler(Editor& editor) {
         messageBoxHandler(editor);
         return;
     }
-    runDialogLife(editor, PhaseWord, {nullptr, openPass, close});
+    runDialogLife(editor, {nullptr, openPass, close});
 }
 
 void unloadSamplesPainter(Editor& editor) {
@@ -127,7 +127,7 @@ void unloadSamplesPainter(Editor& editor) {
     }
     WriteText(WorkPage, Buttons.row, Buttons.okLeft, "<  OK  >", 7, 1);
     WriteText(WorkPage, Buttons.row, Buttons.cancelLeft, "< CANCEL >", 7, 1);
-    if (dialogWord(editor, FocusWord) == ListItem)
+    if (editor.dialog.controls.focus == ListItem)
         PaintBackground(ListTop + dialogWord(editor, RowWord), ListLeft, 9, ListRight - ListLeft);
     drawButtonPairMarks(editor, Buttons, OkItem, 15, 1);
 }

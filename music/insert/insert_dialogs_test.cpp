@@ -33,12 +33,12 @@ TEST_F(InsertDialogs, ChoicesCycleWithUpAndDownAndLoopValIncTakesNoNumber) {
     editor->store.currentTrack = MasterTrack;
     editor->shell.dialogState = InsertLoopValDialog;
     pass(loopValHandler, loopValPainter);
-    EXPECT_EQ(editor->dialog.dialogWords[FocusWord], 1); // on Time
+    EXPECT_EQ(editor->dialog.controls.focus, 1); // on Time
     pass(loopValHandler, loopValPainter, kit::extendedKey(kit::UpKey));
-    EXPECT_EQ(editor->dialog.dialogWords[FocusWord], 0);                  // the list
+    EXPECT_EQ(editor->dialog.controls.focus, 0);                          // the list
     pass(loopValHandler, loopValPainter, kit::extendedKey(kit::UpKey));   // wraps to SUB
     pass(loopValHandler, loopValPainter, kit::extendedKey(kit::DownKey)); // back to INC
-    EXPECT_EQ(editor->dialog.dialogWords[FocusWord], 0);
+    EXPECT_EQ(editor->dialog.controls.focus, 0);
     pass(loopValHandler, loopValPainter, kit::charKey(kit::TabKey));
     pass(loopValHandler, loopValPainter, kit::charKey(kit::TabKey)); // n1
     for (const char* digit : {"0", "0", "9"}) pass(loopValHandler, loopValPainter, digit);
@@ -57,7 +57,7 @@ TEST_F(InsertDialogs, AReleaseOnTheBracketsTogglesTheCheckBox) {
     pass(insertNoteHandler, insertNotePainter);
     mouse(17, 51, 1); // the cloning box
     pass(insertNoteHandler, insertNotePainter);
-    EXPECT_EQ(editor->dialog.dialogWords[FocusWord], 6);
+    EXPECT_EQ(editor->dialog.controls.focus, 6);
     mouse(17, 51, -1);
     pass(insertNoteHandler, insertNotePainter);
     EXPECT_EQ(editor->dialog.dialogWords[13], 1);

@@ -76,7 +76,7 @@ int hoverItem(const Editor& editor, const InsertForm& form) {
 void pointer(Editor& editor, const InsertForm& form) {
     const InputState& input = editor.input;
     const int hover = hoverItem(editor, form);
-    int16_t& focus = dialogWord(editor, FocusWord);
+    int16_t& focus = editor.dialog.controls.focus;
     const InsertField* field =
         hover > 0 && hover <= int(form.fields.size()) ? &form.fields[size_t(hover - 1)] : nullptr;
     if (field && input.mouseButton == 1) {
@@ -87,11 +87,11 @@ void pointer(Editor& editor, const InsertForm& form) {
             dialogWord(editor, field->slot) = int16_t(input.mouseRow - field->row);
     }
     if (field && field->kind == FieldKind::CheckBox && input.mouseButton == -1 &&
-        dialogWord(editor, PressedWord) == hover) {
+        editor.dialog.controls.pressed == hover) {
         int16_t& box = dialogWord(editor, field->slot);
         box = int16_t(box == 0 ? 1 : 0);
     }
-    DialogPointer(editor, focus, itemCount(form), dialogWord(editor, InsertPhaseWord), hover);
+    DialogPointer(editor, focus, itemCount(form), editor.dialog.controls.phase, hover);
 }
 
 void choiceKeys(Editor& editor, const InsertField& field) {
@@ -158,7 +158,7 @@ void drawField(Editor& editor, const InsertField& field) {
 }
 
 void drawFocus(const Editor& editor, const InsertForm& form) {
-    const int focus = dialogWord(editor, FocusWord);
+    const int focus = editor.dialog.controls.focus;
     if (const InsertField* field = focusedField(editor, form)) {
         const int cursor = field->cursorWord ? dialogWord(editor, field->cursorWord) : 0;
         switch (field->kind) {
@@ -187,13 +187,13 @@ void drawFocus(const Editor& editor, const InsertForm& form) {
 } // namespace
 
 const InsertField* focusedField(const Editor& editor, const InsertForm& form) {
-    const int focus = dialogWord(editor, FocusWord);
+    const int focus = editor.dialog.controls.focus;
     if (focus < 0 || focus >= int(form.fields.size())) return nullptr;
     return &form.fields[size_t(focus)];
 }
 
 void openInsertForm(Editor& editor, const InsertForm& form) {
-    dialogWord(editor, FocusWord) = int16_t(form.firstFocus);
+    editor.dialog.controls.focus = int16_t(form.firstFocus);
     form.open(editor);
     editor.input.key.clear();
 }
@@ -203,11 +203,11 @@ void runInsertForm(Editor& editor, const InsertForm& form) {
     if (form.everyPass) form.everyPass(editor);
     focusedFieldKeys(editor, form);
     ApplyDialogKeys(editor, itemCount(form), int(form.fields.size()), true,
-                    dialogWord(editor, InsertPhaseWord));
+                    editor.dialog.controls.phase);
 }
 
 void closeInsertForm(Editor& editor, const InsertForm& form) {
-    if (dialogWord(editor, FocusWord) != cancelItem(form) && form.write) form.write(editor);
+    if (editor.dialog.controls.focus != cancelItem(form) && form.write) form.write(editor);
     if (form.piano) stopLiveVoices(editor);
     editor.shell.dialogState = MainScreenState;
     editor.shell.pendingAction = NoAction;

@@ -44,10 +44,6 @@ struct InsertForm {
     bool piano; // plays on the live voices, which stop when the dialog closes
 };
 
-// The word of the dialog's life (music/dialogs/dialog_life.h); words 0..2 are the focus and
-// the pressed look, 6..11 the live piano's.
-constexpr int InsertPhaseWord = 12;
-
 // The parts of a form's life; the handler and painter below run them.
 void openInsertForm(Editor& editor, const InsertForm& form);
 void runInsertForm(Editor& editor, const InsertForm& form);
@@ -59,7 +55,7 @@ template <const InsertForm& Form> void insertFormHandler(Editor& editor) {
     static constexpr DialogLife Life{[](Editor& e) { openInsertForm(e, Form); },
                                      [](Editor& e) { runInsertForm(e, Form); },
                                      [](Editor& e) { closeInsertForm(e, Form); }};
-    runDialogLife(editor, InsertPhaseWord, Life);
+    runDialogLife(editor, Life);
 }
 template <const InsertForm& Form> void insertFormPainter(Editor& editor) {
     paintInsertForm(editor, Form);

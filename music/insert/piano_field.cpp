@@ -11,7 +11,7 @@ namespace music {
 
 void runPianoField(Editor& editor) {
     PianoHandler(editor);
-    if (dialogWord(editor, FocusWord) != 0) return;
+    if (editor.dialog.controls.focus != 0) return;
     const InputState& input = editor.input;
     int16_t& note = dialogWord(editor, ChosenNoteWord);
     if (const int key = pianoKeyForScanCode(input.lastScanCode)) note = int16_t(key - 1);
@@ -22,7 +22,7 @@ void runPianoField(Editor& editor) {
 }
 
 void drawPianoField(const Editor& editor, int background) {
-    const bool focused = dialogWord(editor, FocusWord) == 0;
+    const bool focused = editor.dialog.controls.focus == 0;
     drawPiano({focused ? 15 : 7, background, focused ? 15 : 7, 0});
     const int column = PianoColumn + dialogWord(editor, ChosenNoteWord);
     for (int row = PianoKeysTopRow; row <= PianoBottomRow; ++row) PaintCell(row, column, 15, 9);

@@ -32,7 +32,7 @@ void keepVolumeDialogConsistent(Editor& editor) {
     keepVolumeFieldsConsistent(editor.store,
                                {dialogText(editor, TimeAText), dialogText(editor, TimeBText),
                                 dialogText(editor, VolumeAText), dialogText(editor, VolumeBText)},
-                               dialogWord(editor, FocusWord));
+                               editor.dialog.controls.focus);
 }
 
 } // namespace music

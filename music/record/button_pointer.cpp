@@ -9,13 +9,13 @@ namespace music {
 
 int buttonPointer(Editor& editor, int hover, int closeItem, int16_t& phase) {
     const InputState& input = editor.input;
-    int16_t& focus = dialogWord(editor, FocusWord);
-    int16_t& pressed = dialogWord(editor, PressedWord);
+    int16_t& focus = editor.dialog.controls.focus;
+    int16_t& pressed = editor.dialog.controls.pressed;
     if (input.mouseButton == 1 && hover != 0) {
         focus = int16_t(hover - 1);
         pressed = int16_t(hover);
     }
-    int16_t& look = dialogWord(editor, PressedLookWord);
+    int16_t& look = editor.dialog.controls.pressedLook;
     look = int16_t(hover > 0 && pressed == hover && input.mouseButton != 0 ? hover : 0);
     if (input.space != 0) look = int16_t(focus + 1);
     if (input.mouseButton != -1 || pressed == 0) return 0;

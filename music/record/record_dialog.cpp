@@ -38,7 +38,6 @@ enum Item {
     CloseItem,
     ItemCount
 };
-enum Word { PhaseWord = 12 };
 
 constexpr HitBox HitBoxes[] = {
     {KeyboardItem + 1, 7, 23, 10, 53},  {RecordItem + 1, 12, 23, 12, 32},
@@ -75,7 +74,7 @@ void close(Editor& editor) {
 void pointer(Editor& editor) {
     InputState& input = editor.input;
     const int hover = hitTest(HitBoxes, input.mouseRow, input.mouseColumn);
-    const int clicked = buttonPointer(editor, hover, CloseItem, word(editor, PhaseWord)) - 1;
+    const int clicked = buttonPointer(editor, hover, CloseItem, editor.dialog.controls.phase) - 1;
     if (clicked == RecordItem || clicked == UndoItem) input.key = kit::charKey(kit::EnterKey);
     if (clicked == LoopItem && inside(input.mouseColumn, 35, 37))
         word(editor, LoopWord) = int16_t(!word(editor, LoopWord));
@@ -90,16 +89,16 @@ void pointer(Editor& editor) {
         if (item == ChannelItem && inside(column, 49, 51))
             word(editor, ChannelCursor) = column - 49;
     }
-    if (word(editor, FocusWord) == CloseItem &&
+    if (editor.dialog.controls.focus == CloseItem &&
         (kit::isChar(input.key, kit::EnterKey) || SpaceReleased(editor)))
-        word(editor, PhaseWord) = ClosingPhase;
+        editor.dialog.controls.phase = ClosingPhase;
 }
 
 void focusKeys(Editor& editor) {
     std::string& key = editor.input.key;
-    int16_t& focus = word(editor, FocusWord);
+    int16_t& focus = editor.dialog.controls.focus;
     if (kit::isChar(key, kit::EscapeKey)) {
-        word(editor, PhaseWord) = ClosingPhase; // nothing to cancel
+        editor.dialog.controls.phase = ClosingPhase; // nothing to cancel
     } else if (kit::isChar(key, kit::TabKey) || kit::isExtended(key, kit::DownKey)) {
         focus = int16_t((focus + 1) % ItemCount);
     } else if (kit::isExtended(key, kit::ShiftTab) || kit::isExtended(key, kit::UpKey)) {
@@ -114,7 +113,7 @@ void startRecording(Editor& editor) {
     TakeUndo(editor.store, track);
     editor.store.modified = true;
     editor.shell.dialogState = RecordingInProgressState;
-    word(editor, FocusWord) = KeyboardItem;
+    editor.dialog.controls.focus = KeyboardItem;
     editor.store.currentTrack = track;
 }
 
@@ -122,7 +121,7 @@ void focusedItem(Editor& editor) {
     const bool enter = kit::isChar(editor.input.key, kit::EnterKey);
     const bool released = SpaceReleased(editor) || enter;
     const bool pressed = editor.input.space == 1 || enter;
-    switch (word(editor, FocusWord)) {
+    switch (editor.dialog.controls.focus) {
     case RecordItem:
         if (released) startRecording(editor);
         break;
@@ -173,7 +172,7 @@ void openPass(Editor& editor) {
 } // namespace
 
 void recordDialogHandler(Editor& editor) {
-    runDialogLife(editor, PhaseWord, {firstPass, openPass, close});
+    runDialogLife(editor, {firstPass, openPass, close});
 }
 
 void recordDialogPainter(Editor& editor) {
@@ -182,7 +181,7 @@ void recordDialogPainter(Editor& editor) {
     WriteText(WorkPage, 12, 23, "< RECORD >", 12, 1);
     WriteText(WorkPage, 12, 34, "< PLAYBACK >", 10, 1);
     WriteText(WorkPage, 13, 34, "< STOP >", 14, 1);
-    const bool keyboard = word(editor, FocusWord) == KeyboardItem;
+    const bool keyboard = editor.dialog.controls.focus == KeyboardItem;
     drawPiano({7, 1, keyboard ? 15 : 7, 0});
     if (undoRecorded(editor))
         WriteText(WorkPage, 12, 47, "< UNDO >", 15, 1);
@@ -206,7 +205,7 @@ void recordDialogPainter(Editor& editor) {
                                           {UndoItem, 12, 47, 54},   {StopItem, 13, 34, 41},
                                           {LoopItem, 16, 35, 37},   {ReleaseItem, 16, 52, 54},
                                           {CloseItem, 20, 32, 43}};
-    const int focus = word(editor, FocusWord);
+    const int focus = editor.dialog.controls.focus;
     markFocusedItem(focus, Marks);
     if (focus == SampleItem) BlinkFieldCursor(editor, 15, 33 + word(editor, SampleCursor), false);
     if (focus == TrackItem) BlinkFieldCursor(editor, 18, 33 + word(editor, TrackCursor), false);

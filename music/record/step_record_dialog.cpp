@@ -44,7 +44,6 @@ enum Item {
     ItemCount
 };
 enum Word {
-    PhaseWord = 12,
     StepOnWord = 13,
     InsertTimeCursor = 14,
     IncrementCursor = 15,
@@ -118,7 +117,7 @@ void close(Editor& editor) {
 void pointer(Editor& editor) {
     InputState& input = editor.input;
     const int hover = hitTest(HitBoxes, input.mouseRow, input.mouseColumn);
-    const int clicked = buttonPointer(editor, hover, CloseItem, word(editor, PhaseWord));
+    const int clicked = buttonPointer(editor, hover, CloseItem, editor.dialog.controls.phase);
     if (inside(clicked - 1, RecordItem, UndoAllItem)) input.key = kit::charKey(kit::EnterKey);
     const int item = hover - 1, column = input.mouseColumn;
     if (input.mouseButton == 1 && hover != 0 && inside(column, 33, 35)) {
@@ -126,9 +125,9 @@ void pointer(Editor& editor) {
         if (item == TrackItem) word(editor, TrackCursor) = int16_t(column - 33);
         if (item == ChannelItem) word(editor, ChannelCursor) = int16_t(column - 33);
     }
-    if (word(editor, FocusWord) == CloseItem &&
+    if (editor.dialog.controls.focus == CloseItem &&
         (kit::isChar(input.key, kit::EnterKey) || SpaceReleased(editor)))
-        word(editor, PhaseWord) = ClosingPhase;
+        editor.dialog.controls.phase = ClosingPhase;
 }
 
 void recordPlayedNote(Editor& editor, int note) {
@@ -147,7 +146,7 @@ void recordPlayedNote(Editor& editor, int note) {
         insertTime = FormatTime(store, time + ParseTime(store, dialogText(editor, IncrementText)));
         followLastEvent(editor, track);
     }
-    const int focus = word(editor, FocusWord);
+    const int focus = editor.dialog.controls.focus;
     if (focus != KeyboardItem && focus != RecordItem) return;
     std::string& key = editor.input.key;
     // A full track ends the take.
@@ -162,9 +161,9 @@ void recordPlayedNote(Editor& editor, int note) {
 
 void focusKeys(Editor& editor) {
     const std::string& key = editor.input.key;
-    int16_t& focus = word(editor, FocusWord);
+    int16_t& focus = editor.dialog.controls.focus;
     if (kit::isChar(key, kit::EscapeKey)) {
-        word(editor, PhaseWord) = ClosingPhase;
+        editor.dialog.controls.phase = ClosingPhase;
     } else if (kit::isChar(key, kit::TabKey) || kit::isExtended(key, kit::DownKey)) {
         focus = int16_t((focus + 1) % ItemCount);
     } else if (kit::isExtended(key, kit::ShiftTab) || kit::isExtended(key, kit::UpKey)) {
@@ -190,14 +189,14 @@ void focusedItem(Editor& editor) {
     const bool enter = kit::isChar(editor.input.key, kit::EnterKey);
     const bool released = SpaceReleased(editor) || enter;
     const bool pressed = editor.input.space == 1 || enter;
-    switch (word(editor, FocusWord)) {
+    switch (editor.dialog.controls.focus) {
     case RecordItem:
         if (!released) break;
         stopEverything(editor);
         TakeUndo(editor.store, stepTrack(editor));
         editor.store.modified = true;
         word(editor, StepOnWord) = 1;
-        word(editor, FocusWord) = KeyboardItem;
+        editor.dialog.controls.focus = KeyboardItem;
         break;
     case PlaybackItem:
         if (!pressed || stepOn(editor)) break;
@@ -255,13 +254,13 @@ void openPass(Editor& editor) {
 } // namespace
 
 void stepRecordHandler(Editor& editor) {
-    runDialogLife(editor, PhaseWord, {firstPass, openPass, close});
+    runDialogLife(editor, {firstPass, openPass, close});
 }
 
 void stepRecordPainter(Editor& editor) {
     DrawDialogWindow(editor, 5, 22, 20, 54, {15, 9, 1, 1, '\xDB'});
     WriteText(WorkPage, 5, 32, " STEP RECORD ", 15, 9);
-    const int focus = word(editor, FocusWord);
+    const int focus = editor.dialog.controls.focus;
     drawPiano({7, 1, focus == KeyboardItem ? 15 : 7, 0});
     const bool on = stepOn(editor);
     if (on && editor.dialog.frameCounter % 32 > 27)

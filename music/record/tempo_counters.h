@@ -9,9 +9,8 @@ namespace music {
 
 // Words of the dialog state block the pad keeps its counters in.
 enum TempoWord {
-    TempoPhaseWord = 3, // 0 first pass, 1 open, 2 close request
-    ElapsedWord = 4,    // passes since the first beat; 0 while no beat has been tapped
-    PrevBeatWord = 5,   // the interval of the last beat
+    ElapsedWord = 4,  // passes since the first beat; 0 while no beat has been tapped
+    PrevBeatWord = 5, // the interval of the last beat
     BeatCountWord = 6,
     TempoScanWord = 7, // the scan code seen last
     SinceBeatWord = 8, // passes since the last beat

@@ -35,7 +35,7 @@ int16_t& word(Editor& editor, int index) {
 void pointer(Editor& editor) {
     const InputState& input = editor.input;
     const int hover = hitTest(HitBoxes, input.mouseRow, input.mouseColumn);
-    if (buttonPointer(editor, hover, CloseItem, word(editor, TempoPhaseWord)) == ResetItem + 1)
+    if (buttonPointer(editor, hover, CloseItem, editor.dialog.controls.phase) == ResetItem + 1)
         resetTempo(editor.dialog.dialogWords);
 }
 
@@ -43,16 +43,16 @@ void pointer(Editor& editor) {
 bool keys(Editor& editor) {
     std::string& key = editor.input.key;
     if (SpaceReleased(editor)) key = kit::charKey(kit::EnterKey);
-    int16_t& focus = word(editor, FocusWord);
+    int16_t& focus = editor.dialog.controls.focus;
     if (kit::isChar(key, kit::EnterKey)) {
         if (focus == ResetItem) resetTempo(editor.dialog.dialogWords);
-        if (focus == CloseItem) word(editor, TempoPhaseWord) = ClosingPhase;
+        if (focus == CloseItem) editor.dialog.controls.phase = ClosingPhase;
         if (focus == PadItem) {
             key.clear();
             return true;
         }
     } else if (kit::isChar(key, kit::EscapeKey)) {
-        word(editor, TempoPhaseWord) = ClosingPhase;
+        editor.dialog.controls.phase = ClosingPhase;
         focus = CloseItem;
         key.clear();
     } else if (kit::isChar(key, kit::TabKey)) {
@@ -72,7 +72,7 @@ bool beat(Editor& editor, bool keyTyped) {
     int16_t& seen = word(editor, TempoScanWord);
     // Codes of passes without a typed key (modifiers, releases) are only taken note of.
     if (!keyTyped) seen = scanCode;
-    if (word(editor, FocusWord) != PadItem) return false;
+    if (editor.dialog.controls.focus != PadItem) return false;
     bool beats = editor.input.mouseButton == 1;
     if (scanCode != seen && scanCode < FirstReleaseCode) {
         seen = scanCode;
@@ -104,7 +104,7 @@ void close(Editor& editor) {
 } // namespace
 
 void tempoTapHandler(Editor& editor) {
-    runDialogLife(editor, TempoPhaseWord, {firstPass, openPass, close});
+    runDialogLife(editor, {firstPass, openPass, close});
 }
 
 void tempoTapPainter(Editor& editor) {
@@ -124,7 +124,7 @@ void tempoTapPainter(Editor& editor) {
         WriteText(WorkPage, 11, 43, std::to_string(words[BeatCountWord]), 15, 9);
         WriteText(WorkPage, 12, 43, std::to_string(words[PrevBeatWord]), 15, 9);
     }
-    const int focus = words[FocusWord];
+    const int focus = editor.dialog.controls.focus;
     const bool padFocused = focus == PadItem;
     const int padForeground = padFocused ? 14 : 1, padBackground = padFocused ? 6 : 0;
     SingleFrame(13, 30, 17, 50, padForeground, padBackground);

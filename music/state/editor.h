@@ -8,6 +8,7 @@
 #include "kit/core/frame_rate.h"
 
 #include "music/cxe/pitch_table.h"
+#include "music/state/dialog_block.h"
 #include "music/state/dialog_state.h"
 #include "music/state/input.h"
 #include "music/state/menu_state.h"
@@ -29,15 +30,6 @@ enum PendingActionKind {
 constexpr int ShownPage = 0;
 constexpr int WorkPage = 1;
 constexpr int BackgroundPage = 2;
-
-// The dialog state block shared by all dialogs (only one is open at a time).
-struct DialogBlock {
-    std::array<std::string, 32> dialogTexts{};
-    std::array<int16_t, 32> dialogWords{}; // word 0 is the focus
-    // +1 per pass (wraps at 256), counted by the status drawing; blinking field cursors,
-    // pulsing frames and the screen's animations read it.
-    uint8_t frameCounter = 0;
-};
 
 // What a dialog asks of the shell, which owns the project's file operations, the player and
 // the fatal path: carried out right after the dialog's handler, in the same pass, before the
