@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
+#include <vector>
 
 namespace kit {
 
@@ -61,6 +62,45 @@ std::string entryName(const std::string& folder, std::string_view component,
     return std::string(component);
 }
 
+// Host folders that currentPath() has shown in the DOS view. Their names come from the host,
+// so the DOS view of one of them (or of a folder above it) leads back to it as it is, never
+// split again at a '\\' that is part of a host name.
+std::vector<std::string> reportedFolders;
+
+void reportFolder(const std::string& folder) {
+    if (std::find(reportedFolders.begin(), reportedFolders.end(), folder) == reportedFolders.end())
+        reportedFolders.push_back(folder);
+}
+
+// The longest reported folder, or folder above one, whose DOS view starts the absolute DOS path
+// `dosPath` (a whole component at a time) and whose host name holds a '\\': the host folder,
+// and `dosPath` loses the part that named it. "" when none does, and the DOS reading stands.
+std::string reportedLead(std::string_view& dosPath) {
+    std::string lead;
+    size_t leadLength = 0;
+    for (const std::string& folder : reportedFolders) {
+        std::string host, view;
+        for (std::string_view rest = folder; !rest.empty();) {
+            const size_t end = std::min(rest.find('/'), rest.size());
+            const std::string_view component = rest.substr(0, end);
+            rest.remove_prefix(std::min(end + 1, rest.size()));
+            if (component.empty()) continue;
+            (host += '/') += component;
+            (view += '\\') += component;
+            const bool leads =
+                view.size() <= dosPath.size() &&
+                dos::sameName(view, dosPath.substr(0, view.size())) &&
+                (view.size() == dosPath.size() || dos::separator(dosPath[view.size()]));
+            if (leads && view.size() > leadLength && host.find('\\') != std::string::npos) {
+                lead = host;
+                leadLength = view.size();
+            }
+        }
+    }
+    dosPath.remove_prefix(leadLength);
+    return lead;
+}
+
 std::filesystem::path sandbox; // empty: no confinement
 
 // Whether the host path lies inside the sandbox (links followed, as the system will).
@@ -98,6 +138,8 @@ std::string hostPath(std::string_view dosPath) {
     }
     const bool absolute = !dosPath.empty() && dos::separator(dosPath.front());
     std::string path = absolute ? "/" : "";
+    if (absolute)
+        if (std::string lead = reportedLead(dosPath); !lead.empty()) path = std::move(lead);
     while (!dosPath.empty()) {
         const std::string_view component = takeComponent(dosPath);
         if (component.empty() || component == ".") continue;
@@ -149,6 +191,7 @@ std::string currentPath() {
     std::error_code error;
     std::string path = std::filesystem::current_path(error).string();
     if (error || path.empty()) return "\\";
+    reportFolder(path);
     std::replace(path.begin(), path.end(), '/', '\\');
     return path;
 }

@@ -62,9 +62,22 @@ TEST_F(DosPath, HostFoldersWithABackslashInTheirName) {
     ASSERT_EQ(kit::changeDirectory("MUSIC"), 0);
     ASSERT_EQ(kit::changeDirectory("C:" + start + "\\"), 0);
     EXPECT_EQ(std::filesystem::current_path(), folder / "back\\slash" / "w");
-    // Where a folder of the split name exists, the DOS reading wins.
-    std::filesystem::create_directories(folder / "back" / "slash" / "w");
-    EXPECT_EQ(kit::hostPath(start), (folder / "back" / "slash" / "w").string());
+    // A folder named like the part before the backslash changes nothing for the host part of
+    // a reported path, nor for the folders above it or the names below it.
+    std::filesystem::create_directories(folder / "back" / "slash" / "w" / "Music");
+    EXPECT_EQ(kit::hostPath(start), (folder / "back\\slash" / "w").string());
+    EXPECT_EQ(kit::hostPath("C:" + start + "\\MUSIC\\SONG.CAS"),
+              (folder / "back\\slash" / "w" / "Music" / "song.cas").string());
+    EXPECT_TRUE(kit::fileExists(start + "\\BLANK"));
+    EXPECT_EQ(kit::hostPath(start + "\\..\\W\\BLANK"),
+              (folder / "back\\slash" / "w" / "BLANK").string());
+    ASSERT_EQ(kit::changeDirectory("MUSIC"), 0);
+    EXPECT_EQ(kit::hostPath(start + "\\BLANK"), (folder / "back\\slash" / "w" / "BLANK").string());
+    ASSERT_EQ(kit::changeDirectory(start), 0);
+    EXPECT_EQ(std::filesystem::current_path(), folder / "back\\slash" / "w");
+    // A name the program gives is a DOS path: where its split reading exists, that wins.
+    ASSERT_EQ(::chdir(folder.c_str()), 0);
+    EXPECT_EQ(kit::hostPath("BACK\\SLASH\\W"), "back/slash/w");
 }
 
 // Inside a sandbox no name leads out of it: not "..", not the root, not a link.
