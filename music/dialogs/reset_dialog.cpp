@@ -5,9 +5,10 @@
 namespace music {
 
 void ResetDialog(Editor& editor) {
-    for (std::string& text : editor.dialog.dialogTexts) text.clear();
-    editor.dialog.controls = {};
-    editor.dialog.dialogWords.fill(0);
+    // Everything but the pass counter, which blinking and pulsing go on reading.
+    const uint8_t frameCounter = editor.dialog.frameCounter;
+    editor.dialog = DialogBlock{};
+    editor.dialog.frameCounter = frameCounter;
 }
 
 } // namespace music

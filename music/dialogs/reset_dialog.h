@@ -5,7 +5,8 @@ namespace music {
 
 struct Editor;
 
-// Every dialog text becomes empty and every dialog word 0.
+// Every dialog text becomes empty and every control and dialog field 0; the pass counter
+// goes on.
 void ResetDialog(Editor& editor);
 
 } // namespace music

@@ -1,5 +1,5 @@
-// The description dialog, state 7: the project's one-line description. It keeps its started
-// and close-request flags in two words (4 and 5).
+// The description dialog, state 7: the project's one-line description. It keeps its own
+// started and close-request fields (words 4 and 5 of the documented block).
 #include <string>
 
 #include "kit/input/pass_keys.h"
@@ -18,7 +18,6 @@ namespace music {
 namespace {
 
 constexpr int TextItem = 0, OkItem = 1, CancelItem = 2, ItemCount = 3;
-constexpr int CursorWord = 3, StartedWord = 4, CloseWord = 5;
 constexpr int DescriptionText = 1;
 constexpr int DescriptionWidth = 40;
 constexpr int FieldRow = 12, FieldColumn = 20;
@@ -42,10 +41,10 @@ void close(Editor& editor) {
 
 void firstPass(Editor& editor) {
     std::string text = editor.store.description.substr(0, DescriptionWidth);
-    dialogWord(editor, CursorWord) = int16_t(withoutTrailingSpaces(text).size());
+    editor.dialog.description.cursor = int16_t(withoutTrailingSpaces(text).size());
     text.resize(DescriptionWidth, ' ');
     editor.dialog.dialogTexts[DescriptionText] = text;
-    dialogWord(editor, StartedWord) = 1;
+    editor.dialog.description.started = true;
 }
 
 constexpr HitBox Controls[] = {
@@ -57,23 +56,23 @@ constexpr HitBox Controls[] = {
 } // namespace
 
 void descriptionHandler(Editor& editor) {
-    if (dialogWord(editor, CloseWord) != 0) {
+    if (editor.dialog.description.closeRequest != 0) {
         close(editor);
         return;
     }
-    if (dialogWord(editor, StartedWord) == 0) firstPass(editor);
+    if (!editor.dialog.description.started) firstPass(editor);
     InputState& input = editor.input;
     int16_t& focus = editor.dialog.controls.focus;
     const int hover = hitTest(Controls, input.mouseRow, input.mouseColumn);
     if (hover == 1 && input.mouseButton > 0)
-        dialogWord(editor, CursorWord) = int16_t(input.mouseColumn - FieldColumn);
-    DialogPointer(editor, focus, ItemCount, dialogWord(editor, CloseWord), hover);
+        editor.dialog.description.cursor = int16_t(input.mouseColumn - FieldColumn);
+    DialogPointer(editor, focus, ItemCount, editor.dialog.description.closeRequest, hover);
     if (focus == TextItem)
-        EditText(editor, editor.dialog.dialogTexts[DescriptionText], dialogWord(editor, CursorWord),
-                 DescriptionWidth);
+        EditText(editor, editor.dialog.dialogTexts[DescriptionText],
+                 editor.dialog.description.cursor, DescriptionWidth);
     // Enter in the text applies it, as OK does.
     if (kit::isChar(input.key, kit::EnterKey) && focus == TextItem) focus = OkItem;
-    ApplyDialogKeys(editor, ItemCount, OkItem, false, dialogWord(editor, CloseWord));
+    ApplyDialogKeys(editor, ItemCount, OkItem, false, editor.dialog.description.closeRequest);
     if (kit::isChar(input.key, kit::EscapeKey)) editor.dialog.controls.pressedLook = CancelItem + 1;
 }
 
@@ -83,7 +82,7 @@ void descriptionPainter(Editor& editor) {
     CentreText(Buttons.row, "<  OK  >  < CANCEL >", 7, 5);
     WriteText(WorkPage, FieldRow, FieldColumn, editor.dialog.dialogTexts[DescriptionText], 10, 5);
     if (editor.dialog.controls.focus == TextItem)
-        BlinkFieldCursor(editor, FieldRow, FieldColumn + dialogWord(editor, CursorWord), true);
+        BlinkFieldCursor(editor, FieldRow, FieldColumn + editor.dialog.description.cursor, true);
     drawButtonPairMarks(editor, Buttons, OkItem, 14, 13);
 }
 

@@ -16,14 +16,9 @@ namespace music {
 namespace {
 
 constexpr int FieldItem = 0, OkItem = 1, CancelItem = 2, ItemCount = 3;
-constexpr int CursorWord = 4;
 constexpr int ButtonRow = 11;
 constexpr int FieldRow = 9, FieldColumn = 40, FieldLength = 9;
 constexpr int OkLeft = 28, OkRight = 35, CancelLeft = 38, CancelRight = 47;
-
-int16_t& word(Editor& editor, int index) {
-    return dialogWord(editor, index);
-}
 
 void firstPass(Editor& editor) {
     const TrackStore& store = editor.store;
@@ -53,8 +48,8 @@ void openPass(Editor& editor) {
     DialogPointer(editor, editor.dialog.controls.focus, ItemCount, editor.dialog.controls.phase,
                   hover);
     if (editor.dialog.controls.focus == FieldItem)
-        EditTime(editor, editor.dialog.dialogTexts[0], word(editor, CursorWord), FieldColumn,
-                 FieldRow);
+        EditTime(editor, editor.dialog.dialogTexts[0], editor.dialog.masterPaste.cursor,
+                 FieldColumn, FieldRow);
     ApplyDialogKeys(editor, ItemCount, OkItem, false, editor.dialog.controls.phase);
 }
 
@@ -73,7 +68,7 @@ void masterPastePainter(Editor& editor) {
     WriteText(WorkPage, ButtonRow, CancelLeft, "< CANCEL >", 7, 1);
     switch (editor.dialog.controls.focus) {
     case FieldItem:
-        BlinkFieldCursor(editor, FieldRow, FieldColumn + word(editor, CursorWord), false);
+        BlinkFieldCursor(editor, FieldRow, FieldColumn + editor.dialog.masterPaste.cursor, false);
         break;
     case OkItem:
         PaintCell(ButtonRow, OkLeft, 15, 1);

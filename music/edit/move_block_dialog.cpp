@@ -21,7 +21,6 @@ namespace music {
 namespace {
 
 constexpr int TimeItem = 0, OkItem = 3, ItemCount = 5;
-constexpr int TimeCursorWord = 4, FirstIndexCursorWord = 5;
 constexpr int TimeText = 0, IndexAText = 1, IndexBText = 2;
 constexpr int TimeRow = 12, FieldColumn = 42, IndexWidth = 4;
 constexpr ButtonPair Buttons = centredButtons(16);
@@ -59,7 +58,7 @@ void pointer(Editor& editor) {
     const InputState& input = editor.input;
     const int hover = hitTest(Controls, input.mouseRow, input.mouseColumn);
     if ((hover == 2 || hover == 3) && input.mouseButton == 1)
-        dialogWord(editor, FirstIndexCursorWord + hover - 2) =
+        editor.dialog.measureTranspose.indexCursors[size_t(hover - 2)] =
             int16_t(input.mouseColumn - FieldColumn);
     DialogPointer(editor, editor.dialog.controls.focus, ItemCount, editor.dialog.controls.phase,
                   hover);
@@ -70,10 +69,11 @@ void openPass(Editor& editor) {
     auto& texts = editor.dialog.dialogTexts;
     const int focus = editor.dialog.controls.focus;
     if (focus == TimeItem)
-        EditTime(editor, texts[TimeText], dialogWord(editor, TimeCursorWord), FieldColumn, TimeRow);
+        EditTime(editor, texts[TimeText], editor.dialog.measureTranspose.timeCursor, FieldColumn,
+                 TimeRow);
     else if (focus < OkItem)
         EditNumber(editor, texts[size_t(focus)],
-                   dialogWord(editor, FirstIndexCursorWord + focus - 1), IndexWidth, 0,
+                   editor.dialog.measureTranspose.indexCursors[size_t(focus - 1)], IndexWidth, 0,
                    currentEventCount(editor));
     ApplyDialogKeys(editor, ItemCount, OkItem, true, editor.dialog.controls.phase);
 }
@@ -96,10 +96,12 @@ void moveBlockPainter(Editor& editor) {
 
     const int focus = editor.dialog.controls.focus;
     if (focus == TimeItem)
-        BlinkFieldCursor(editor, TimeRow, FieldColumn + dialogWord(editor, TimeCursorWord), false);
+        BlinkFieldCursor(editor, TimeRow, FieldColumn + editor.dialog.measureTranspose.timeCursor,
+                         false);
     else if (focus < OkItem)
-        BlinkFieldCursor(editor, TimeRow + focus,
-                         FieldColumn + dialogWord(editor, FirstIndexCursorWord + focus - 1), false);
+        BlinkFieldCursor(
+            editor, TimeRow + focus,
+            FieldColumn + editor.dialog.measureTranspose.indexCursors[size_t(focus - 1)], false);
     drawButtonPairMarks(editor, Buttons, OkItem, 15, 1);
 }
 

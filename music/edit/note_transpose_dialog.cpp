@@ -21,7 +21,6 @@ namespace {
 
 // Focus items: the steps, index A, index B and track fields (0..3), the box, OK and CANCEL.
 constexpr int StepsItem = 0, TrackItem = 3, BoxItem = 4, OkItem = 5, ItemCount = 7;
-constexpr int FirstCursorWord = 4, BoxWord = 8;
 constexpr int StepsText = 0, IndexAText = 1, IndexBText = 2, TrackText = 3;
 constexpr int FirstFieldRow = 11, FieldColumn = 42, BoxRow = 15, BoxLeft = 47, BoxRight = 49;
 constexpr ButtonPair Buttons = centredButtons(17);
@@ -62,7 +61,7 @@ void close(Editor& editor) {
     if (editor.dialog.controls.focus == OkItem) {
         const int steps = int(numberValue(texts[StepsText]));
         TransposeNotes(editor.store, namedTrack(editor),
-                       dialogWord(editor, BoxWord) ? -steps : steps,
+                       editor.dialog.noteTranspose.stepDown ? -steps : steps,
                        int(numberValue(texts[IndexAText])), int(numberValue(texts[IndexBText])));
     }
     editor.shell.dialogState = MainScreenState;
@@ -73,7 +72,8 @@ void pointer(Editor& editor) {
     const InputState& input = editor.input;
     const int hover = hitTest(Controls, input.mouseRow, input.mouseColumn);
     if (hover >= 1 && hover <= TrackItem + 1 && input.mouseButton == 1)
-        dialogWord(editor, FirstCursorWord + hover - 1) = int16_t(input.mouseColumn - FieldColumn);
+        editor.dialog.noteTranspose.cursors[size_t(hover - 1)] =
+            int16_t(input.mouseColumn - FieldColumn);
     DialogPointer(editor, editor.dialog.controls.focus, ItemCount, editor.dialog.controls.phase,
                   hover);
 }
@@ -95,14 +95,15 @@ void editFocusedField(Editor& editor) {
         break;
     }
     EditNumber(editor, editor.dialog.dialogTexts[size_t(focus)],
-               dialogWord(editor, FirstCursorWord + focus), FieldWidths[focus], lowest, highest);
+               editor.dialog.noteTranspose.cursors[size_t(focus)], FieldWidths[focus], lowest,
+               highest);
 }
 
 void openPass(Editor& editor) {
     const InputState& input = editor.input;
     pointer(editor);
     if (editor.dialog.controls.focus == BoxItem) {
-        int16_t& box = dialogWord(editor, BoxWord);
+        int16_t& box = editor.dialog.noteTranspose.stepDown;
         if (input.mouseButton == -1 && input.mouseRow == BoxRow &&
             inside(input.mouseColumn, BoxLeft, BoxRight))
             box = int16_t(box == 0 ? 1 : 0);
@@ -128,13 +129,13 @@ void noteTransposePainter(Editor& editor) {
     for (int field = 0; field < 4; ++field)
         WriteText(WorkPage, FirstFieldRow + field, FieldColumn,
                   editor.dialog.dialogTexts[size_t(field)], 10, 0);
-    if (dialogWord(editor, BoxWord)) WriteText(WorkPage, BoxRow, BoxLeft + 1, "X", 7, 1);
+    if (editor.dialog.noteTranspose.stepDown) WriteText(WorkPage, BoxRow, BoxLeft + 1, "X", 7, 1);
     CentreText(Buttons.row, "<  OK  >  < CANCEL >", 7, 1);
 
     const int focus = editor.dialog.controls.focus;
     if (focus <= TrackItem)
         BlinkFieldCursor(editor, FirstFieldRow + focus,
-                         FieldColumn + dialogWord(editor, FirstCursorWord + focus), false);
+                         FieldColumn + editor.dialog.noteTranspose.cursors[size_t(focus)], false);
     else if (focus == BoxItem)
         MarkBrackets(BoxRow, BoxLeft, BoxRight, 15, 1);
     drawButtonPairMarks(editor, Buttons, OkItem, 15, 1);

@@ -21,19 +21,12 @@ namespace {
 
 // Focus items.
 constexpr int ListItem = 0, TimingItem = 1, OkItem = 2, CancelItem = 3, ItemCount = 4;
-// Words.
-constexpr int CursorWord = 3, TimingWord = 6, DestinationWord = 7;
-constexpr int FieldColumnWord = 8, FieldRowWord = 9;
 constexpr int FieldColumn = 29, FieldRow = 15;
 constexpr int KeepTiming = 0, ChangeTiming = 1;
 constexpr int LastItem = 15; // track 16
 constexpr int ListTop = 6;
 constexpr int OkRow = 18, OkLeft = 29, OkRight = 36;
 constexpr int CancelRow = 20, CancelLeft = 28, CancelRight = 37;
-
-int16_t& word(Editor& editor, int index) {
-    return dialogWord(editor, index);
-}
 
 uint32_t lastEventTime(const TrackStore& store, int track) {
     const int count = store.tracks[size_t(track)].eventCount;
@@ -45,18 +38,16 @@ void firstPass(Editor& editor) {
     editor.input.key.clear();
     // With the master track current no destination row would be lit; the first note track
     // is offered instead.
-    word(editor, DestinationWord) = int16_t(std::max(store.currentTrack - 1, 0));
-    word(editor, FieldColumnWord) = FieldColumn;
-    word(editor, FieldRowWord) = FieldRow;
+    editor.dialog.paste.destination = int16_t(std::max(store.currentTrack - 1, 0));
     std::string& start = editor.dialog.dialogTexts[0];
     start = FormatTime(store, lastEventTime(store, store.currentTrack));
-    EditTime(editor, start, word(editor, CursorWord), FieldColumn, FieldRow);
+    EditTime(editor, start, editor.dialog.paste.cursor, FieldColumn, FieldRow);
 }
 
 void close(Editor& editor) {
     const int focus = editor.dialog.controls.focus;
-    const int destination = word(editor, DestinationWord) + 1;
-    const bool change = word(editor, TimingWord) == ChangeTiming;
+    const int destination = editor.dialog.paste.destination + 1;
+    const bool change = editor.dialog.paste.timing == ChangeTiming;
     const std::string start = editor.dialog.dialogTexts[0];
     editor.shell.dialogState = MainScreenState;
     ResetDialog(editor);
@@ -77,9 +68,9 @@ void pointer(Editor& editor) {
     const int row = input.mouseRow;
     const int hover = hitTest(Controls, row, input.mouseColumn);
     if (hover == ListHover && input.mouseButton > 0)
-        word(editor, DestinationWord) = int16_t(row - ListTop);
+        editor.dialog.paste.destination = int16_t(row - ListTop);
     if (hover == TimingHover && input.mouseButton == 1)
-        word(editor, TimingWord) = row >= 12 ? ChangeTiming : KeepTiming;
+        editor.dialog.paste.timing = row >= 12 ? ChangeTiming : KeepTiming;
     DialogPointer(editor, editor.dialog.controls.focus, ItemCount, editor.dialog.controls.phase,
                   hover);
 }
@@ -106,11 +97,11 @@ void focusedItemKeys(Editor& editor) {
     const std::string& key = editor.input.key;
     switch (editor.dialog.controls.focus) {
     case ListItem:
-        if (const int item = destinationForKey(key, word(editor, DestinationWord)); item >= 0)
-            word(editor, DestinationWord) = int16_t(item);
+        if (const int item = destinationForKey(key, editor.dialog.paste.destination); item >= 0)
+            editor.dialog.paste.destination = int16_t(item);
         break;
     case TimingItem: {
-        int16_t& timing = word(editor, TimingWord);
+        int16_t& timing = editor.dialog.paste.timing;
         const char upper = key.size() == 1 ? char(std::toupper(uint8_t(key[0]))) : 0;
         if (kit::isExtended(key, kit::UpKey) || kit::isExtended(key, kit::DownKey))
             timing = int16_t(timing == KeepTiming ? ChangeTiming : KeepTiming);
@@ -119,7 +110,7 @@ void focusedItemKeys(Editor& editor) {
         else if (upper == 'C')
             timing = ChangeTiming;
         if (timing == ChangeTiming)
-            EditTime(editor, editor.dialog.dialogTexts[0], word(editor, CursorWord), FieldColumn,
+            EditTime(editor, editor.dialog.dialogTexts[0], editor.dialog.paste.cursor, FieldColumn,
                      FieldRow);
         break;
     }
@@ -155,7 +146,7 @@ void pastePainter(Editor& editor) {
     WriteText(WorkPage, 10, 25, "    starting", 7, 1);
     WriteText(WorkPage, 12, 25, "( ) Change the", 7, 1);
     WriteText(WorkPage, 13, 25, "    starting:", 7, 1);
-    const bool change = word(editor, TimingWord) == ChangeTiming;
+    const bool change = editor.dialog.paste.timing == ChangeTiming;
     WriteText(WorkPage, change ? 12 : 9, 26, "\x08", 1, 7);
     for (int track = 1; track <= 16; ++track) {
         const int row = ListTop + track - 1;
@@ -178,7 +169,7 @@ void pastePainter(Editor& editor) {
         PaintCell(9, 29, 15, 1);
         PaintCell(12, 29, 15, 1);
         if (change)
-            BlinkFieldCursor(editor, FieldRow, FieldColumn + word(editor, CursorWord), false);
+            BlinkFieldCursor(editor, FieldRow, FieldColumn + editor.dialog.paste.cursor, false);
         break;
     case OkItem:
         PaintCell(OkRow, OkLeft, 15, 1);
@@ -189,7 +180,7 @@ void pastePainter(Editor& editor) {
         PaintCell(CancelRow, CancelRight, 15, 1);
         break;
     }
-    PaintBackground(word(editor, DestinationWord) + ListTop, 42, 9, 10);
+    PaintBackground(editor.dialog.paste.destination + ListTop, 42, 9, 10);
     ShowPressedLook(editor, 3, OkRow, OkLeft, OkRow, OkRight);
     ShowPressedLook(editor, 4, CancelRow, CancelLeft, CancelRow, CancelRight);
 }

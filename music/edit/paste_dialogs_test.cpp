@@ -30,7 +30,6 @@ class PasteDialogs : public ::testing::Test {
             if (editor->shell.dialogState == MasterPasteDialog) masterPastePainter(*editor);
         }
     }
-    int16_t word(int index) const { return editor->dialog.dialogWords[size_t(index)]; }
     std::unique_ptr<Editor> editor;
 };
 
@@ -41,7 +40,7 @@ TEST_F(PasteDialogs, FromTheMasterTrackTheFirstNoteTrackIsOffered) {
     editor->store.currentTrack = MasterTrack;
     editor->shell.dialogState = PasteDialog;
     pass(kit::charKey(kit::CtrlV));
-    EXPECT_EQ(word(7), 0);
+    EXPECT_EQ(editor->dialog.paste.destination, 0);
     EXPECT_EQ(editor->dialog.dialogTexts[0], "00001:044"); // the current track's last event
     EXPECT_EQ(attributeAt(WorkPage, 6, 42) >> 4, 9);
     pass(kit::charKey(kit::EnterKey));
@@ -59,14 +58,14 @@ TEST_F(PasteDialogs, DestinationKeysAndChangedTiming) {
     editor->shell.dialogState = PasteDialog;
     pass();
     pass("k"); // track 16
-    EXPECT_EQ(word(7), 15);
+    EXPECT_EQ(editor->dialog.paste.destination, 15);
     pass(kit::extendedKey(kit::PageUpKey));
-    EXPECT_EQ(word(7), 11);
+    EXPECT_EQ(editor->dialog.paste.destination, 11);
     pass("0");
-    EXPECT_EQ(word(7), 9);
+    EXPECT_EQ(editor->dialog.paste.destination, 9);
     pass(kit::charKey(kit::TabKey));
     pass("c");
-    EXPECT_EQ(word(6), 1);
+    EXPECT_EQ(editor->dialog.paste.timing, 1);
     EXPECT_EQ(textAt(WorkPage, 15, 29, 9), "00003:132");
     pass(kit::extendedKey(kit::HomeKey));
     for (const char* digit : {"0", "0", "0", "0", "2", "0", "0", "0"}) pass(digit);

@@ -22,7 +22,6 @@ namespace {
 
 constexpr int ListItem = 0, IndexAItem = 1, IndexBItem = 2, OkItem = 3, CancelItem = 4;
 constexpr int ItemCount = 5;
-constexpr int PrecisionWord = 3, FirstCursorWord = 5;
 constexpr int IndexWidth = 4;
 constexpr int ListTop = 7, ListLeft = 29, ListRight = 51, ListColumn = 36;
 constexpr int IndexRowA = 17, FieldColumn = 45;
@@ -43,7 +42,7 @@ void firstPass(Editor& editor) {
 
 void close(Editor& editor) {
     const int focus = editor.dialog.controls.focus;
-    const int precision = dialogWord(editor, PrecisionWord);
+    const int precision = editor.dialog.quantize.precision;
     const int a = int(numberValue(editor.dialog.dialogTexts[0]));
     const int b = int(numberValue(editor.dialog.dialogTexts[1]));
     // The list, the index fields and OK apply the dialog; only CANCEL does not.
@@ -57,16 +56,16 @@ void pointer(Editor& editor) {
     const int row = input.mouseRow, column = input.mouseColumn;
     const int hover = hitTest(Controls, row, column);
     if (hover == 1 && input.mouseButton > 0)
-        dialogWord(editor, PrecisionWord) = int16_t(row - ListTop);
+        editor.dialog.quantize.precision = int16_t(row - ListTop);
     if ((hover == 2 || hover == 3) && input.mouseButton == 1)
-        dialogWord(editor, FirstCursorWord + hover - 2) = int16_t(column - FieldColumn);
+        editor.dialog.quantize.cursors[size_t(hover - 2)] = int16_t(column - FieldColumn);
     DialogPointer(editor, editor.dialog.controls.focus, ItemCount, editor.dialog.controls.phase,
                   hover);
 }
 
 void listKeys(Editor& editor) {
     const std::string& key = editor.input.key;
-    int16_t& precision = dialogWord(editor, PrecisionWord);
+    int16_t& precision = editor.dialog.quantize.precision;
     if (kit::isExtended(key, kit::HomeKey) || kit::isExtended(key, kit::PageUpKey)) precision = 0;
     if (kit::isExtended(key, kit::EndKey) || kit::isExtended(key, kit::PageDownKey))
         precision = MaxPrecision;
@@ -80,7 +79,7 @@ void openPass(Editor& editor) {
     if (focus == ListItem) listKeys(editor);
     if (focus == IndexAItem || focus == IndexBItem)
         EditNumber(editor, editor.dialog.dialogTexts[size_t(focus - IndexAItem)],
-                   dialogWord(editor, FirstCursorWord + focus - IndexAItem), IndexWidth, 0,
+                   editor.dialog.quantize.cursors[size_t(focus - IndexAItem)], IndexWidth, 0,
                    currentEventCount(editor));
     // The release of the space bar closes from every item, the list included.
     ApplyDialogKeys(editor, ItemCount, ListItem, false, editor.dialog.controls.phase);
@@ -107,11 +106,11 @@ void quantizePainter(Editor& editor) {
         WriteText(WorkPage, IndexRowA + field, FieldColumn,
                   editor.dialog.dialogTexts[size_t(field)], 10, 0);
     CentreText(Buttons.row, "<  OK  >  < CANCEL >", 7, 1);
-    PaintBackground(ListTop + dialogWord(editor, PrecisionWord), ListLeft, 9, ListRight - ListLeft);
+    PaintBackground(ListTop + editor.dialog.quantize.precision, ListLeft, 9, ListRight - ListLeft);
 
     if (focus == IndexAItem || focus == IndexBItem)
         BlinkFieldCursor(editor, IndexRowA + focus - IndexAItem,
-                         FieldColumn + dialogWord(editor, FirstCursorWord + focus - IndexAItem),
+                         FieldColumn + editor.dialog.quantize.cursors[size_t(focus - IndexAItem)],
                          false);
     drawButtonPairMarks(editor, Buttons, OkItem, 15, 1);
 }

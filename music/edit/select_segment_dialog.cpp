@@ -24,7 +24,6 @@ namespace music {
 namespace {
 
 constexpr int BlockItem = 0, OkItem = 1, CancelItem = 2, ItemCount = 3;
-constexpr int PointWord = 5, FirstCursorWord = 6;
 // Points 0 and 1 are index points A and B (texts 0 and 1), 2 and 3 time points A and B.
 constexpr int IndexA = 0, IndexB = 1, TimeA = 2, TimeB = 3, PointCount = 4;
 constexpr int PointRows[PointCount] = {11, 12, 16, 17};
@@ -62,7 +61,7 @@ void close(Editor& editor) {
     TrackStore& store = editor.store;
     TrackViewRecord& view = currentTrackView(editor);
     if (editor.dialog.controls.focus != CancelItem) {
-        if (!timeMode(dialogWord(editor, PointWord))) {
+        if (!timeMode(editor.dialog.selectSegment.point)) {
             view.cursor = int(numberValue(texts[IndexA])) - 1;
             view.anchor = int(numberValue(texts[IndexB])) - 1;
         } else {
@@ -85,9 +84,10 @@ void pointer(Editor& editor) {
     const int hover = hitTest(Controls, row, column);
     if (hover == 1 && input.mouseButton == 1) {
         for (int point = 0; point < PointCount; ++point)
-            if (row == PointRows[point]) dialogWord(editor, PointWord) = int16_t(point);
+            if (row == PointRows[point]) editor.dialog.selectSegment.point = int16_t(point);
         if (row <= PointRows[IndexB] && inside(column, FieldColumn, FieldColumn + IndexWidth))
-            dialogWord(editor, FirstCursorWord + row - BlockTop) = int16_t(column - FieldColumn);
+            editor.dialog.selectSegment.cursors[size_t(row - BlockTop)] =
+                int16_t(column - FieldColumn);
     }
     DialogPointer(editor, editor.dialog.controls.focus, ItemCount, editor.dialog.controls.phase,
                   hover);
@@ -95,7 +95,7 @@ void pointer(Editor& editor) {
 
 void blockKeys(Editor& editor) {
     const std::string& key = editor.input.key;
-    int16_t& point = dialogWord(editor, PointWord);
+    int16_t& point = editor.dialog.selectSegment.point;
     const char upper = key.size() == 1 ? char(std::toupper(uint8_t(key[0]))) : 0;
     if (kit::isExtended(key, kit::UpKey)) point = int16_t((point + PointCount - 1) % PointCount);
     if (kit::isExtended(key, kit::DownKey)) point = int16_t((point + 1) % PointCount);
@@ -104,7 +104,7 @@ void blockKeys(Editor& editor) {
     if (upper == 'A') point = int16_t(point / 2 * 2);
     if (upper == 'B') point = int16_t(point / 2 * 2 + 1);
     std::string& text = editor.dialog.dialogTexts[size_t(point)];
-    int16_t& cursor = dialogWord(editor, FirstCursorWord + point);
+    int16_t& cursor = editor.dialog.selectSegment.cursors[size_t(point)];
     if (timeMode(point))
         EditTime(editor, text, cursor, FieldColumn, PointRows[point]);
     else
@@ -134,7 +134,7 @@ void selectSegmentPainter(Editor& editor) {
     WriteText(WorkPage, 17, 24, " ( ) Time Point B:", 7, 5);
     WriteText(WorkPage, Buttons.row, Buttons.okLeft, "<  OK  >  < CANCEL >", 7, 5);
 
-    const int point = dialogWord(editor, PointWord);
+    const int point = editor.dialog.selectSegment.point;
     WriteText(WorkPage, PointRows[point], 26, "\x08", 5, 15);
     const int first = timeMode(point) ? TimeA : IndexA;
     for (int field = first; field <= first + 1; ++field)
@@ -149,7 +149,7 @@ void selectSegmentPainter(Editor& editor) {
                                      Letter{16, 40}, Letter{17, 40}})
             PaintCell(letter.row, letter.column, 15, 13);
         BlinkFieldCursor(editor, PointRows[point],
-                         FieldColumn + dialogWord(editor, FirstCursorWord + point), false);
+                         FieldColumn + editor.dialog.selectSegment.cursors[size_t(point)], false);
     }
     drawButtonPairMarks(editor, Buttons, OkItem, 15, 13);
 }

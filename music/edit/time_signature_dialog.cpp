@@ -17,7 +17,6 @@ namespace music {
 namespace {
 
 constexpr int NumberItem = 0, OkItem = 1, CancelItem = 2, ItemCount = 3;
-constexpr int CursorWord = 3;
 constexpr int EditedText = 0, OpeningText = 1;
 constexpr int FieldRow = 12, FieldColumn = 38, FieldWidth = 3;
 constexpr int LowestSignature = 8, HighestSignature = 256;
@@ -50,11 +49,11 @@ void openPass(Editor& editor) {
     int16_t& phase = editor.dialog.controls.phase;
     const int hover = hitTest(Controls, input.mouseRow, input.mouseColumn);
     if (hover == 1 && input.mouseButton == 1)
-        dialogWord(editor, CursorWord) = int16_t(input.mouseColumn - FieldColumn);
+        editor.dialog.timeSignature.cursor = int16_t(input.mouseColumn - FieldColumn);
     DialogPointer(editor, editor.dialog.controls.focus, ItemCount, phase, hover);
     if (editor.dialog.controls.focus == NumberItem) {
         std::string& text = editor.dialog.dialogTexts[EditedText];
-        EditNumber(editor, text, dialogWord(editor, CursorWord), FieldWidth, LowestSignature,
+        EditNumber(editor, text, editor.dialog.timeSignature.cursor, FieldWidth, LowestSignature,
                    HighestSignature);
         // The track view and every time text follow the value while it is typed.
         editor.store.tickSignature = int(numberValue(text));
@@ -74,7 +73,7 @@ void timeSignaturePainter(Editor& editor) {
     CentreText(Buttons.row, "<  OK  >  < CANCEL >", 7, 5);
     WriteText(WorkPage, FieldRow, FieldColumn, editor.dialog.dialogTexts[EditedText], 10, 5);
     if (editor.dialog.controls.focus == NumberItem)
-        BlinkFieldCursor(editor, FieldRow, FieldColumn + dialogWord(editor, CursorWord), false);
+        BlinkFieldCursor(editor, FieldRow, FieldColumn + editor.dialog.timeSignature.cursor, false);
     drawButtonPairMarks(editor, Buttons, OkItem, 15, 13);
 }
 

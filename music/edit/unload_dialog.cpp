@@ -22,9 +22,6 @@ namespace music {
 namespace {
 
 constexpr int ListItem = 0, OkItem = 1, CancelItem = 2, ItemCount = 3;
-constexpr int RowWord = 4;
-// Set after a failed unload: the dialog shows the message box until it is closed.
-constexpr int MessageWord = 5;
 constexpr int ListedText = 0, TicksText = 1;
 constexpr int LastSlot = SampleSlots - 1;
 constexpr int ListTop = 5, ListLeft = 30, ListRight = 52, BoxLeft = 33, BoxRight = 35;
@@ -56,7 +53,7 @@ void close(Editor& editor) {
     }
     // A missing placeholder must not end the editor with the project unsaved: the slots not
     // yet handled keep their samples, and the dialog turns into the message box telling so.
-    dialogWord(editor, MessageWord) = 1;
+    editor.dialog.unload.showingMessage = true;
 }
 
 void toggleTick(Editor& editor, int slot) {
@@ -85,7 +82,7 @@ void openPass(Editor& editor) {
     if (editor.dialog.dialogTexts[TicksText].empty()) fillLists(editor);
     const InputState& input = editor.input;
     int16_t& phase = editor.dialog.controls.phase;
-    int16_t& row = dialogWord(editor, RowWord);
+    int16_t& row = editor.dialog.unload.row;
     const int hover = hitTest(Controls, input.mouseRow, input.mouseColumn);
     if (input.mouseButton == -1 && hover == 1 && editor.dialog.controls.pressed == 1 &&
         inside(input.mouseColumn, BoxLeft, BoxRight))
@@ -102,7 +99,7 @@ void openPass(Editor& editor) {
 } // namespace
 
 void unloadSamplesHandler(Editor& editor) {
-    if (dialogWord(editor, MessageWord) != 0) {
+    if (editor.dialog.unload.showingMessage) {
         messageBoxHandler(editor);
         return;
     }
@@ -110,7 +107,7 @@ void unloadSamplesHandler(Editor& editor) {
 }
 
 void unloadSamplesPainter(Editor& editor) {
-    if (dialogWord(editor, MessageWord) != 0) {
+    if (editor.dialog.unload.showingMessage) {
         DrawMessageBox(editor, BlankFileMissingText);
         return;
     }
@@ -128,7 +125,7 @@ void unloadSamplesPainter(Editor& editor) {
     WriteText(WorkPage, Buttons.row, Buttons.okLeft, "<  OK  >", 7, 1);
     WriteText(WorkPage, Buttons.row, Buttons.cancelLeft, "< CANCEL >", 7, 1);
     if (editor.dialog.controls.focus == ListItem)
-        PaintBackground(ListTop + dialogWord(editor, RowWord), ListLeft, 9, ListRight - ListLeft);
+        PaintBackground(ListTop + editor.dialog.unload.row, ListLeft, 9, ListRight - ListLeft);
     drawButtonPairMarks(editor, Buttons, OkItem, 15, 1);
 }
 

@@ -62,7 +62,7 @@ TEST_F(UnloadDialog, AMissingPlaceholderIsReportedAndTheEditorKeepsTheProject) {
     pass(kit::charKey(kit::EnterKey));
     pass();
     EXPECT_EQ(editor->shell.dialogState, MainScreenState);
-    EXPECT_EQ(editor->dialog.dialogWords[5], 0);
+    EXPECT_FALSE(editor->dialog.unload.showingMessage);
 }
 
 TEST_F(UnloadDialog, WithThePlaceholderTheTickedSlotsAreEmptied) {

@@ -19,9 +19,67 @@ struct DialogControls {
     bool operator==(const DialogControls&) const = default;
 };
 
+// The fields of the dialogs of the edit menus, each its own. A field cursor is the column of
+// the cursor in its field, counted from 0.
+
+struct PasteFields {
+    int16_t cursor = 0;      // the start time field
+    int16_t timing = 0;      // 0 keeps the copied timing, 1 starts at the time field
+    int16_t destination = 0; // the row of the destination track in the list
+};
+
+struct MasterPasteFields {
+    int16_t cursor = 0; // the start time field
+};
+
+struct UnloadFields {
+    int16_t row = 0;             // the list's highlighted slot
+    bool showingMessage = false; // an unload failed: the dialog shows the message box
+};
+
+struct SelectSegmentFields {
+    int16_t point = 0;                // index A, index B, time A, time B
+    std::array<int16_t, 4> cursors{}; // of the four points' fields
+};
+
+struct TimeSignatureFields {
+    int16_t cursor = 0;
+};
+
+// The description dialog runs its own life: its first pass and its close request.
+struct DescriptionFields {
+    int16_t cursor = 0;
+    bool started = false;
+    int16_t closeRequest = 0;
+};
+
+struct QuantizeFields {
+    int16_t precision = 0;            // the row of the list
+    std::array<int16_t, 2> cursors{}; // index A, index B
+};
+
+struct NoteTransposeFields {
+    std::array<int16_t, 4> cursors{}; // steps, index A, index B, track
+    int16_t stepDown = 0;             // the "Step down trans" box: 1 checked
+};
+
+struct MeasureTransposeFields {
+    int16_t timeCursor = 0;
+    std::array<int16_t, 2> indexCursors{}; // index A, index B
+};
+
 struct DialogBlock {
     std::array<std::string, 32> dialogTexts{};
     DialogControls controls;
+    PasteFields paste;
+    MasterPasteFields masterPaste;
+    UnloadFields unload;
+    SelectSegmentFields selectSegment;
+    TimeSignatureFields timeSignature;
+    DescriptionFields description;
+    QuantizeFields quantize;
+    NoteTransposeFields noteTranspose;
+    MeasureTransposeFields measureTranspose;
     std::array<int16_t, 32> dialogWords{};
     // +1 per pass (wraps at 256), counted by the status drawing; blinking field cursors,
     // pulsing frames and the screen's animations read it.
