@@ -191,7 +191,9 @@ struct SoundSettings {
     int dma = 0;
 };
 SoundSettings installedSoundSettings();
-int loadWav(int slot, std::string_view file);                           // 0 when done
+int loadWav(int slot, std::string_view file); // 0 when done
+// 0 when the file is a WAV that loadWav would take; no slot is touched.
+int checkWav(std::string_view file);
 int loadRaw(int slot, std::string_view file, long offset, long length); // 0 when done
 void playSound(int slot, int voice, int frequency, int loop);           // voice 1..32, slot 1..N
 bool voicePlaying(int voice);

@@ -57,6 +57,11 @@ int loadWav(int slot, std::string_view file) {
         slot, [&](std::vector<uint8_t>& samples) { return sound::readWav(file, samples); });
 }
 
+int checkWav(std::string_view file) {
+    std::vector<uint8_t> samples;
+    return sound::finish(sound::readWav(file, samples));
+}
+
 int loadRaw(int slot, std::string_view file, long offset, long length) {
     return sound::loadSlot(slot, [&](std::vector<uint8_t>& samples) {
         return sound::readRaw(file, offset, length, samples);

@@ -97,6 +97,11 @@ TEST_P(WavLoad, AcceptsOnlyPlayableWavs) {
     EXPECT_STREQ(errorText(), statusText(c.expected));
     // A refused file leaves the slot as it was.
     EXPECT_EQ(*slotSamples(3), c.expected == Status::Ok ? c.samples : before);
+    // The check gives the same answer and leaves every slot alone.
+    loadSamples(3, before);
+    EXPECT_EQ(checkWav("TEST.WAV"), static_cast<int>(c.expected));
+    EXPECT_EQ(lastStatus(), c.expected);
+    EXPECT_EQ(*slotSamples(3), before);
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, WavLoad, ::testing::ValuesIn(wavCases()),

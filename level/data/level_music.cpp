@@ -50,12 +50,15 @@ std::string musicFile(int character) {
 }
 
 std::string loadMusic(LevelMusic& music, int character, const music::PitchTableType& pitchTable) {
-    if (!music.soundPresent || character < '0') return "";
-    const music::SoundCalls& sound = music.machine.sound;
-    for (int voice = 1; voice <= kit::Voices; ++voice) sound.stopVoice(voice);
-    stopMusic(music);
-    attachStore(music);
-    for (int page = 0; page < music::CxePages; ++page) kit::clearLayer(MusicLayer + page);
+    if (character < '0') return "";
+    const bool sound = music.soundPresent;
+    if (sound) {
+        const music::SoundCalls& calls = music.machine.sound;
+        for (int voice = 1; voice <= kit::Voices; ++voice) calls.stopVoice(voice);
+        stopMusic(music);
+        attachStore(music);
+        for (int page = 0; page < music::CxePages; ++page) kit::clearLayer(MusicLayer + page);
+    }
 
     const std::string path = musicFile(character);
     // Bytecode past the store is never played, so it is not read.
@@ -72,15 +75,19 @@ std::string loadMusic(LevelMusic& music, int character, const music::PitchTableT
         return "Invalid file: " + path;
     }
 
+    // Without sound the file and its samples are checked all the same, so that a music chosen
+    // under /NOSOUND is one the editor can start with when it has sound.
     for (int index = 0; index < MusicVoices; ++index) {
         const std::string& name = contents.sampleNames[static_cast<size_t>(index)];
         if (name.empty()) continue;
+        const std::string sample = MusicFolder + name;
         // A name that would reach outside the music folder is a sample that is not there.
         if (!music::isSafeSampleName(name) ||
-            kit::loadWav(MusicFirstSlot + index, MusicFolder + name) != 0) {
+            (sound ? kit::loadWav(MusicFirstSlot + index, sample) : kit::checkWav(sample)) != 0) {
             return "Sound file missing: " + name + " in music file: " + path;
         }
     }
+    if (!sound) return "";
     music::fillCxeStore(contents.bytecode, storePages());
     music.machine.pitchTable = pitchTable;
     restart(music);
@@ -89,6 +96,9 @@ std::string loadMusic(LevelMusic& music, int character, const music::PitchTableT
 }
 
 bool loadLevelMusic(LevelData& data) {
+    // Without sound nothing is loaded at start-up, so /NOSOUND still starts the editor on a
+    // level whose music is missing.
+    if (!data.music.soundPresent) return true;
     // The same rule as mode 0: a character that is none of the 36 names no music.
     if (musicChoice(data.settings[MusicName]) == NoMusicChoice) return true;
     const std::string failure = loadMusic(data.music, data.settings[MusicName], data.pitchTable);

@@ -31,12 +31,14 @@ std::string musicFile(int character);
 
 // Loads the music named by `character` when sound is present: stops every voice, clears the
 // store, checks the file, loads its samples and bytecode, and turns the music on from the
-// start. A character code below '0' does nothing, so the music that plays goes on. Returns ""
-// when done, else the failure's text ("Music file not found: ", "Invalid file: " or
-// "Sound file missing: ... in music file: "); the music is then off.
+// start. Without sound it only checks the file and its samples, touching nothing. A character
+// code below '0' does nothing, so the music that plays goes on. Returns "" when done, else the
+// failure's text ("Music file not found: ", "Invalid file: " or "Sound file missing: ... in
+// music file: "); with sound the music is then off.
 std::string loadMusic(LevelMusic& music, int character, const music::PitchTableType& pitchTable);
-// The level's own music (settings word 8); a failure is a fatal error. False after one. A
-// level whose character is none of MusicNames has no music: nothing is loaded.
+// The level's own music (settings word 8) at start-up; a failure is a fatal error. False after
+// one. A level whose character is none of MusicNames has no music, and without sound nothing
+// is loaded or checked.
 bool loadLevelMusic(LevelData& data);
 
 // One tick of the player; nothing while the music or the sound is off. The end of the piece

@@ -210,9 +210,9 @@ TEST_F(MasterLoad, ChoicesGoIntoTheLevelAndMarkIt) {
     EXPECT_TRUE(layer(13) == layer(BackgroundLayer));
 
     data.unsavedChanges = false;
-    data.editorState[ChosenMusic] = 35;
+    data.editorState[ChosenMusic] = 3; // MUSIC\3.CXE, checked although there is no sound
     loadChosenMusic(*editor);
-    EXPECT_EQ(data.settings[MusicName], 'Z');
+    EXPECT_EQ(data.settings[MusicName], '3');
     EXPECT_TRUE(data.unsavedChanges);
 
     // A level whose music is none of the 36 characters has no choice shown.

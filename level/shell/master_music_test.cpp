@@ -66,6 +66,39 @@ TEST_F(MasterMusic, AMusicThatCannotBeLoadedLeavesTheLevelWithItsOwn) {
     EXPECT_TRUE(test::fatalTexts().empty());
 }
 
+TEST_F(MasterMusic, WithoutSoundAChosenMusicIsCheckedAndTakenBackAsWithSound) {
+    LevelData& level = editor->data;
+    stopMusic(level.music);
+    level.music.soundPresent = false;
+    std::vector<uint8_t> notCxe = cxeFileBytes({"RAMP.WAV"}, {37});
+    notCxe[0] = 'X';
+    writeMusic('B', notCxe);
+    writeMusic('S', cxeFileBytes({"RAMP.WAV", "GONE.WAV"}, {37}));
+    writeMusic('2', cxeFileBytes({"RAMP.WAV"}, {37, 1, 0}));
+    const struct {
+        char character;
+        std::string notice;
+    } cases[] = {
+        {'Q', "Music file not found: MUSIC\\Q.CXE"},
+        {'B', "Invalid file: MUSIC\\B.CXE"},
+        {'S', "Sound file missing: GONE.WAV in music file: MUSIC\\S.CXE"},
+    };
+    for (const auto& c : cases) {
+        loadChoice(c.character);
+        EXPECT_EQ(editor->notice.text, c.notice);
+        EXPECT_EQ(level.settings[MusicName], '1') << c.character;
+        EXPECT_FALSE(level.unsavedChanges) << c.character;
+        EXPECT_FALSE(level.music.on) << c.character;
+    }
+    editor->notice = {};
+    loadChoice('2');
+    EXPECT_EQ(level.settings[MusicName], '2');
+    EXPECT_TRUE(level.unsavedChanges);
+    EXPECT_FALSE(level.music.on) << "without sound nothing plays";
+    EXPECT_TRUE(editor->notice.text.empty());
+    EXPECT_TRUE(test::fatalTexts().empty());
+}
+
 TEST_F(MasterMusic, AFailedLoadKeepsTheMusicOffWhenItWasSwitchedOff) {
     LevelData& level = editor->data;
     toggleMusic(level.music);
