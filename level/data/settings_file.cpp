@@ -1,10 +1,14 @@
 #include "level/data/settings_file.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "kit/kit.h"
 #include "level/data/fatal_error.h"
+#include "level/data/level_data.h"
+#include "level/data/master_choices.h"
+#include "level/data/tile_map.h"
 #include "level/data/world.h"
 
 namespace level {
@@ -26,6 +30,30 @@ bool indexWordsValid(const EditorState& state) {
     return true;
 }
 
+void hold(EditorState& state, int word, int low, int high) {
+    state[word] = static_cast<int16_t>(std::clamp<int>(state[word], low, high));
+}
+
+// Words the editor takes as values: a file from elsewhere or a damaged one cannot bring codes,
+// objects or choices outside their ranges into the editor (and from there into a world).
+// A flag is 0 or 1 as it was read: shown when not 0.
+void holdValueWords(EditorState& state) {
+    hold(state, HighlightedWorld, 0, WorldCount - 1);
+    for (int flag : {GridShown, ScrollPadShown, ObjectPanelShown, TilePanelShown, LayerPanelShown,
+                     BgPanelShown})
+        state[flag] = state[flag] != 0 ? 1 : 0;
+    hold(state, CurrentObject, 0, 255);
+    hold(state, CurrentCell, CellCodeFirst, CellCodeLast);
+    // 1 is the tile set, anything else the background.
+    state[EditedPicture] = state[EditedPicture] == 1 ? 1 : 0;
+    hold(state, SelectedTranslucent, 0, TranslucentColours - 1);
+    // The demo mode 8 shows for the word.
+    state[CurrentDemo] = static_cast<int16_t>(state[CurrentDemo] & (Demos - 1));
+    hold(state, ChosenBackground, 0, PictureChoices - 1);
+    hold(state, ChosenTileSet, 0, PictureChoices - 1);
+    hold(state, ChosenMusic, NoMusicChoice, MusicChoices - 1);
+}
+
 } // namespace
 
 bool decodeEditorSettings(const uint8_t* bytes, size_t size, EditorState& state) {
@@ -35,6 +63,7 @@ bool decodeEditorSettings(const uint8_t* bytes, size_t size, EditorState& state)
         decoded[i] = static_cast<int16_t>(bytes[2 * i] | bytes[2 * i + 1] << 8);
     }
     if (!indexWordsValid(decoded)) return false;
+    holdValueWords(decoded);
     state = decoded;
     return true;
 }

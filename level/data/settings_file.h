@@ -16,7 +16,11 @@ constexpr std::string_view SettingsFileCorrupt = "ZONEEDIT.INI is either missing
 
 // Fills words 0..63 from the file's bytes. False when the length is not 128, or when a word
 // that selects a table entry at start-up is out of range: the mode (0..8), the current
-// world (0..4) or a selected sector (0..15); words 64..127 are left alone.
+// world (0..4) or a selected sector (0..15); words 64..127 are left alone. The words the
+// editor takes as values are held to their ranges: the highlighted world 0..4, the panel
+// flags and the edited picture 0/1, the current object 0..255 and cell 0..1755, the selected
+// translucent colour 0..7, the demo shown 0..3, the chosen pictures 0..49 and the music
+// -1..35.
 bool decodeEditorSettings(const uint8_t* bytes, size_t size, EditorState& state);
 std::array<uint8_t, SettingsFileBytes> encodeEditorSettings(const EditorState& state);
 

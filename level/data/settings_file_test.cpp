@@ -21,8 +21,8 @@ EditorState validState() {
     state[selectedSectorX(4)] = 15;
     state[selectedSectorY(4)] = 15;
     state[ScrollX] = -2; // 0xFFFE
-    state[ChosenMusic] = 0x1234;
-    state[ChosenTileSet] = -32768;
+    state[ScrollY] = 0x1234;
+    state[PreviewX] = -32768;
     return state;
 }
 
@@ -31,8 +31,8 @@ TEST(SettingsFile, WordsAreLittleEndianSignedAndRoundTrip) {
     const auto bytes = encodeEditorSettings(state);
     EXPECT_EQ(bytes[2 * ScrollX], 0xFE);
     EXPECT_EQ(bytes[2 * ScrollX + 1], 0xFF);
-    EXPECT_EQ(bytes[2 * ChosenMusic], 0x34);
-    EXPECT_EQ(bytes[2 * ChosenMusic + 1], 0x12);
+    EXPECT_EQ(bytes[2 * ScrollY], 0x34);
+    EXPECT_EQ(bytes[2 * ScrollY + 1], 0x12);
 
     EditorState decoded{};
     decoded[100] = 7; // not persistent: must survive the decode
@@ -74,13 +74,39 @@ TEST(SettingsFile, WordsThatIndexTablesAtStartUpMustBeInRange) {
     }
 }
 
+TEST(SettingsFile, WordsTakenAsValuesAreHeldToTheirRanges) {
+    struct Case {
+        int word;
+        int value;
+        int held;
+    };
+    const Case cases[] = {
+        {CurrentCell, -300, 0},    {CurrentCell, 2000, 1755},   {CurrentCell, 1755, 1755},
+        {CurrentObject, -1, 0},    {CurrentObject, 300, 255},   {CurrentObject, 98, 98},
+        {HighlightedWorld, 7, 4},  {HighlightedWorld, -1, 0},   {GridShown, 5, 1},
+        {TilePanelShown, -3, 1},   {BgPanelShown, 0, 0},        {EditedPicture, 2, 0},
+        {EditedPicture, 1, 1},     {SelectedTranslucent, 9, 7}, {CurrentDemo, 5, 1},
+        {CurrentDemo, -1, 3},      {ChosenBackground, 50, 49},  {ChosenTileSet, -32768, 0},
+        {ChosenMusic, 0x1234, 35}, {ChosenMusic, -5, -1},       {ChosenMusic, -1, -1},
+        {ScrollX, -2, -2},         {55, 12345, 12345}, // words with no range of their own
+    };
+    for (const Case& c : cases) {
+        EditorState state = validState();
+        state[c.word] = static_cast<int16_t>(c.value);
+        const auto bytes = test::settingsBytes(state);
+        EditorState decoded{};
+        ASSERT_TRUE(decodeEditorSettings(bytes.data(), bytes.size(), decoded));
+        EXPECT_EQ(decoded[c.word], c.held) << "word " << c.word << " = " << c.value;
+    }
+}
+
 class SettingsFileOnDisk : public test::GameFolder {};
 
 TEST_F(SettingsFileOnDisk, ReadsTheFileOfTheCurrentFolder) {
     writeFile(folder / "zoneedit.ini", test::settingsBytes(validState())); // any case
     EditorState state{};
     ASSERT_TRUE(readSettingsFile(state));
-    EXPECT_EQ(state[ChosenMusic], 0x1234);
+    EXPECT_EQ(state[ScrollY], 0x1234);
     EXPECT_TRUE(fatalMessages().empty());
 }
 

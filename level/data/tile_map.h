@@ -8,6 +8,10 @@
 
 namespace level {
 
+// The cell codes the editor paints and stores (their meaning is level/map's).
+constexpr int CellCodeFirst = 0;
+constexpr int CellCodeLast = 1755; // the last solid colour box
+
 constexpr int MapFirstColumn = -1;
 constexpr int MapLastColumn = 72;
 constexpr int MapFirstRow = -1;

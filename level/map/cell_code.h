@@ -6,11 +6,11 @@
 #include <cstdint>
 #include <string_view>
 
+#include "level/data/tile_map.h"
+
 namespace level {
 
-constexpr int CellCodeFirst = 0;
-constexpr int CellCodeLast = 1755; // the last solid colour box
-constexpr int AnimTicks = 64;      // AnimTick runs 0..63
+constexpr int AnimTicks = 64; // AnimTick runs 0..63
 
 enum class PutKind : uint8_t {
     Nothing,     // empty cell (0, 1499, negatives and codes above 1755)
