@@ -1,12 +1,13 @@
 #include "level/controls/notice.h"
 
 #include "level/controls/drawing.h"
+#include "level/data/printable_text.h"
 
 namespace level {
 
 void startNotice(Notice& notice, std::string_view text) {
     notice.countdown = NoticePasses;
-    notice.text = text;
+    notice.text = printableText(text);
 }
 
 int noticeTop(int countdown) {

@@ -15,6 +15,7 @@ struct Notice {
     std::string text;
 };
 
+// Bytes of the text that are no printable character show as '?'.
 void startNotice(Notice& notice, std::string_view text);
 // The top y of the notice `countdown` passes before its end.
 int noticeTop(int countdown);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "kit/kit.h"
+#include "level/data/printable_text.h"
 
 namespace level {
 
@@ -22,7 +23,7 @@ void defaultFatalHandler(std::string_view message) {
 
 bool fatalError(std::string_view message) {
     // The kit's text has to be taken before the handler closes the kit.
-    const std::string text = message.empty() ? std::string(kit::errorText()) : std::string(message);
+    const std::string text = printableText(message.empty() ? kit::errorText() : message);
     if (currentHandler) {
         currentHandler(text);
     } else {

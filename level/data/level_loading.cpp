@@ -1,5 +1,7 @@
 #include "level/data/level_loading.h"
 
+#include <string>
+
 #include "kit/kit.h"
 #include "level/data/effects_ranges.h"
 #include "level/data/fatal_error.h"
@@ -24,6 +26,21 @@ bool loadWorld(LevelData& data, char letter) {
     }
     data.planesUnsaved = false;
     return true;
+}
+
+bool findLevelSector(LevelData& data) {
+    EditorState& state = data.editorState;
+    const int world = state[CurrentWorld];
+    if (sectorHoldsLevel(state[selectedSectorX(world)], state[selectedSectorY(world)])) return true;
+    for (int y = 0; y < SectorsPerWorldSide; ++y) {
+        for (int x = 0; x < SectorsPerWorldSide; ++x) {
+            if (!sectorHoldsLevel(x, y)) continue;
+            state[selectedSectorX(world)] = static_cast<int16_t>(x);
+            state[selectedSectorY(world)] = static_cast<int16_t>(y);
+            return true;
+        }
+    }
+    return fatalError(std::string(WorldNames[static_cast<size_t>(world)]) + " holds no level");
 }
 
 void loadLevel(LevelData& data, int sectorX, int sectorY) {
@@ -70,7 +87,7 @@ bool loadStartupData(LevelData& data) {
 
     // The settings reader has checked that the world and its sector are in range.
     const int world = data.editorState[CurrentWorld];
-    if (!loadWorld(data, worldLetter(world))) return false;
+    if (!loadWorld(data, worldLetter(world)) || !findLevelSector(data)) return false;
     loadLevel(data, data.editorState[selectedSectorX(world)],
               data.editorState[selectedSectorY(world)]);
     if (!loadBackground(data) || !loadDemoVariables(data)) return false;

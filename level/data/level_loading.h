@@ -19,6 +19,10 @@ bool loadStartupData(LevelData& data);
 
 // Sets the current world and loads its planes 0..4 into layers 6..10.
 bool loadWorld(LevelData& data, char letter);
+// Makes sure the current world's selected sector holds a level: when it holds none (a
+// settings file from elsewhere), the first sector that does, in reading order, becomes the
+// selected one. False after the fatal error "<world name> holds no level" when none does.
+bool findLevelSector(LevelData& data);
 // Takes the level whose record sector (x, y) holds: settings, text, and the cells it covers.
 // The palette-effect words are held to their ranges (effects_ranges.h), which is no change.
 // Resets ScrollX, ScrollY, PreviewX and PreviewY to 0.

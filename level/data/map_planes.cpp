@@ -44,6 +44,11 @@ template <typename Visit> void forEachLevelCell(const LevelSettings& settings, V
 
 } // namespace
 
+bool sectorHoldsLevel(int sectorX, int sectorY) {
+    return isSector(sectorX, sectorY) &&
+           plane(0)[recordOffset(sectorX, sectorY, SectorsAcross)] != 0;
+}
+
 void readSectorRecord(int sectorX, int sectorY, LevelSettings& settings, std::string& text) {
     settings.fill(0);
     text.clear();

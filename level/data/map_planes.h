@@ -18,6 +18,10 @@ namespace level {
 constexpr int RecordAreaTop = 160;
 constexpr int RecordBytes = 36;
 
+// Whether the record of sector (x, y) holds a level (its SectorsAcross byte is not 0).
+// A sector outside the world holds none.
+bool sectorHoldsLevel(int sectorX, int sectorY);
+
 // A sector outside the 16 x 16 world reads as an empty record (no level).
 void readSectorRecord(int sectorX, int sectorY, LevelSettings& settings, std::string& text);
 // Writes the record; sectors outside the world are left alone.

@@ -37,7 +37,7 @@ std::string loadLevelMusicOf(LevelData& data) {
 }
 
 bool readRoomFiles(LevelData& data) {
-    if (!loadDemoVariables(data)) return false;
+    if (!loadDemoVariables(data) || !findLevelSector(data)) return false;
     EditorState& state = data.editorState;
     const int world = state[CurrentWorld];
     loadLevel(data, state[selectedSectorX(world)], state[selectedSectorY(world)]);

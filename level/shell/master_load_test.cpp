@@ -197,6 +197,60 @@ TEST_F(MasterLoad, AFailedSaveLeavesEveryFileAndTheUnsavedChanges) {
     EXPECT_TRUE(savedFiles() != before);
 }
 
+TEST_F(MasterLoad, AWorldWhoseSelectedSectorHoldsNoLevelLoadsItsFirstLevel) {
+    LevelData& data = editor->data;
+    EditorState& state = data.editorState;
+    state[HighlightedWorld] = 2; // Hollow Berg: levels at (1, 1) and (8, 2)
+    state[selectedSectorX(2)] = 0;
+    state[selectedSectorY(2)] = 0;
+    loadEverything(*editor);
+    EXPECT_TRUE(editor->notice.text.empty()) << editor->notice.text;
+    EXPECT_EQ(state[CurrentWorld], 2);
+    EXPECT_EQ(data.text, "Hollow halls");
+    EXPECT_EQ(state[selectedSectorX(2)], 1);
+    EXPECT_EQ(state[selectedSectorY(2)], 1);
+    // A selected sector that holds a level stays chosen, even when it is not the level's first.
+    state[HighlightedWorld] = 2;
+    state[selectedSectorX(2)] = 8;
+    state[selectedSectorY(2)] = 4;
+    loadEverything(*editor);
+    EXPECT_EQ(data.text, "Deep shaft");
+    EXPECT_EQ(state[selectedSectorY(2)], 4);
+}
+
+TEST_F(MasterLoad, AWorldWithoutALevelIsSaidPlainlyAndNothingIsLoaded) {
+    // World B's plane 0 on disk without a record: no sector holds a level.
+    int width = 0, height = 0;
+    uint8_t unused[768];
+    ASSERT_EQ(kit::loadImage(13, 0, 0, "MAPS\\B0.MAP", unused, &width, &height), 0);
+    kit::filledBox(13, 0, RecordAreaTop, 319, 191, 0);
+    ASSERT_EQ(kit::dumpLayer(13, "MAPS\\B0.MAP"), 0);
+    LevelData& data = editor->data;
+    data.editorState[HighlightedWorld] = 1;
+    loadEverything(*editor);
+    EXPECT_EQ(editor->notice.text, "Briar Forest holds no level");
+    EXPECT_EQ(data.editorState[CurrentWorld], 0);
+    EXPECT_EQ(data.text, "Mira's first run");
+    EXPECT_TRUE(fatalMessages().empty());
+}
+
+TEST_F(MasterLoad, AMessageShowsEveryByteThatIsNoCharacterAsAQuestionMark) {
+    // A damaged record: background "digits" 0 and 1, the tile set "0" and 233.
+    LevelData& data = editor->data;
+    LevelSettings settings = data.settings;
+    settings[BackgroundDigit1] = 0;
+    settings[BackgroundDigit2] = 1;
+    writeLevelRecords(settings, data.text);
+    loadRoomData(*editor);
+    EXPECT_EQ(editor->notice.text, "Unable to open file: BITS\\??.BIT");
+    settings = data.settings;
+    settings[TileSetDigit2] = 233;
+    writeLevelRecords(settings, data.text);
+    loadRoomData(*editor);
+    EXPECT_EQ(editor->notice.text, "Unable to open file: TILES\\0?.TIL");
+    EXPECT_EQ(data.text, "Mira's first run");
+}
+
 TEST_F(MasterLoad, ChoicesGoIntoTheLevelAndMarkIt) {
     LevelData& data = editor->data;
     data.editorState[ChosenBackground] = 1;

@@ -96,8 +96,7 @@ void chooseSector(Editor& editor) {
     if (!isWorld(world)) return;
     const int x = (editor.input.pointerX - MapLeft) / SectorPixels;
     const int y = (editor.input.pointerY - MapTop) / SectorPixels;
-    const uint8_t* plane0 = layerBytes(MapPlaneLayer);
-    if (plane0[(RecordAreaTop + 2 * y) * kit::ScreenWidth + SectorTilesAcross * x + 2] == 0) return;
+    if (!sectorHoldsLevel(x, y)) return;
     state[selectedSectorX(world)] = static_cast<int16_t>(x);
     state[selectedSectorY(world)] = static_cast<int16_t>(y);
 }
