@@ -238,6 +238,15 @@ bool fileExists(std::string_view dosPath);
 // UnableToOpenFile. A read that fails part way gives FileReadError. `bytes` is empty on a
 // failure. Returns 0 or the status, which is also recorded.
 int readFile(std::string_view dosPath, size_t limit, std::vector<uint8_t>& bytes);
+// While an overlay is set, a readFile of one of its DOS paths (compared without regard to
+// case) gets the overlay's bytes instead of the disk's: the saved state of unsaved work is
+// loaded through the program's own loaders this way.
+struct OverlayFile {
+    std::string name;
+    std::vector<uint8_t> bytes;
+};
+void setReadOverlay(std::vector<OverlayFile> files);
+void clearReadOverlay();
 // The same for a path of the host (a tool's argument, a script, the port's settings file),
 // taken as it is.
 int readHostFile(const std::string& path, size_t limit, std::vector<uint8_t>& bytes);
@@ -258,6 +267,8 @@ int loadImage(int layer, int x, int y, std::string_view file, uint8_t* palette, 
 // Copies the layer to the screen and writes the 64007-byte screen dump. Writes to a temporary
 // file first, so a failed write leaves the old file as it was. Returns 0 when done.
 int dumpLayer(int layer, std::string_view file);
+// The bytes dumpLayer writes for the layer, the screen left as it is; empty for no layer.
+std::vector<uint8_t> layerDumpBytes(int layer);
 // Several dumps written as one: every temporary is written first, and only when all of them
 // are complete are they renamed over their files, so a failure before that point leaves every
 // old file as it was. Each layer goes through the screen in turn, as with dumpLayer. Returns 0

@@ -18,7 +18,10 @@
 set -u
 program=$1 mkdata=$2 script=$3
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+# Recovery copies of the run go beside the workspace, never into the user's own state folder.
+state=$(mktemp -d)
+export XDG_STATE_HOME=$state
+trap 'rm -rf "$work" "$state"' EXIT
 
 directive() { sed -n "s/^#! $1 *//p" "$script"; }
 

@@ -39,6 +39,8 @@ done
 keep=$(realpath "$keep")
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
+# Recovery copies stay in the scratch folder, out of the user's own state folder.
+export XDG_STATE_HOME=$scratch/state
 # A sanitizer report must not look like the editor's own exit code 1.
 export ASAN_OPTIONS=${ASAN_OPTIONS:-exitcode=86:detect_leaks=1} UBSAN_OPTIONS=${UBSAN_OPTIONS:-halt_on_error=1:exitcode=87}
 

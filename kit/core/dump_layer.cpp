@@ -29,6 +29,14 @@ int failedAt(size_t index, size_t* failed) {
 
 } // namespace
 
+std::vector<uint8_t> layerDumpBytes(int layer) {
+    const uint8_t* memory = mapLayer(layer);
+    if (!memory) return {};
+    std::vector<uint8_t> bytes(DumpHeader.begin(), DumpHeader.end());
+    bytes.insert(bytes.end(), memory, memory + LayerSize);
+    return bytes;
+}
+
 int dumpLayer(int layer, std::string_view file) {
     if (!mapLayer(layer) || !mapLayer(Screen)) return static_cast<int>(Status::BadLayer);
     const std::vector<uint8_t> bytes = dumpBytes(layer);

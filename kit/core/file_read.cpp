@@ -7,7 +7,10 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdint>
+#include <string>
+#include <utility>
 
 namespace kit {
 
@@ -52,6 +55,22 @@ Status readRegular(const std::string& path, size_t limit, std::vector<uint8_t>& 
     return status;
 }
 
+std::vector<OverlayFile> overlay;
+
+std::string upperCase(std::string_view text) {
+    std::string upper(text);
+    for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return upper;
+}
+
+const OverlayFile* overlayFile(std::string_view dosPath) {
+    if (overlay.empty()) return nullptr;
+    const std::string name = upperCase(dosPath);
+    for (const OverlayFile& file : overlay)
+        if (upperCase(file.name) == name) return &file;
+    return nullptr;
+}
+
 int finish(Status status) {
     setStatus(status);
     return static_cast<int>(status);
@@ -60,7 +79,21 @@ int finish(Status status) {
 } // namespace
 
 int readFile(std::string_view dosPath, size_t limit, std::vector<uint8_t>& bytes) {
+    if (const OverlayFile* file = overlayFile(dosPath)) {
+        const size_t most = limit == SIZE_MAX ? limit : limit + 1;
+        bytes.assign(file->bytes.begin(),
+                     file->bytes.begin() + std::ptrdiff_t(std::min(most, file->bytes.size())));
+        return finish(Status::Ok);
+    }
     return finish(readRegular(hostPath(dosPath), limit, bytes));
+}
+
+void setReadOverlay(std::vector<OverlayFile> files) {
+    overlay = std::move(files);
+}
+
+void clearReadOverlay() {
+    overlay.clear();
 }
 
 int readHostFile(const std::string& path, size_t limit, std::vector<uint8_t>& bytes) {

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <string_view>
 #include <thread>
@@ -160,6 +161,9 @@ Step execute(const Command& c, Outcome& outcome) {
         return Step::Next;
     case CommandKind::Close:
         kit::input::requestClose();
+        return Step::Next;
+    case CommandKind::Signal:
+        std::raise(n[0]);
         return Step::Next;
     case CommandKind::Press:
     case CommandKind::Release:

@@ -5,6 +5,7 @@
 #include "kit/text/cp437.h"
 
 #include <charconv>
+#include <csignal>
 
 namespace kit::scenario {
 
@@ -157,6 +158,17 @@ bool LineParser::parse() {
     if (name == "close") {
         c.kind = CommandKind::Close;
         return arguments(0, 0, "close");
+    }
+    if (name == "signal") {
+        // The signals a desktop sends when it asks a program to end.
+        c.kind = CommandKind::Signal;
+        if (!arguments(1, 1, "signal TERM|HUP|INT")) return false;
+        const std::string& which = tokens_[1].text;
+        c.numbers[0] = which == "TERM"  ? SIGTERM
+                       : which == "HUP" ? SIGHUP
+                       : which == "INT" ? SIGINT
+                                        : 0;
+        return c.numbers[0] != 0 || fail("usage: signal TERM|HUP|INT");
     }
     if (name == "key") {
         c.kind = CommandKind::Key;

@@ -11,28 +11,29 @@
 namespace kit::scenario {
 
 enum class CommandKind {
-    Pass,        // numbers[0] passes
-    Key,         // key + modifiers: down now, up at the next retrace
-    Down,        // key held from now on
-    Up,          // key released
-    Mouse,       // move to numbers[0], numbers[1]
-    Press,       // button
-    Release,     // button
-    Click,       // button at numbers[0], numbers[1]: pressed now, released at the next retrace
-    Dump,        // text: the shown screen to `text` (+ ".attr"); graphics: PNG
-    Screenshot,  // the shown screen as a PNG, in either mode
-    WavStart,    // capture the audio output into `text`
-    WavStop,     //
-    ExpectText,  // row, column; `text` holds the expected CP437 codes
-    ExpectAttr,  // row, column, foreground, background
-    ExpectPixel, // x, y, palette index
+    Pass,         // numbers[0] passes
+    Key,          // key + modifiers: down now, up at the next retrace
+    Down,         // key held from now on
+    Up,           // key released
+    Mouse,        // move to numbers[0], numbers[1]
+    Press,        // button
+    Release,      // button
+    Click,        // button at numbers[0], numbers[1]: pressed now, released at the next retrace
+    Dump,         // text: the shown screen to `text` (+ ".attr"); graphics: PNG
+    Screenshot,   // the shown screen as a PNG, in either mode
+    WavStart,     // capture the audio output into `text`
+    WavStop,      //
+    ExpectText,   // row, column; `text` holds the expected CP437 codes
+    ExpectAttr,   // row, column, foreground, background
+    ExpectPixel,  // x, y, palette index
     ExpectColour, // palette index, red, green, blue (0..63): the DAC's colour
-    ExpectMode,  // graphics (or text mode)
-    WaitText,    // as ExpectText, numbers[2] = most passes to wait
-    WaitPixel,   // as ExpectPixel, numbers[3] = most passes to wait
-    Time,        // numbers[0] seconds since midnight
-    Hold,        // keep the shown frame on screen for numbers[0] passes' time, no pass runs
-    Close,       // the window's close button is clicked
+    ExpectMode,   // graphics (or text mode)
+    WaitText,     // as ExpectText, numbers[2] = most passes to wait
+    WaitPixel,    // as ExpectPixel, numbers[3] = most passes to wait
+    Time,         // numbers[0] seconds since midnight
+    Hold,         // keep the shown frame on screen for numbers[0] passes' time, no pass runs
+    Close,        // the window's close button is clicked
+    Signal,       // numbers[0]: SIGTERM, SIGHUP or SIGINT sent to the program itself
 };
 
 enum class Button { Left, Right };

@@ -1,5 +1,6 @@
 #include "level/data/level_saving.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -8,6 +9,7 @@
 #include "level/data/level_files.h"
 #include "level/data/map_planes.h"
 #include "level/data/save_data_page.h"
+#include "level/data/settings_file.h"
 #include "level/data/world.h"
 
 namespace level {
@@ -16,37 +18,70 @@ namespace {
 
 constexpr int SavedFiles = MapPlanes + 3; // the planes, the two pictures, the save-data page
 
-} // namespace
+// The layers a save writes and the files they go to.
+struct SavedLayers {
+    std::array<std::string, SavedFiles> names;
+    std::array<int, SavedFiles> layers{};
+};
 
-bool writeLevelFiles(LevelData& data) {
+SavedLayers savedLayers(const LevelData& data) {
+    SavedLayers saved;
+    const char letter = worldLetter(data.editorState[CurrentWorld]);
+    for (int plane = 0; plane < MapPlanes; ++plane) {
+        saved.names[static_cast<size_t>(plane)] = mapFile(letter, plane);
+        saved.layers[static_cast<size_t>(plane)] = MapPlaneLayer + plane;
+    }
+    saved.names[MapPlanes] = backgroundFile(data.settings);
+    saved.layers[MapPlanes] = BackgroundLayer;
+    saved.names[MapPlanes + 1] = tileSetFile(data.settings);
+    saved.layers[MapPlanes + 1] = TileSetLayer;
+    saved.names[MapPlanes + 2] = std::string(SaveDataFile);
+    saved.layers[MapPlanes + 2] = SaveDataLayer;
+    return saved;
+}
+
+// The level into the layers that are saved.
+void writeLevelIntoLayers(const LevelData& data) {
     writeLevelRecords(data.settings, data.text);
     writeLevelCells(data.settings, data.tileMap, data.objectMap);
-    data.planesUnsaved = true;
     writePaletteRows(BackgroundLayer, data.basePalette, BackgroundFirstColour, PictureColours);
     writePaletteRows(TileSetLayer, data.basePalette, TileSetFirstColour, PictureColours);
     writeDemoVariables(data.demoVariables);
+}
 
-    const char letter = worldLetter(data.editorState[CurrentWorld]);
-    std::array<std::string, SavedFiles> names;
-    std::array<int, SavedFiles> layers{};
-    for (int plane = 0; plane < MapPlanes; ++plane) {
-        names[static_cast<size_t>(plane)] = mapFile(letter, plane);
-        layers[static_cast<size_t>(plane)] = MapPlaneLayer + plane;
-    }
-    names[MapPlanes] = backgroundFile(data.settings);
-    layers[MapPlanes] = BackgroundLayer;
-    names[MapPlanes + 1] = tileSetFile(data.settings);
-    layers[MapPlanes + 1] = TileSetLayer;
-    names[MapPlanes + 2] = std::string(SaveDataFile);
-    layers[MapPlanes + 2] = SaveDataLayer;
+} // namespace
 
+bool writeLevelFiles(LevelData& data) {
+    writeLevelIntoLayers(data);
+    data.planesUnsaved = true;
+
+    const SavedLayers saved = savedLayers(data);
     std::array<kit::LayerDump, SavedFiles> dumps{};
-    for (size_t i = 0; i < dumps.size(); ++i) dumps[i] = {layers[i], names[i]};
+    for (size_t i = 0; i < dumps.size(); ++i) dumps[i] = {saved.layers[i], saved.names[i]};
     size_t failed = 0;
     if (kit::dumpLayers(dumps, &failed) != 0)
-        return fatalError("Unable to write file: " + names[failed]);
+        return fatalError("Unable to write file: " + saved.names[failed]);
     data.planesUnsaved = false;
     return true;
+}
+
+std::vector<kit::OverlayFile> levelFileBytes(const LevelData& data) {
+    const SavedLayers saved = savedLayers(data);
+    // The layers are the world in memory, which this must not change: they are put back.
+    std::vector<std::vector<uint8_t>> kept;
+    for (const int layer : saved.layers) {
+        const uint8_t* memory = kit::mapLayer(layer);
+        kept.emplace_back(memory, memory + kit::LayerSize);
+    }
+    writeLevelIntoLayers(data);
+    std::vector<kit::OverlayFile> files;
+    for (size_t i = 0; i < saved.layers.size(); ++i) {
+        files.push_back({saved.names[i], kit::layerDumpBytes(saved.layers[i])});
+        std::copy(kept[i].begin(), kept[i].end(), kit::mapLayer(saved.layers[i]));
+    }
+    const auto settings = encodeEditorSettings(data.editorState);
+    files.push_back({std::string(SettingsFile), {settings.begin(), settings.end()}});
+    return files;
 }
 
 bool saveEverything(LevelData& data) {

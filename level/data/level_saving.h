@@ -2,6 +2,9 @@
 // pictures with their palettes, and the save-data page with the demo variables.
 #pragma once
 
+#include <vector>
+
+#include "kit/kit.h"
 #include "level/data/level_data.h"
 
 namespace level {
@@ -13,6 +16,10 @@ namespace level {
 // none ("Unable to write file: " + its name, fatal unless the caller keeps running). Returns
 // false after a fatal error.
 bool writeLevelFiles(LevelData& data);
+
+// The files a save would write now and ZONEEDIT.INI, as bytes, nothing written and the
+// editor's layers left as they are (a recovery copy of the unsaved work).
+std::vector<kit::OverlayFile> levelFileBytes(const LevelData& data);
 
 // The whole save as the editor does it: the working palette blacked out, the files, and the
 // base palette copied back to the working one. The caller starts the notice "Level design

@@ -8,6 +8,7 @@
 #include "kit/kit.h"
 #include "level/controls/drawing.h"
 #include "level/data/level_music.h"
+#include "level/shell/recovery.h"
 
 namespace level {
 
@@ -105,6 +106,7 @@ TextCell spiralCell(int d, int c) {
 }
 
 void leaveEditor(Editor& editor, const std::string& warning) {
+    leaveRecovery(); // leaving is answered: what was not saved was not wanted
     stopMusic(editor.data.music);
     shrinkScreen(editor.data);
     // The goodbye plays on the text screen of the window, so the kit closes after it.

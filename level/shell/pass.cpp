@@ -9,6 +9,7 @@
 #include "level/shell/desktop_window.h"
 #include "level/shell/global_keys.h"
 #include "level/shell/mode_table.h"
+#include "level/shell/recovery.h"
 #include "level/shell/toolbar.h"
 
 namespace level {
@@ -98,6 +99,7 @@ void runPass(Editor& editor, Shell& shell) {
     if (!editor.viewOutput) runGlobalKeys(editor, shell);
     if (shell.leaving) return;
     runModeSteps(editor);
+    keepRecoveryCopy(editor);
     if (!editor.viewOutput) {
         drawToolbar(editor, shell);
         drawFrameRate(shell);

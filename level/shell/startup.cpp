@@ -13,6 +13,7 @@
 #include "level/shell/desktop_window.h"
 #include "level/shell/leave.h"
 #include "level/shell/pass.h"
+#include "level/shell/recovery.h"
 #include "level/shell/tile_set_render.h"
 #include "level/shell/title_screen.h"
 #include "level/shell/zoneedit.h"
@@ -59,12 +60,14 @@ int run(const std::vector<std::string>& arguments) {
     }
     Editor* editorStorage = new Editor(); // large: lives for the whole run
     Editor& editor = *editorStorage;
+    startRecovery();
     if (!openKit()) return 1;
     if (commandLine == CommandLine::WithSound) installSound(editor);
     fillTables(editor);
     enterGraphics(editor);
     if (!runTitleScreen(editor)) return 1;
     if (!loadStartupData(editor.data)) return 1;
+    if (!offerRecovery(editor)) return 1;
     renderTileSet(editor.data);
     if (!loadLevelMusic(editor.data)) return 1;
     computeBlendTable(editor.data);

@@ -1,6 +1,8 @@
 // Shell actions that menus and dialogs start: the save question and the pending actions.
 #pragma once
 
+#include <cstdint>
+#include <span>
 #include <string>
 
 #include "music/store/sample_slots.h"
@@ -23,6 +25,9 @@ bool compileProjectToCxe(Editor& editor);
 // sample that cannot be loaded ends the program at start-up (MissingSamples::End); afterwards
 // it opens FileNotFoundMessage with the project open and the name kept (MissingSamples::KeepName).
 void openProjectFile(Editor& editor, const std::string& name, MissingSamples missing);
+// Recovered work: New project, then the CAS bytes as they were in memory (not normalized),
+// its samples loaded as Open loads them once the editor runs; named `name`, and modified.
+void restoreProject(Editor& editor, std::span<const uint8_t> casBytes, const std::string& name);
 // Save under a name; false (InvalidFileMessage open, Modified kept) when nothing could be
 // written.
 bool saveProjectFile(Editor& editor, const std::string& name);

@@ -6,6 +6,7 @@
 
 #include "kit/kit.h"
 #include "music/shell/actions.h"
+#include "music/shell/recovery.h"
 #include "music/state/dialog_state.h"
 #include "music/state/editor.h"
 
@@ -102,6 +103,7 @@ std::string fatalText(const std::string& message) {
 }
 
 void normalExit(Editor& editor) {
+    leaveRecovery(); // leaving is answered: what was not saved was not wanted
     kit::copyTextPage(ShownPage, WorkPage);
     // The animation plays in the window, so the kit closes after it rather than before.
     splitScreen();

@@ -8,6 +8,7 @@
 #include "music/shell/desktop_window.h"
 #include "music/shell/dialog_table.h"
 #include "music/shell/input_poll.h"
+#include "music/shell/recovery.h"
 #include "music/shell/screen.h"
 #include "music/state/dialog_state.h"
 #include "music/state/editor.h"
@@ -66,6 +67,7 @@ bool runPass(Editor& editor) {
     drawTrackView(editor);
     dispatchDialog(editor);
     runPendingAction(editor);
+    keepRecoveryCopy(editor);
     if (editor.shell.leaveLoop) return false;
     if (!menuOpen(editor) && editor.shell.dialogState == MainScreenState &&
         !editor.input.key.empty())

@@ -40,6 +40,17 @@ void openProjectFile(Editor& editor, const std::string& name, MissingSamples mis
     settle(editor, OpenProject(editor.store, name, missing));
 }
 
+void restoreProject(Editor& editor, std::span<const uint8_t> bytes, const std::string& name) {
+    newProject(editor);
+    if (readCasBytes(editor.store, bytes) != StoreOutcome::Done) {
+        editor.shell.dialogState = InvalidFileMessage;
+        return;
+    }
+    settle(editor, LoadProjectSamples(editor.store, MissingSamples::KeepName));
+    editor.store.projectName = name;
+    editor.store.modified = true;
+}
+
 bool saveProjectFile(Editor& editor, const std::string& name) {
     return settle(editor, SaveProject(editor.store, name));
 }

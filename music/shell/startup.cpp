@@ -7,6 +7,7 @@
 #include "music/shell/desktop_window.h"
 #include "music/shell/exit.h"
 #include "music/shell/main_loop.h"
+#include "music/shell/recovery.h"
 #include "music/shell/screen.h"
 #include "music/shell/traxedit.h"
 #include "music/sound_ini/sound_settings.h"
@@ -82,6 +83,7 @@ int run(const std::vector<std::string>& arguments) {
     kit::setWindowTitle(ProgramTitle);
     if (kit::init(MusicLayers, MusicSoundSlots, 0) != 0) fatalError(editor, "");
     editor.shell.startupDirectory = startupDirectory();
+    startRecovery();
     installSound(editor);
     editor.store.projectName = "(UNTITLED)";
     editor.store.description = "(UNTITLED)";
@@ -95,6 +97,7 @@ int run(const std::vector<std::string>& arguments) {
     if (!commandLine.empty()) startFromCommandLine(editor, commandLine);
 
     drawTitleAnimation(editor);
+    offerRecovery(editor);
     drawBackgroundPage(editor);
     editor.shell.frameRate.shown = 73;
     editor.shell.frameRate.nextUpdate = kit::timeOfDay() + 1;
