@@ -50,6 +50,17 @@ TEST_F(RecoveryKeeper, CopiesWithinTheIntervalAndRemovesOnceSaved) {
     stop(keeper);
 }
 
+TEST_F(RecoveryKeeper, ASaveRightBeforeTheEndStillRemovesTheCopy) {
+    recovery::Keeper keeper;
+    recovery::startKeeper(keeper, "traxedit", "1.0", game);
+    passes(keeper, recovery::CopyInterval, true);
+    ASSERT_TRUE(std::filesystem::exists(keeper.slot.copy));
+    recovery::keepCopy(keeper, false, [] { return work(0); }); // saved, and the program ends
+    const std::filesystem::path copy = keeper.slot.copy;
+    stop(keeper);
+    EXPECT_FALSE(std::filesystem::exists(copy));
+}
+
 TEST_F(RecoveryKeeper, TheNextRunFindsTheNewestCopyAndDeclineRemovesIt) {
     recovery::Keeper first;
     recovery::startKeeper(first, "zoneedit", "1.0", game);

@@ -25,8 +25,6 @@ CopyWriter::~CopyWriter() {
     {
         std::lock_guard lock(mutex_);
         stopping_ = true;
-        waiting_.reset();
-        removeWaiting_ = false;
     }
     changed_.notify_all();
     thread_.join();
@@ -67,7 +65,8 @@ void CopyWriter::work() {
     std::unique_lock lock(mutex_);
     for (;;) {
         changed_.wait(lock, [this] { return stopping_ || waiting_ || removeWaiting_; });
-        if (stopping_) return;
+        // What was handed over is still done when the program ends: a save's removal above all.
+        if (!waiting_ && !removeWaiting_) return;
         busy_ = true;
         if (waiting_) {
             const RecoveryCopy copy = std::move(*waiting_);

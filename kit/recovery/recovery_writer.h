@@ -15,7 +15,7 @@ namespace kit::recovery {
 class CopyWriter {
   public:
     explicit CopyWriter(std::filesystem::path target);
-    ~CopyWriter(); // waits for a write in progress, drops one not begun
+    ~CopyWriter(); // finishes what was handed over
     CopyWriter(const CopyWriter&) = delete;
     CopyWriter& operator=(const CopyWriter&) = delete;
 
