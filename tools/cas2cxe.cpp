@@ -17,8 +17,6 @@ namespace {
 
 constexpr int ExitFailed = 1;
 constexpr int ExitUsage = 2;
-// Larger than any CAS file the editor writes: the header plus 17 full tracks.
-constexpr size_t MaxCasSize = music::CasHeaderSize + 17 * 64000 + 1;
 
 constexpr char Usage[] =
     "Usage: cas2cxe IN.CAS [OUT.CXE]\n"
@@ -51,11 +49,10 @@ int main(int argc, char** argv) {
     const std::string input = paths[0];
     const std::string output = paths.size() == 2 ? paths[1] : defaultOutput(input);
 
-    std::vector<uint8_t> bytes;
-    if (kit::readHostFile(input, MaxCasSize, bytes) != 0) return fail("cannot read " + input);
-    bytes.resize(std::min(bytes.size(), MaxCasSize));
     auto store = std::make_unique<music::TrackStore>();
-    if (music::readCasBytes(*store, bytes) != music::StoreOutcome::Done)
+    const music::StoreOutcome read = music::readCasHostFile(*store, input);
+    if (read == music::StoreOutcome::FileNotFound) return fail("cannot read " + input);
+    if (read != music::StoreOutcome::Done)
         return fail(input + ": Invalid File (not a CAS project, or cut short)");
     // As opening the project in the editor does, so both compile the same bytes.
     music::NormalizeTrack(*store, 1);

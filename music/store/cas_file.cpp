@@ -101,6 +101,14 @@ StoreOutcome readCasBytes(TrackStore& store, std::span<const uint8_t> bytes) {
     return readIntoEmptyStore(store, bytes);
 }
 
+StoreOutcome readCasHostFile(TrackStore& store, const std::string& path) {
+    clearProject(store);
+    std::vector<uint8_t> bytes;
+    if (kit::readHostFile(path, MaxCasSize, bytes) != 0) return StoreOutcome::FileNotFound;
+    bytes.resize(std::min(bytes.size(), MaxCasSize));
+    return readIntoEmptyStore(store, bytes);
+}
+
 StoreResult SaveProject(TrackStore& store, const std::string& name) {
     const std::string fileName = saveName(name);
     if (fileName.empty() || fileName == UntitledName) return {StoreOutcome::InvalidFile, ""};

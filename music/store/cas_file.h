@@ -29,6 +29,10 @@ std::vector<uint8_t> casBytes(const TrackStore& store);
 // left as clearProject leaves it. Loads no samples and does not normalize.
 StoreOutcome readCasBytes(TrackStore& store, std::span<const uint8_t> bytes);
 
+// readCasBytes on the file at a host path (a tool's argument): FileNotFound when it cannot be
+// read, else as readCasBytes. Bytes past the largest project are not read.
+StoreOutcome readCasHostFile(TrackStore& store, const std::string& path);
+
 // Saves under `name` (upper-cased, outer blanks removed; a DOS path). "(UNTITLED)" or an empty
 // name is InvalidFile and writes nothing. The file is overwritten from offset 0 and never
 // shortened, so the bytes of an older, longer project stay behind the new records. A save that

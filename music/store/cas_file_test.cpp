@@ -265,5 +265,21 @@ TEST_F(CasFile, OpenReportsMissingAndInvalidFilesWithAnEmptyProject) {
     }
 }
 
+// A tool's path is taken as given (no upper case, no DOS lookup) and read as the editor reads.
+TEST_F(CasFile, AHostFileReadsAsTheEditorReadsIt) {
+    InsertEvent(*store, 5, 7, PlayNote, 1, 2, 3, 0);
+    store->sampleNames[1] = "SNARE.WAV";
+    write("song.cas", casBytes(*store));
+    const std::string path = (folder / "song.cas").string();
+    auto read = newStore();
+    ASSERT_EQ(readCasHostFile(*read, path), StoreOutcome::Done);
+    EXPECT_EQ(casBytes(*read), casBytes(*store));
+
+    write("text.cas", std::string("not a project at all"));
+    EXPECT_EQ(readCasHostFile(*read, (folder / "text.cas").string()), StoreOutcome::InvalidFile);
+    EXPECT_EQ(read->tracks[5].eventCount, 0);
+    EXPECT_EQ(readCasHostFile(*read, (folder / "none.cas").string()), StoreOutcome::FileNotFound);
+}
+
 } // namespace
 } // namespace music
