@@ -16,7 +16,7 @@ export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 
 programs=("$prefix"/bin/*)
 [ -e "${programs[0]}" ] || { echo "nothing was installed into bin/"; exit 1; }
-for program in traxedit zoneedit cas2cxe cxe2wav wav2kit zone2png; do
+for program in traxedit zoneedit cas2cxe cxe2wav wav2kit cas2mid mid2cas zone2png; do
     [ -x "$prefix/bin/$program" ] || fail "bin/$program is not installed"
 done
 # The two programs with a window are in the desktop's menus.
