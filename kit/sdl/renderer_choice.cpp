@@ -15,4 +15,11 @@ bool drawnByTheCpu(std::string_view glRenderer) {
     return false;
 }
 
+bool graphicsDevicePresent(const std::filesystem::path& devices) {
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(devices, error))
+        if (entry.path().filename().string().rfind("renderD", 0) == 0) return true;
+    return false;
+}
+
 } // namespace kit::sdl

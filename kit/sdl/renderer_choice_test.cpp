@@ -2,6 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
 namespace kit::sdl {
 namespace {
 
@@ -22,6 +28,19 @@ TEST(RendererChoice, TellsOpenGlDrawnByTheCpuFromAGraphicsCard) {
         {"", false},
     };
     for (const auto& c : cases) EXPECT_EQ(drawnByTheCpu(c.glRenderer), c.cpu) << c.glRenderer;
+}
+
+TEST(RendererChoice, AGraphicsDeviceIsARenderNode) {
+    const std::filesystem::path dri =
+        std::filesystem::temp_directory_path() / ("velora-dri-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dri);
+    EXPECT_FALSE(graphicsDevicePresent(dri)); // an empty folder
+    EXPECT_FALSE(graphicsDevicePresent(dri / "missing"));
+    std::ofstream(dri / "card0").put('x'); // a display controller alone renders nothing
+    EXPECT_FALSE(graphicsDevicePresent(dri));
+    std::ofstream(dri / "renderD128").put('x');
+    EXPECT_TRUE(graphicsDevicePresent(dri));
+    std::filesystem::remove_all(dri);
 }
 
 } // namespace

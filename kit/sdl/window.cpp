@@ -236,12 +236,17 @@ bool openGlDrawnByTheCpu(SDL_Renderer* made) {
 
 SDL_Renderer* createRenderer(Renderer choice) {
     if (choice == Renderer::Software) return softwareRenderer();
+    const bool userChoseDriver = SDL_GetHint(SDL_HINT_RENDER_DRIVER) != nullptr;
+    if (choice == Renderer::Auto && !userChoseDriver && !graphicsDevicePresent()) {
+        SDL_Renderer* software = softwareRenderer();
+        if (software != nullptr) return software;
+    }
     SDL_Renderer* made = SDL_CreateRenderer(
         window, -1, choice == Renderer::Accelerated ? SDL_RENDERER_ACCELERATED : 0);
     // Left to us, a desktop without a graphics card gets the software renderer, unless the
     // user named SDL's driver himself (SDL_RENDER_DRIVER).
-    if (choice == Renderer::Auto && made != nullptr &&
-        SDL_GetHint(SDL_HINT_RENDER_DRIVER) == nullptr && openGlDrawnByTheCpu(made)) {
+    if (choice == Renderer::Auto && made != nullptr && !userChoseDriver &&
+        openGlDrawnByTheCpu(made)) {
         SDL_DestroyRenderer(made);
         made = softwareRenderer();
         if (made == nullptr) made = SDL_CreateRenderer(window, -1, 0);
