@@ -1,7 +1,7 @@
 #include "kit/input/pass_keys.h"
 #include "kit/kit.h"
 #include "music/dialogs/file_dialog.h"
-#include "music/dialogs/file_dialog_words.h"
+#include "music/dialogs/file_dialog_items.h"
 #include "music/dialogs/file_lists.h"
 #include "music/dialogs/reset_dialog.h"
 #include "music/state/editor.h"
@@ -17,13 +17,13 @@ bool wildcard(const std::string& name) {
 
 // A wildcard in the file name filters the file list; the field keeps what was typed.
 void filterFiles(Editor& editor) {
-    auto& words = editor.dialog.dialogWords;
+    auto& fields = editor.dialog.file;
     std::string& field = editor.dialog.dialogTexts[FileNameText];
     const std::string typed = field;
-    words[StageWord] = OpenStage;
+    fields.stage = OpenStage;
     // The old cursors may lie past the end of the filtered list.
-    for (int word : {FileCursorWord, FileTopWord, DirectoryCursorWord, DirectoryTopWord})
-        words[size_t(word)] = 0;
+    fields.files.cursor = fields.files.top = 0;
+    fields.directories.cursor = fields.directories.top = 0;
     BuildLists(editor, CleanFileName(typed));
     field = typed;
 }
@@ -54,15 +54,15 @@ int carryOut(Editor& editor, const std::string& name) {
 } // namespace
 
 void closeFileDialog(Editor& editor) {
-    const auto& words = editor.dialog.dialogWords;
+    const auto& fields = editor.dialog.file;
     const bool esc = kit::isChar(editor.input.key, kit::EscapeKey);
     // A release on CANCEL cancels as well, even after a press on OK: closing without the
     // command must not let a waiting action (Exit, New) go on without the save.
-    if (words[FocusItemWord] == CancelFocus || esc || words[StageWord] == CancelReleaseStage)
+    if (fields.focus == CancelFocus || esc || fields.stage == CancelReleaseStage)
         editor.shell.pendingAction = NoAction;
     int next = MainScreenState;
     std::string name;
-    if (words[StageWord] == CommandStage && !esc) {
+    if (fields.stage == CommandStage && !esc) {
         if (wildcard(editor.dialog.dialogTexts[FileNameText])) {
             filterFiles(editor);
             return;

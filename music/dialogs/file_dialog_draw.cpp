@@ -1,7 +1,7 @@
 #include "music/dialogs/dialog_controls.h"
 #include "music/dialogs/file_dialog.h"
+#include "music/dialogs/file_dialog_items.h"
 #include "music/dialogs/file_dialog_layout.h"
-#include "music/dialogs/file_dialog_words.h"
 #include "music/dialogs/file_lists.h"
 #include "music/state/cells.h"
 #include "music/state/editor.h"
@@ -30,17 +30,17 @@ void drawScrollBar(int column, int top, int count) {
 }
 
 void drawFocus(const Editor& editor) {
-    const auto& words = editor.dialog.dialogWords;
-    switch (words[FocusItemWord]) {
+    const auto& fields = editor.dialog.file;
+    switch (fields.focus) {
     case NameFocus:
-        BlinkFieldCursor(editor, NameRow, NameColumn + words[NameCursorWord], true);
+        BlinkFieldCursor(editor, NameRow, NameColumn + fields.nameCursor, true);
         break;
     case FilesFocus:
-        PaintBackground(ListFirstRow + words[FileCursorWord] - words[FileTopWord], FilesLeft,
+        PaintBackground(ListFirstRow + fields.files.cursor - fields.files.top, FilesLeft,
                         CursorBackground, FilesBarColumn - FilesLeft);
         break;
     case DirectoriesFocus:
-        PaintBackground(ListFirstRow + words[DirectoryCursorWord] - words[DirectoryTopWord],
+        PaintBackground(ListFirstRow + fields.directories.cursor - fields.directories.top,
                         DirectoriesLeft, CursorBackground, DirectoriesTextRight - DirectoriesLeft);
         break;
     case OkFocus:
@@ -57,9 +57,9 @@ void drawFocus(const Editor& editor) {
 }
 
 void drawPressedButton(const Editor& editor) {
-    const auto& words = editor.dialog.dialogWords;
-    const int focus = words[FocusItemWord];
-    if ((focus != OkFocus && focus != CancelFocus) || words[PressedButtonWord] != focus - 2 ||
+    const auto& fields = editor.dialog.file;
+    const int focus = fields.focus;
+    if ((focus != OkFocus && focus != CancelFocus) || fields.pressedButton != focus - 2 ||
         !buttonOrSpaceDown(editor))
         return;
     const bool ok = focus == OkFocus;
@@ -83,7 +83,7 @@ std::string fileDialogTitle(const Editor& editor) {
 void fileDialogPainter(Editor& editor) {
     editor.shell.helpLine = "\xFF";
     auto& texts = editor.dialog.dialogTexts;
-    const auto& words = editor.dialog.dialogWords;
+    const auto& fields = editor.dialog.file;
     // Only entries within the counts: before the first pass has built the lists (a dialog
     // opened by another shows once before its handler runs) nothing stale is shown.
     const auto visible = [&](int list, int top, int count, int row) {
@@ -91,9 +91,9 @@ void fileDialogPainter(Editor& editor) {
     };
     for (int row = 0; row < VisibleEntries; ++row) {
         texts[size_t(FirstFileText + row)] =
-            visible(FileList, words[FileTopWord], words[FileCountWord], row);
+            visible(FileList, fields.files.top, fields.files.count, row);
         texts[size_t(FirstDirectoryText + row)] =
-            visible(DirectoryList, words[DirectoryTopWord], words[DirectoryCountWord], row);
+            visible(DirectoryList, fields.directories.top, fields.directories.count, row);
     }
 
     FillBox(5, 4, 23, 44, ' ', 0, 0);
@@ -120,8 +120,8 @@ void fileDialogPainter(Editor& editor) {
     write(5, 16, " File Name: ", FrameColour);
 
     drawFocus(editor);
-    drawScrollBar(FilesBarColumn, words[FileTopWord], words[FileCountWord]);
-    drawScrollBar(DirectoriesBarColumn, words[DirectoryTopWord], words[DirectoryCountWord]);
+    drawScrollBar(FilesBarColumn, fields.files.top, fields.files.count);
+    drawScrollBar(DirectoriesBarColumn, fields.directories.top, fields.directories.count);
     drawPressedButton(editor);
 }
 

@@ -5,8 +5,8 @@
 #include "music/dialogs/dialog_controls.h"
 #include "music/dialogs/fields.h"
 #include "music/dialogs/file_dialog.h"
+#include "music/dialogs/file_dialog_items.h"
 #include "music/dialogs/file_dialog_layout.h"
-#include "music/dialogs/file_dialog_words.h"
 #include "music/dialogs/file_lists.h"
 #include "music/dialogs/hit_test.h"
 #include "music/dialogs/interpolate.h"
@@ -17,26 +17,24 @@ namespace music {
 
 namespace {
 
-using Words = std::array<int16_t, 32>;
-
-Words& wordsOf(Editor& editor) {
-    return editor.dialog.dialogWords;
+FileDialogFields& fieldsOf(Editor& editor) {
+    return editor.dialog.file;
 }
 
-bool filesFocused(const Words& words) {
-    return words[FocusItemWord] == FilesFocus;
+bool filesFocused(const FileDialogFields& fields) {
+    return fields.focus == FilesFocus;
 }
-bool directoriesFocused(const Words& words) {
-    return words[FocusItemWord] == DirectoriesFocus;
+bool directoriesFocused(const FileDialogFields& fields) {
+    return fields.focus == DirectoriesFocus;
 }
-bool buttonFocused(const Words& words) {
-    return words[FocusItemWord] == OkFocus || words[FocusItemWord] == CancelFocus;
+bool buttonFocused(const FileDialogFields& fields) {
+    return fields.focus == OkFocus || fields.focus == CancelFocus;
 }
 
 // Moves the focused list's cursor onto `index`.
 void moveTo(Editor& editor, int index) {
-    const int cursor =
-        wordsOf(editor)[filesFocused(wordsOf(editor)) ? FileCursorWord : DirectoryCursorWord];
+    const FileDialogFields& fields = fieldsOf(editor);
+    const int cursor = fields.list(filesFocused(fields)).cursor;
     MoveInList(editor, index - cursor);
 }
 
@@ -57,83 +55,82 @@ int hoverItem(const InputState& input) {
 // The pointer over the text area of the focused list (not its scroll bar).
 bool overFocusedListText(const Editor& editor) {
     const InputState& input = editor.input;
-    const Words& words = editor.dialog.dialogWords;
+    const FileDialogFields& fields = editor.dialog.file;
     if (!inside(input.mouseRow, ListFirstRow, ListLastRow)) return false;
-    if (filesFocused(words)) return inside(input.mouseColumn, FilesLeft, FilesTextRight);
-    if (directoriesFocused(words))
+    if (filesFocused(fields)) return inside(input.mouseColumn, FilesLeft, FilesTextRight);
+    if (directoriesFocused(fields))
         return inside(input.mouseColumn, DirectoriesLeft, DirectoriesTextRight);
     return false;
 }
 
 // While a thumb is dragged the pointer row alone picks the cursor.
 void dragThumb(Editor& editor) {
-    Words& words = wordsOf(editor);
+    FileDialogFields& fields = fieldsOf(editor);
     editor.input.key.clear();
-    const bool files = words[DraggedListWord] == 1;
-    words[FocusItemWord] = int16_t(files ? FilesFocus : DirectoriesFocus);
+    const bool files = fields.draggedList == 1;
+    fields.focus = int16_t(files ? FilesFocus : DirectoriesFocus);
     const int q = std::clamp(editor.input.mouseRow - BarFirstRow, 0, BarLastRow - BarFirstRow);
-    const int count = words[files ? FileCountWord : DirectoryCountWord];
+    const int count = fields.list(files).count;
     const int p = Interpolate(VisibleEntries, count, q, BarLastRow - BarFirstRow);
-    int16_t& cursor = words[files ? FileCursorWord : DirectoryCursorWord];
+    int16_t& cursor = fields.list(files).cursor;
     const int previous = cursor;
     cursor = 0;
-    words[files ? FileTopWord : DirectoryTopWord] = 0;
+    fields.list(files).top = 0;
     MoveInListFrom(editor, p - 1, previous);
 }
 
 void startLists(Editor& editor) {
-    Words& words = wordsOf(editor);
-    for (int word : {FileCursorWord, FileTopWord, DirectoryCursorWord, DirectoryTopWord})
-        words[size_t(word)] = 0;
-    words[StageWord] = OpenStage;
+    FileDialogFields& fields = fieldsOf(editor);
+    fields.files.cursor = fields.files.top = 0;
+    fields.directories.cursor = fields.directories.top = 0;
+    fields.stage = OpenStage;
     const bool wav = editor.shell.dialogState == LoadWavDialog;
     if (wav && editor.store.currentTrack == MasterTrack) editor.store.currentTrack = 1;
     BuildLists(editor, wav ? "*.WAV" : "*.CAS");
     std::string& name = editor.dialog.dialogTexts[FileNameText];
     name.resize(FileNameFieldWidth, ' ');
     const size_t last = name.find_last_not_of(' ');
-    words[NameCursorWord] = int16_t(last == std::string::npos ? 0 : last + 1);
+    fields.nameCursor = int16_t(last == std::string::npos ? 0 : last + 1);
 }
 
 void pointer(Editor& editor, int hover) {
     const InputState& input = editor.input;
-    Words& words = wordsOf(editor);
+    FileDialogFields& fields = fieldsOf(editor);
     if (input.mouseButton == 1 && hover != 0) {
-        words[FocusItemWord] = int16_t(hover - 1);
-        words[PressedItemWord] = int16_t(hover);
+        fields.focus = int16_t(hover - 1);
+        fields.pressedItem = int16_t(hover);
         if (hover == 1)
-            words[NameCursorWord] =
+            fields.nameCursor =
                 int16_t(std::clamp(input.mouseColumn - NameColumn, 0, FileNameFieldWidth));
     }
     if (input.mouseButton != 0)
-        words[PressedButtonWord] =
-            int16_t(hover > 0 && words[PressedItemWord] == hover ? words[FocusItemWord] - 2 : 0);
+        fields.pressedButton =
+            int16_t(hover > 0 && fields.pressedItem == hover ? fields.focus - 2 : 0);
     if (input.mouseButton == -1) {
-        if (words[PressedItemWord] != 0 && hover > 3) words[StageWord] = int16_t(hover - 1);
+        if (fields.pressedItem != 0 && hover > 3) fields.stage = int16_t(hover - 1);
         // A press belongs to its own release: one outside every item closes nothing later.
-        words[PressedItemWord] = 0;
+        fields.pressedItem = 0;
     }
-    if (input.space > 0 && buttonFocused(words))
-        words[PressedButtonWord] = int16_t(words[FocusItemWord] - 2);
+    if (input.space > 0 && buttonFocused(fields)) fields.pressedButton = int16_t(fields.focus - 2);
 }
 
 void scrollBar(Editor& editor, bool files) {
     const InputState& input = editor.input;
-    Words& words = wordsOf(editor);
-    const int count = words[files ? FileCountWord : DirectoryCountWord];
-    const bool focused = files ? filesFocused(words) : directoriesFocused(words);
+    FileDialogFields& fields = fieldsOf(editor);
+    const int count = fields.list(files).count;
+    const bool focused = files ? filesFocused(fields) : directoriesFocused(fields);
     const int column = files ? FilesBarColumn : DirectoriesBarColumn;
     if (!focused || count <= VisibleEntries || input.mouseColumn != column) return;
     const int row = input.mouseRow;
     if (input.mouseButton == 1 && inside(row, BarFirstRow, BarLastRow)) {
-        const int thumb = fileListThumbRow(words[files ? FileTopWord : DirectoryTopWord], count);
+        const int thumb = fileListThumbRow(fields.list(files).top, count);
         if (row < thumb) {
             MoveInList(editor, -VisibleEntries);
         } else if (row > thumb) {
             MoveInList(editor, VisibleEntries);
         } else {
             editor.input.scrollDrag = true;
-            words[DraggedListWord] = int16_t(files ? 1 : 2);
+            fields.draggedList = int16_t(files ? 1 : 2);
         }
     }
     if (input.repeatPulse && row == ListFirstRow) MoveInList(editor, -1);
@@ -147,8 +144,8 @@ void upperCaseKey(std::string& key) {
 // Enter on the directory list: a drive entry selects its drive, any other entry becomes the
 // current directory; the lists are rebuilt on the next pass either way.
 void enterDirectoryEntry(Editor& editor) {
-    Words& words = wordsOf(editor);
-    const std::string entry = ListEntry(DirectoryList, words[DirectoryCursorWord]);
+    FileDialogFields& fields = fieldsOf(editor);
+    const std::string entry = ListEntry(DirectoryList, fields.directories.cursor);
     if (entry.empty()) return;
     const bool drive = entry.find('[') != std::string::npos && entry.find(']') != std::string::npos;
     if (drive) {
@@ -163,24 +160,24 @@ void enterDirectoryEntry(Editor& editor) {
         editor.shell.dialogState = FileNotFoundMessage;
         return;
     }
-    words[StageWord] = RebuildStage;
+    fields.stage = RebuildStage;
 }
 
 void focusKeys(Editor& editor) {
     const std::string& key = editor.input.key;
-    Words& words = wordsOf(editor);
-    int16_t& focus = words[FocusItemWord];
+    FileDialogFields& fields = fieldsOf(editor);
+    int16_t& focus = fields.focus;
     if (kit::isChar(key, kit::TabKey)) {
         focus = int16_t((focus + 1) % FileDialogItems);
     } else if (kit::isExtended(key, kit::ShiftTab)) {
         focus = int16_t((focus + FileDialogItems - 1) % FileDialogItems);
     } else if (kit::isChar(key, kit::EnterKey)) {
         if (focus == CancelFocus)
-            words[StageWord] = CloseStage;
+            fields.stage = CloseStage;
         else if (focus == DirectoriesFocus)
             enterDirectoryEntry(editor);
         else
-            words[StageWord] = CommandStage;
+            fields.stage = CommandStage;
     }
 }
 
@@ -200,11 +197,10 @@ void listKeys(Editor& editor) {
         }
     }
     if (key.size() != 1 || uint8_t(key[0]) <= 32) return;
-    const Words& words = wordsOf(editor);
-    const bool files = filesFocused(words);
-    const int target = letterTarget(files ? FileList : DirectoryList,
-                                    words[files ? FileCountWord : DirectoryCountWord],
-                                    words[files ? FileCursorWord : DirectoryCursorWord], key[0]);
+    const FileDialogFields& fields = fieldsOf(editor);
+    const bool files = filesFocused(fields);
+    const int target = letterTarget(files ? FileList : DirectoryList, fields.list(files).count,
+                                    fields.list(files).cursor, key[0]);
     if (target >= 0) moveTo(editor, target);
 }
 
@@ -216,37 +212,36 @@ int fileListThumbRow(int top, int count) {
 
 void fileDialogHandler(Editor& editor) {
     InputState& input = editor.input;
-    Words& words = wordsOf(editor);
-    if (input.scrollDrag && words[DraggedListWord] != 0) {
+    FileDialogFields& fields = fieldsOf(editor);
+    if (input.scrollDrag && fields.draggedList != 0) {
         dragThumb(editor);
         return;
     }
-    words[DraggedListWord] = 0;
-    if (words[StageWord] >= CloseStage || kit::isChar(input.key, kit::EscapeKey)) {
+    fields.draggedList = 0;
+    if (fields.stage >= CloseStage || kit::isChar(input.key, kit::EscapeKey)) {
         closeFileDialog(editor);
         return;
     }
-    if (words[StageWord] == RebuildStage) startLists(editor);
+    if (fields.stage == RebuildStage) startLists(editor);
 
     const int hover = hoverItem(input);
     pointer(editor, hover);
     if (input.mouseButton != 0 && overFocusedListText(editor)) {
-        const bool files = filesFocused(words);
-        moveTo(editor,
-               words[files ? FileTopWord : DirectoryTopWord] + input.mouseRow - ListFirstRow);
+        const bool files = filesFocused(fields);
+        moveTo(editor, fields.list(files).top + input.mouseRow - ListFirstRow);
     }
     scrollBar(editor, true);
     scrollBar(editor, false);
     if ((input.doubleClick && overFocusedListText(editor)) ||
-        (SpaceReleased(editor) && buttonFocused(words)))
+        (SpaceReleased(editor) && buttonFocused(fields)))
         input.key = kit::charKey(kit::EnterKey);
 
     upperCaseKey(input.key);
     focusKeys(editor);
-    if (words[FocusItemWord] == NameFocus)
-        EditText(editor, editor.dialog.dialogTexts[FileNameText], words[NameCursorWord],
+    if (fields.focus == NameFocus)
+        EditText(editor, editor.dialog.dialogTexts[FileNameText], fields.nameCursor,
                  FileNameFieldWidth);
-    else if (filesFocused(words) || directoriesFocused(words))
+    else if (filesFocused(fields) || directoriesFocused(fields))
         listKeys(editor);
 }
 

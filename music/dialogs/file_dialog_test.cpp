@@ -26,9 +26,9 @@ TEST_F(FileDialog, FirstPassBuildsTheListsAndDrawsTheDialog) {
     write("SONG.CAS", casFile(""));
     std::filesystem::create_directory("MUSIC");
     open(OpenCasDialog);
-    EXPECT_EQ(word(StageWord), OpenStage);
+    EXPECT_EQ(fields().stage, OpenStage);
     EXPECT_EQ(text(FileNameText), "SONG.CAS" + std::string(24, ' '));
-    EXPECT_EQ(word(NameCursorWord), 8);
+    EXPECT_EQ(fields().nameCursor, 8);
     EXPECT_EQ(textAt(WorkPage, 4, 14, 17), "\xB9 Open CAS File \xCC");
     EXPECT_EQ(textAt(WorkPage, 9, 5, 3), "C:\\");
     EXPECT_EQ(textAt(WorkPage, 12, 5, 8), "SONG.CAS");
@@ -70,7 +70,7 @@ TEST_F(FileDialog, TwentyFilesShowEightWithAScrollBarWhoseThumbFollowsTheList) {
     EXPECT_EQ(textAt(WorkPage, 14, 19, 1), "\xB1");
     focus(FilesFocus);
     pass(kit::extendedKey(kit::EndKey));
-    EXPECT_EQ(word(FileCursorWord), 19);
+    EXPECT_EQ(fields().files.cursor, 19);
     EXPECT_EQ(field(), "S29.CAS");
     EXPECT_EQ(textAt(WorkPage, 18, 19, 1), "\xDB");
     EXPECT_EQ(textAt(WorkPage, 19, 5, 7), "S29.CAS");
@@ -94,7 +94,7 @@ TEST_F(FileDialog, ListKeysMoveTheCursor) {
         {kit::extendedKey(kit::EndKey), 19}, {kit::extendedKey(kit::HomeKey), 0}};
     for (const Step& step : steps) {
         pass(step.key);
-        EXPECT_EQ(word(FileCursorWord), step.cursor);
+        EXPECT_EQ(fields().files.cursor, step.cursor);
     }
 }
 
@@ -117,10 +117,10 @@ TEST_F(FileDialog, TabCyclesTheFiveItems) {
     open(OpenCasDialog);
     for (int expected : {1, 2, 3, 4, 0}) {
         pass(kit::charKey(kit::TabKey));
-        EXPECT_EQ(word(FocusItemWord), expected);
+        EXPECT_EQ(fields().focus, expected);
     }
     pass(kit::extendedKey(kit::ShiftTab));
-    EXPECT_EQ(word(FocusItemWord), CancelFocus);
+    EXPECT_EQ(fields().focus, CancelFocus);
 }
 
 TEST_F(FileDialog, WildcardInTheNameFiltersTheFilesAndKeepsTheField) {
@@ -133,7 +133,7 @@ TEST_F(FileDialog, WildcardInTheNameFiltersTheFilesAndKeepsTheField) {
     pass(kit::charKey(kit::EnterKey));
     pass();
     EXPECT_EQ(editor->shell.dialogState, OpenCasDialog);
-    EXPECT_EQ(word(FileCountWord), 1);
+    EXPECT_EQ(fields().files.count, 1);
     EXPECT_EQ(ListEntry(FileList, 0), "BEEP.WAV");
     EXPECT_EQ(field(), "*.WAV");
     EXPECT_EQ(textAt(WorkPage, 12, 5, 8), "BEEP.WAV");
@@ -145,9 +145,9 @@ TEST_F(FileDialog, EnterOnADirectoryEntersItAndRebuildsTheLists) {
     open(OpenCasDialog);
     focus(DirectoriesFocus);
     pass("s");
-    EXPECT_EQ(ListEntry(DirectoryList, word(DirectoryCursorWord)), "SUB");
+    EXPECT_EQ(ListEntry(DirectoryList, fields().directories.cursor), "SUB");
     pass(kit::charKey(kit::EnterKey));
-    EXPECT_EQ(word(StageWord), RebuildStage);
+    EXPECT_EQ(fields().stage, RebuildStage);
     pass();
     EXPECT_EQ(std::filesystem::current_path(), folder / "Sub");
     EXPECT_EQ(field(), "INNER.CAS");
@@ -165,7 +165,7 @@ TEST_F(FileDialog, EnterOnDriveCStaysOnItsCurrentDirectory) {
     pass("[");
     pass("[");
     pass("[");
-    EXPECT_EQ(ListEntry(DirectoryList, word(DirectoryCursorWord)), "[ C:\\ ]");
+    EXPECT_EQ(ListEntry(DirectoryList, fields().directories.cursor), "[ C:\\ ]");
     const std::string path = text(PathText);
     pass(kit::charKey(kit::EnterKey));
     pass();
@@ -190,7 +190,7 @@ TEST_F(FileDialog, ClickOnAListRowSelectsItAndADoubleClickOpensTheFile) {
     write("B.CAS", casFile("SECOND"));
     open(OpenCasDialog);
     click(13, 8);
-    EXPECT_EQ(word(FocusItemWord), FilesFocus);
+    EXPECT_EQ(fields().focus, FilesFocus);
     EXPECT_EQ(field(), "B.CAS");
     editor->input.doubleClick = true;
     mouse(13, 8, 1);
@@ -208,8 +208,8 @@ TEST_F(FileDialog, PressOnTheFileNamePlacesItsCursor) {
     focus(OkFocus);
     mouse(NameRow, 10, 1);
     pass();
-    EXPECT_EQ(word(FocusItemWord), NameFocus);
-    EXPECT_EQ(word(NameCursorWord), 4);
+    EXPECT_EQ(fields().focus, NameFocus);
+    EXPECT_EQ(fields().nameCursor, 4);
 }
 
 TEST_F(FileDialog, ScrollBarPagesStepsAndDragsTheThumb) {
@@ -217,34 +217,34 @@ TEST_F(FileDialog, ScrollBarPagesStepsAndDragsTheThumb) {
     open(OpenCasDialog);
     mouse(15, FilesBarColumn, 1); // below the thumb: a page down
     pass();
-    EXPECT_EQ(word(FocusItemWord), FilesFocus);
-    EXPECT_EQ(word(FileCursorWord), 8);
+    EXPECT_EQ(fields().focus, FilesFocus);
+    EXPECT_EQ(fields().files.cursor, 8);
     mouse(15, FilesBarColumn, -1);
     pass();
     editor->input.repeatPulse = true; // the down arrow with the repeat pulse
     mouse(ListLastRow, FilesBarColumn, 1);
     pass();
-    EXPECT_EQ(word(FileCursorWord), 9);
+    EXPECT_EQ(fields().files.cursor, 9);
     editor->input.repeatPulse = false;
     mouse(ListLastRow, FilesBarColumn, 2);
     pass();
-    EXPECT_EQ(word(FileCursorWord), 9); // only on the pulse
+    EXPECT_EQ(fields().files.cursor, 9); // only on the pulse
     mouse(ListLastRow, FilesBarColumn, 0);
     pass();
 
-    const int thumb = fileListThumbRow(word(FileTopWord), 20);
+    const int thumb = fileListThumbRow(fields().files.top, 20);
     mouse(thumb, FilesBarColumn, 1);
     pass();
     EXPECT_TRUE(editor->input.scrollDrag);
     mouse(BarLastRow + 3, 60, 2); // the row alone counts, clamped to the track
     pass(kit::charKey(kit::EnterKey));
-    EXPECT_EQ(word(FileCursorWord), 19);
-    EXPECT_EQ(word(FileTopWord), 12);
-    EXPECT_EQ(word(StageWord), OpenStage); // the key was dropped
+    EXPECT_EQ(fields().files.cursor, 19);
+    EXPECT_EQ(fields().files.top, 12);
+    EXPECT_EQ(fields().stage, OpenStage); // the key was dropped
     mouse(BarFirstRow, 60, 2);
     pass();
-    EXPECT_EQ(word(FileCursorWord), 7);
-    EXPECT_EQ(word(FileTopWord), 0);
+    EXPECT_EQ(fields().files.cursor, 7);
+    EXPECT_EQ(fields().files.top, 0);
 }
 
 TEST_F(FileDialog, ThumbRowRunsFrom13To18) {
@@ -262,7 +262,7 @@ TEST_F(FileDialog, SaveAsOnAnExistingFileAsksWithTheNameCarriedOver) {
     pass();
     EXPECT_EQ(editor->shell.dialogState, 5);
     EXPECT_EQ(text(FileNameText), "OLD.CAS");
-    EXPECT_EQ(word(StageWord), 0);
+    EXPECT_EQ(fields().stage, 0);
     EXPECT_EQ(read("OLD.CAS"), casFile("OLD"));
 }
 
@@ -324,7 +324,7 @@ TEST_F(FileDialog, CancelAndEscCloseWithoutTheCommandAndDropTheWaitingAction) {
         EXPECT_EQ(editor->shell.dialogState, 0) << c.how;
         EXPECT_EQ(editor->shell.pendingAction, NoAction) << c.how;
         EXPECT_EQ(editor->shell.request.kind, NoRequest) << c.how;
-        for (int16_t w : editor->dialog.dialogWords) EXPECT_EQ(w, 0) << c.how;
+        EXPECT_EQ(editor->dialog.file, FileDialogFields{}) << c.how;
     }
 }
 
@@ -332,7 +332,7 @@ TEST_F(FileDialog, ClickOnOkCarriesOutTheCommand) {
     write("A.CAS", casFile("CLICKED"));
     open(OpenCasDialog);
     click(ButtonRow, OkLeft + 2);
-    EXPECT_EQ(word(StageWord), CommandStage);
+    EXPECT_EQ(fields().stage, CommandStage);
     pass();
     EXPECT_EQ(editor->shell.request.kind, OpenProjectRequest);
     EXPECT_EQ(editor->shell.request.fileName, "A.CAS");
@@ -350,7 +350,7 @@ TEST_F(FileDialog, PressedLookFollowsTheButtonUnderThePressAndTheSpaceBar) {
     EXPECT_EQ(testing::attributeAt(WorkPage, ButtonRow, CancelLeft + 1), 0x17);
     mouse(ButtonRow, 60, -1);
     pass();
-    EXPECT_EQ(word(StageWord), OpenStage);
+    EXPECT_EQ(fields().stage, OpenStage);
 
     mouse(1, 1, 0);
     focus(OkFocus);
@@ -359,7 +359,7 @@ TEST_F(FileDialog, PressedLookFollowsTheButtonUnderThePressAndTheSpaceBar) {
     EXPECT_EQ(testing::attributeAt(WorkPage, ButtonRow, OkLeft + 1), 0x71);
     editor->input.space = -1; // the release acts as Enter
     pass();
-    EXPECT_EQ(word(StageWord), CommandStage);
+    EXPECT_EQ(fields().stage, CommandStage);
 }
 
 TEST_F(FileDialog, FocusMarksOfButtonsAndTheBlinkingNameCursor) {
@@ -372,7 +372,7 @@ TEST_F(FileDialog, FocusMarksOfButtonsAndTheBlinkingNameCursor) {
     focus(NameFocus);
     editor->dialog.frameCounter = 0x10;
     pass();
-    EXPECT_EQ(testing::attributeAt(WorkPage, NameRow, NameColumn + word(NameCursorWord)), 0x9F);
+    EXPECT_EQ(testing::attributeAt(WorkPage, NameRow, NameColumn + fields().nameCursor), 0x9F);
 }
 
 } // namespace

@@ -17,7 +17,7 @@
 #include "kit/kit.h"
 #include "kit/sound/audio_output.h"
 #include "music/dialogs/file_dialog.h"
-#include "music/dialogs/file_dialog_words.h"
+#include "music/dialogs/file_dialog_items.h"
 #include "music/dialogs/prompts.h"
 #include "music/state/editor.h"
 #include "music/state/test_screen.h"
@@ -107,10 +107,10 @@ class DialogFolder : public ::testing::Test {
         pass();
     }
 
-    void focus(int item) { editor->dialog.dialogWords[FocusItemWord] = int16_t(item); }
+    void focus(int item) { editor->dialog.file.focus = int16_t(item); }
     // The file name field up to its first blank.
     std::string field() const { return text(FileNameText).substr(0, text(FileNameText).find(' ')); }
-    int16_t word(int index) const { return editor->dialog.dialogWords[size_t(index)]; }
+    const FileDialogFields& fields() const { return editor->dialog.file; }
     const std::string& text(int index) const { return editor->dialog.dialogTexts[size_t(index)]; }
 
     std::unique_ptr<Editor> editor = makeEditor();

@@ -4,7 +4,7 @@
 #include <array>
 
 #include "kit/kit.h"
-#include "music/dialogs/file_dialog_words.h"
+#include "music/dialogs/file_dialog_items.h"
 #include "music/state/editor.h"
 
 namespace music {
@@ -84,35 +84,34 @@ std::string ListEntry(int list, int index) {
 void BuildLists(Editor& editor, const std::string& mask) {
     for (auto& list : lists) list.fill(std::string());
     auto& texts = editor.dialog.dialogTexts;
-    auto& words = editor.dialog.dialogWords;
+    auto& fields = editor.dialog.file;
     texts[PathText] = currentDirectoryText();
 
     const int files = fillFromSearch(FileList, mask, kit::AttrArchive, MaxListEntries);
     texts[FileNameText] = lists[FileList][0];
-    words[FileCountWord] = int16_t(files);
+    fields.files.count = int16_t(files);
 
     int entries = fillFromSearch(DirectoryList, "*.*", kit::AttrDirectory, MaxDirectories);
     const int drives = std::min(kit::driveCount(), MaxDrives);
     for (int n = 1; n <= drives && entries < MaxListEntries; ++n)
         lists[DirectoryList][size_t(entries++)] = std::string("[ ") + char('@' + n) + ":\\ ]";
-    words[DirectoryCountWord] = int16_t(entries);
+    fields.directories.count = int16_t(entries);
 
     sortList(FileList, files);
     sortList(DirectoryList, entries);
 }
 
 void MoveInList(Editor& editor, int delta) {
-    const bool files = editor.dialog.dialogWords[FocusItemWord] == FilesFocus;
-    MoveInListFrom(editor, delta,
-                   editor.dialog.dialogWords[files ? FileCursorWord : DirectoryCursorWord]);
+    const bool files = editor.dialog.file.focus == FilesFocus;
+    MoveInListFrom(editor, delta, editor.dialog.file.list(files).cursor);
 }
 
 void MoveInListFrom(Editor& editor, int delta, int previousCursor) {
-    auto& words = editor.dialog.dialogWords;
-    const bool files = words[FocusItemWord] == FilesFocus;
-    const int n = words[files ? FileCountWord : DirectoryCountWord];
-    int16_t& cursor = words[files ? FileCursorWord : DirectoryCursorWord];
-    int16_t& top = words[files ? FileTopWord : DirectoryTopWord];
+    auto& fields = editor.dialog.file;
+    const bool files = fields.focus == FilesFocus;
+    const int n = fields.list(files).count;
+    int16_t& cursor = fields.list(files).cursor;
+    int16_t& top = fields.list(files).top;
     if (n == 0) {
         cursor = 0;
         top = 0;

@@ -12,7 +12,7 @@ class FileLists : public DialogFolder {
   protected:
     std::vector<std::string> entries(int list) const {
         std::vector<std::string> names;
-        const int count = word(list == FileList ? FileCountWord : DirectoryCountWord);
+        const int count = fields().list(list == FileList).count;
         for (int index = 0; index < count; ++index) names.push_back(ListEntry(list, index));
         return names;
     }
@@ -44,7 +44,7 @@ TEST_F(FileLists, FilesMatchTheMaskInUpperCaseAndSorted) {
     BuildLists(*editor, "*.WAV");
     EXPECT_EQ(entries(FileList), std::vector<std::string>{"BEEP.WAV"});
     BuildLists(*editor, "*.MID");
-    EXPECT_EQ(word(FileCountWord), 0);
+    EXPECT_EQ(fields().files.count, 0);
     EXPECT_EQ(text(FileNameText), "");
 }
 
@@ -89,10 +89,10 @@ TEST_F(FileLists, ListsStopAtTheirLimits) {
     makeFiles(files);
     makeFolders(folders);
     BuildLists(*editor, "*.CAS");
-    EXPECT_EQ(word(FileCountWord), MaxListEntries);
+    EXPECT_EQ(fields().files.count, MaxListEntries);
     EXPECT_EQ(ListEntry(FileList, MaxListEntries - 1), "F11996.CAS");
     // 1970 directories (".." first among them), then the three drives.
-    EXPECT_EQ(word(DirectoryCountWord), MaxDirectories + 3);
+    EXPECT_EQ(fields().directories.count, MaxDirectories + 3);
     EXPECT_EQ(ListEntry(DirectoryList, 0), "..");
     EXPECT_EQ(ListEntry(DirectoryList, MaxDirectories - 1), "D11968");
     EXPECT_EQ(ListEntry(DirectoryList, MaxDirectories + 2), "[ C:\\ ]");
@@ -111,15 +111,15 @@ TEST_F(FileLists, MoveInListClampsAndKeepsTheCursorVisible) {
     editor->shell.dialogState = OpenCasDialog;
     for (const bool files : {true, false}) {
         for (const Case& c : cases) {
-            auto& words = editor->dialog.dialogWords;
-            words[FocusItemWord] = int16_t(files ? FilesFocus : DirectoriesFocus);
-            words[files ? FileCountWord : DirectoryCountWord] = int16_t(c.count);
-            words[files ? FileCursorWord : DirectoryCursorWord] = int16_t(c.cursor);
-            words[files ? FileTopWord : DirectoryTopWord] = int16_t(c.top);
+            FileDialogFields& fields = editor->dialog.file;
+            fields.focus = int16_t(files ? FilesFocus : DirectoriesFocus);
+            fields.list(files).count = int16_t(c.count);
+            fields.list(files).cursor = int16_t(c.cursor);
+            fields.list(files).top = int16_t(c.top);
             MoveInList(*editor, c.delta);
-            EXPECT_EQ(word(files ? FileCursorWord : DirectoryCursorWord), c.cursorAfter)
+            EXPECT_EQ(fields.list(files).cursor, c.cursorAfter)
                 << c.count << " " << c.cursor << " " << c.delta;
-            EXPECT_EQ(word(files ? FileTopWord : DirectoryTopWord), c.topAfter)
+            EXPECT_EQ(fields.list(files).top, c.topAfter)
                 << c.count << " " << c.cursor << " " << c.delta;
         }
     }
@@ -129,10 +129,10 @@ TEST_F(FileLists, MovingInTheFileListFillsTheFileName) {
     makeFiles({"A.CAS", "B.CAS", "C.CAS"});
     editor->shell.dialogState = OpenCasDialog;
     BuildLists(*editor, "*.CAS");
-    editor->dialog.dialogWords[FocusItemWord] = FilesFocus;
+    editor->dialog.file.focus = FilesFocus;
     MoveInList(*editor, 2);
     EXPECT_EQ(text(FileNameText), "C.CAS");
-    editor->dialog.dialogWords[FocusItemWord] = DirectoriesFocus;
+    editor->dialog.file.focus = DirectoriesFocus;
     MoveInList(*editor, 1);
     EXPECT_EQ(text(FileNameText), "C.CAS"); // the directory list leaves it alone
 }
@@ -142,7 +142,7 @@ TEST_F(FileLists, LoadWavPreviewsEachNewlySelectedSampleOnVoice32) {
     write("B.WAV", testing::wavFile({40, 50}));
     editor->shell.dialogState = LoadWavDialog;
     BuildLists(*editor, "*.WAV");
-    editor->dialog.dialogWords[FocusItemWord] = FilesFocus;
+    editor->dialog.file.focus = FilesFocus;
     MoveInList(*editor, 1);
     EXPECT_EQ(*kit::sound::slotSamples(17), (std::vector<uint8_t>{40, 50}));
     EXPECT_TRUE(kit::voicePlaying(32));
@@ -160,7 +160,7 @@ TEST_F(FileLists, OtherDialogsPlayNothing) {
     write("B.WAV", testing::wavFile({40}));
     editor->shell.dialogState = OpenCasDialog;
     BuildLists(*editor, "*.WAV");
-    editor->dialog.dialogWords[FocusItemWord] = FilesFocus;
+    editor->dialog.file.focus = FilesFocus;
     MoveInList(*editor, 1);
     EXPECT_FALSE(kit::voicePlaying(32));
     EXPECT_NE(*kit::sound::slotSamples(17), (std::vector<uint8_t>{40}));

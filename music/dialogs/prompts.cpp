@@ -6,7 +6,7 @@
 #include "music/dialogs/dialog_controls.h"
 #include "music/dialogs/dialog_frame.h"
 #include "music/dialogs/dialog_life.h"
-#include "music/dialogs/file_dialog_words.h"
+#include "music/dialogs/file_dialog_items.h"
 #include "music/dialogs/hit_test.h"
 #include "music/dialogs/reset_dialog.h"
 #include "music/state/cells.h"

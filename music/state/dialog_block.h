@@ -19,6 +19,30 @@ struct DialogControls {
     bool operator==(const DialogControls&) const = default;
 };
 
+// One list of the file dialog: its entries, the highlighted one and the first one shown.
+struct FileListFields {
+    int16_t count = 0;
+    int16_t cursor = 0;
+    int16_t top = 0;
+    bool operator==(const FileListFields&) const = default;
+};
+
+// The file dialog (Open CAS, Save CAS As, Load WAV) keeps its focus and buttons itself
+// (music/dialogs/file_dialog_items.h names the stages and the items).
+struct FileDialogFields {
+    int16_t stage = 0; // FileDialogStage: what the next pass does
+    FileListFields files;
+    FileListFields directories;
+    int16_t focus = 0;         // FileDialogFocus
+    int16_t pressedItem = 0;   // the item (from 1) the left button went down on
+    int16_t pressedButton = 0; // 1 OK, 2 CANCEL drawn pressed
+    int16_t nameCursor = 0;
+    int16_t draggedList = 0; // the list whose thumb is dragged: 1 files, 2 directories
+    FileListFields& list(bool ofFiles) { return ofFiles ? files : directories; }
+    const FileListFields& list(bool ofFiles) const { return ofFiles ? files : directories; }
+    bool operator==(const FileDialogFields&) const = default;
+};
+
 // The fields of the dialogs of the edit menus, each its own. A field cursor is the column of
 // the cursor in its field, counted from 0.
 
@@ -71,6 +95,7 @@ struct MeasureTransposeFields {
 struct DialogBlock {
     std::array<std::string, 32> dialogTexts{};
     DialogControls controls;
+    FileDialogFields file;
     PasteFields paste;
     MasterPasteFields masterPaste;
     UnloadFields unload;

@@ -1,26 +1,12 @@
-// How the file dialog (OpenCasDialog, SaveCasAsDialog, LoadWavDialog) uses the dialog state block while it is open.
+// The stages, focus items and texts of the file dialog (OpenCasDialog, SaveCasAsDialog,
+// LoadWavDialog); its fields are FileDialogFields (music/state/dialog_block.h).
 #pragma once
 
 #include "music/state/dialog_state.h"
 
 namespace music {
 
-enum FileDialogWord {
-    StageWord = 0,
-    FileCountWord = 1,
-    FileCursorWord = 2,
-    FileTopWord = 3,
-    FocusItemWord = 4,
-    PressedItemWord = 5,   // item (from 1) the left button went down on
-    PressedButtonWord = 6, // 1 OK, 2 CANCEL drawn pressed
-    NameCursorWord = 7,
-    DirectoryCountWord = 8,
-    DirectoryCursorWord = 9,
-    DirectoryTopWord = 10,
-    DraggedListWord = 11, // the list whose thumb is dragged: 1 files, 2 directories
-};
-
-// Word 0: what the next pass does.
+// What the next pass does (the stage of FileDialogFields).
 enum FileDialogStage {
     RebuildStage = 0,       // (re)build the lists
     OpenStage = 1,          // open
