@@ -10,6 +10,8 @@
 
 #include "kit/kit.h"
 #include "kit/port/port.h"
+#include "level/controls/drawing.h"
+#include "level/controls/editor.h"
 #include "level/data/level_files.h"
 #include "level/data/level_loading.h"
 #include "level/data/map_planes.h"
@@ -18,11 +20,16 @@
 #include "level/data/world.h"
 #include "level/palette/blend_table.h"
 #include "level/palette/test_blend_reference.h"
+#include "level/shell/global_keys.h"
+#include "level/shell/master_load.h"
+#include "level/shell/mode_table.h"
+#include "level/shell/tile_set_render.h"
 #include "music/store/cas_file.h"
 #include "music/store/cxe_compiler.h"
 #include "music/store/cxe_file.h"
 #include "tools/mkdata/art_rects.h"
 #include "tools/mkdata/font_tables.h"
+#include "tools/mkdata/worlds.h"
 
 namespace mkdata {
 namespace {
@@ -53,9 +60,17 @@ class StarterData : public ::testing::Test {
     }
 
     // The kit open in the starter folder, with the fatal path recorded.
-    void enter(int soundSlots = 0) {
+    void enter(int soundSlots = 0) { enterFolder(*first, soundSlots); }
+    // The same in a copy of the starter folder, for tests that write into it.
+    void enterCopy(int soundSlots = 0) {
+        copy = scratch(::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(copy);
+        fs::copy(*first, copy, fs::copy_options::recursive);
+        enterFolder(copy, soundSlots);
+    }
+    void enterFolder(const fs::path& folder, int soundSlots) {
         previous = fs::current_path();
-        fs::current_path(*first);
+        fs::current_path(folder);
         ASSERT_EQ(kit::init(level::EditorLayers, soundSlots, 0), 0);
         level::test::fatalMessages().clear();
         level::setFatalHandler(level::test::recordFatal);
@@ -63,25 +78,43 @@ class StarterData : public ::testing::Test {
     }
     // The headless kit with its sound slots, as the music editor runs in the scenario tests, in
     // the MUSIC folder.
-    void enterMusic() {
+    void enterMusic(bool inCopy = false) {
         kit::port::Options options;
         options.headless = true;
         std::string error;
         ASSERT_TRUE(kit::port::apply(options, error)) << error;
-        enter(17);
-        fs::current_path(*first / "MUSIC");
+        if (inCopy)
+            enterCopy(17);
+        else
+            enter(17);
+        fs::current_path(fs::current_path() / "MUSIC");
     }
     void TearDown() override {
         if (!entered) return;
         level::setFatalHandler(nullptr);
         kit::close();
         fs::current_path(previous);
+        if (!copy.empty()) fs::remove_all(copy);
+    }
+    // Every file of `folder` that differs from the starter folder's, or is missing from one.
+    static std::vector<std::string> filesChanged(const fs::path& folder) {
+        std::vector<std::string> changed;
+        std::set<fs::path> names;
+        for (const fs::path* dir : {static_cast<const fs::path*>(first), &folder})
+            for (const auto& entry : fs::recursive_directory_iterator(*dir))
+                if (entry.is_regular_file()) names.insert(fs::relative(entry.path(), *dir));
+        for (const fs::path& name : names) {
+            const fs::path a = *first / name, b = folder / name;
+            if (!fs::exists(a) || !fs::exists(b) || readFile(a) != readFile(b))
+                changed.push_back(name.string());
+        }
+        return changed;
     }
 
     static std::vector<std::string> errors;
     static fs::path* first;
     static fs::path* second;
-    fs::path previous;
+    fs::path previous, copy;
     bool entered = false;
 };
 
@@ -316,6 +349,55 @@ TEST_F(StarterData, DemoProjectsOpenAndCompileToTheirCxeFiles) {
         EXPECT_EQ(kit::loadWav(1, sample), 0) << sample << " " << kit::errorText();
     }
     fs::current_path(*first);
+}
+
+// Opening every level of every world, looking at every mode and saving, as a designer does
+// without changing anything, writes back every starter file byte for byte: the starter data is
+// what the editor writes. (No pass runs, so the running words of the effects stay as stored.)
+TEST_F(StarterData, EveryLevelOpenedAndSavedUnchangedKeepsEveryFile) {
+    enterCopy();
+    ASSERT_EQ(kit::allocBaseLayer(level::FrameLayer), 0);
+    auto editor = std::make_unique<level::Editor>();
+    level::LevelData& data = editor->data;
+    ASSERT_TRUE(level::loadStartupData(data));
+    level::renderTileSet(data);
+    level::computeBlendTable(data);
+    ASSERT_TRUE(level::writeSettingsFile(data.editorState));
+    for (int world = 0; world < level::WorldCount; ++world) {
+        for (const LevelPlan& plan : worldLevels(world)) {
+            SCOPED_TRACE(std::string(plan.text));
+            level::EditorState& state = data.editorState;
+            state[level::HighlightedWorld] = static_cast<int16_t>(world);
+            state[level::selectedSectorX(world)] = static_cast<int16_t>(plan.sectorX);
+            state[level::selectedSectorY(world)] = static_cast<int16_t>(plan.sectorY);
+            level::loadEverything(*editor);
+            ASSERT_EQ(data.text, plan.text) << editor->notice.text;
+            for (int mode = 0; mode < level::ModeCount; ++mode) {
+                state[level::CurrentMode] = static_cast<int16_t>(mode);
+                editor->ids = {};
+                level::Modes[size_t(mode)].input(*editor);
+                level::Modes[size_t(mode)].draw(*editor);
+                EXPECT_FALSE(data.unsavedChanges) << "looking at mode " << mode;
+            }
+            state[level::CurrentMode] = 0;
+            level::saveFromKey(*editor);
+            ASSERT_EQ(editor->notice.text, level::SavedNotice);
+        }
+    }
+    EXPECT_TRUE(level::test::fatalMessages().empty());
+    EXPECT_EQ(filesChanged(copy), std::vector<std::string>{});
+}
+
+TEST_F(StarterData, DemoProjectsOpenedAndSavedUnchangedKeepTheirBytes) {
+    enterMusic(true);
+    if (HasFatalFailure()) return;
+    auto store = std::make_unique<music::TrackStore>();
+    for (const char* name : {"DEMO1.CAS", "DEMO2.CAS", "DEMO3.CAS"}) {
+        ASSERT_TRUE(music::OpenProject(*store, name).done()) << name;
+        ASSERT_TRUE(music::SaveProject(*store, name).done()) << name;
+    }
+    EXPECT_EQ(filesChanged(copy), std::vector<std::string>{});
+    fs::current_path(copy);
 }
 
 // Highest value of operands A..D of each kind (0: unused, must be 0), as the track store holds

@@ -7,8 +7,11 @@
 #include <string>
 
 #include "kit/kit.h"
+#include "level/data/effects_ranges.h"
 #include "level/data/map_planes.h"
 #include "level/data/world.h"
+#include "level/map/normalise.h"
+#include "level/map/tile_images.h"
 #include "tools/mkdata/paint.h"
 #include "tools/mkdata/pictures.h"
 
@@ -271,10 +274,19 @@ void layWorld(int world) {
     for (int plane = 0; plane < MapPlanes; ++plane) kit::clearLayer(MapPlaneLayer + plane);
     auto tiles = std::make_unique<TileMap>();
     auto objects = std::make_unique<ObjectMap>();
+    auto images = std::make_unique<TileImages>();
+    Palette palette{};
     LevelSettings settings{};
     int index = 0;
     for (const LevelPlan& plan : worldLevels(world)) {
         buildLevel(plan, levelSeed(world, index++), settings, *tiles, *objects);
+        // The level as the editors keep and save it: its cells placed by the rule of its tile
+        // set, its palette-effect words in their ranges. Opening and saving changes nothing.
+        paintTileSet(TileSetLayer, plan.tileSet, palette);
+        cutTileImages(*images);
+        for (int column = 0; column < NormaliseColumns; ++column)
+            normaliseColumn(*tiles, *images, column);
+        holdEffectsWords(settings);
         writeLevelRecords(settings, std::string(plan.text));
         writeLevelCells(settings, *tiles, *objects);
     }

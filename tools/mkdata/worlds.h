@@ -30,7 +30,9 @@ constexpr int levelSeed(int world, int index) {
 void buildLevel(const LevelPlan& plan, int seed, level::LevelSettings& settings,
                 level::TileMap& tiles, level::ObjectMap& objects);
 
-// Clears the map planes (kit layers 6..10) and writes every level of the world into them.
+// Clears the map planes (kit layers 6..10) and writes every level of the world into them, each
+// as the level editor keeps it (normalised cells, palette-effect words in range). Paints the
+// tile sets into kit layer 12 on the way.
 void layWorld(int world);
 
 } // namespace mkdata
