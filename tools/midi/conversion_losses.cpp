@@ -10,8 +10,7 @@ constexpr const char* LossTexts[] = {
     "stops of a channel that plays no note there in the stored timeline, not written",
     "pitch bends of a channel that plays no note there in the stored timeline, not written",
     "pitch bends more than 2 semitones from their note (the bend range), not written",
-    "operands above their range (a sample above 15, a note above 30, a volume above 63), "
-    "written as the value that plays",
+    "operands above their range (sample 15, note 30, volume 63), written as the value that plays",
     "events with non-zero operands their kind does not use; those operands are not kept",
     "events of a kind their track does not hold, not written",
     "notes folded by octaves into the notes 0..30",
