@@ -19,7 +19,7 @@ struct BusyMode2 {
     bool open(int only) {
         if (!starter.openRendered()) return false;
         level::LevelData& data = editor->data;
-        data.editorState[level::CurrentMode] = 2;
+        level::setCurrentMode(data.editorState, level::EditorMode::Objects);
         data.editorState[level::ObjectPanelShown] = 1;
         data.editorState[level::ScrollPadShown] = 1;
         data.editorState[level::GridShown] = 1;

@@ -21,7 +21,7 @@ void BM_Mode6Pass(benchmark::State& state) {
     }
     level::Editor& editor = *starter.editor;
     level::EditorState& words = editor.data.editorState;
-    words[level::CurrentMode] = 6;
+    level::setCurrentMode(words, level::EditorMode::PictureEditor);
     const auto zoom = static_cast<size_t>(state.range(0));
     level::pictureWord(words, level::ZoomWord) = static_cast<int16_t>(zoom);
     level::pictureWord(words, level::PreviousZoomWord) = static_cast<int16_t>(zoom);

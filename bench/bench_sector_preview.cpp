@@ -30,7 +30,9 @@ struct BusyPreview {
     bool open(bool blendSecondLayer, int marker = 0) {
         if (!starter.openRendered()) return false;
         level::LevelData& data = editor->data;
-        data.editorState[level::CurrentMode] = 1; // the starter level is a demo level
+        level::setCurrentMode(
+            data.editorState,
+            level::EditorMode::SectorPreview); // the starter level is a demo level
         // Code 744 blends image 82, which is made of translucent colour 129 and one plain one.
         for (int row = 0; row < 40; ++row) {
             for (int column = 0; column < 72; ++column) {

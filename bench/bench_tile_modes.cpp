@@ -20,7 +20,7 @@ struct BusyMode3 {
     bool open() {
         if (!starter.openRendered()) return false;
         level::LevelData& data = editor->data;
-        data.editorState[level::CurrentMode] = 3;
+        level::setCurrentMode(data.editorState, level::EditorMode::Tiles);
         data.editorState[level::TilePanelShown] = 1;
         data.editorState[level::ScrollPadShown] = 1;
         data.editorState[level::GridShown] = 1;

@@ -4,15 +4,22 @@
 #include <array>
 #include <cstdint>
 
+#include "level/data/editor_mode.h"
+
 namespace level {
 
 constexpr int EditorStateWords = 128;
 constexpr int PersistentEditorStateWords = 64;
 using EditorState = std::array<int16_t, EditorStateWords>;
 
-constexpr int ModeCount = 9;
-constexpr int CurrentMode = 0;  // 0..8
+constexpr int CurrentMode = 0;  // an EditorMode: read and set it through the two below
 constexpr int CurrentWorld = 3; // 0..4
+constexpr EditorMode currentMode(const EditorState& state) {
+    return modeAt(state[CurrentMode]);
+}
+constexpr void setCurrentMode(EditorState& state, EditorMode mode) {
+    state[CurrentMode] = static_cast<int16_t>(modeIndex(mode));
+}
 // Selected sector of world w: words 4 + 2w (x) and 5 + 2w (y).
 constexpr int selectedSectorX(int world) {
     return 4 + 2 * world;

@@ -48,7 +48,7 @@ class TestWorld : public test::GameFolder {
         pictures["TILES\\12.TIL"] = tileSet;
         for (const auto& [name, content] : pictures) writePicture(name, content);
 
-        state[CurrentMode] = 3;
+        setCurrentMode(state, EditorMode::Tiles);
         state[CurrentWorld] = 0;
         state[selectedSectorX(0)] = SectorX;
         state[selectedSectorY(0)] = SectorY;
@@ -132,7 +132,7 @@ TEST_F(TestWorld, StartUpLoadsTheCurrentLevelAndItsPictures) {
     EXPECT_EQ(data->editorState[ScrollX], 0);
     EXPECT_EQ(data->editorState[PreviewY], 0);
     EXPECT_EQ(data->editorState[ChosenMusic], 12);
-    EXPECT_EQ(data->editorState[CurrentMode], 3);
+    EXPECT_EQ(currentMode(data->editorState), EditorMode::Tiles);
 
     // The demo variables from the save-data page.
     const Pixels& saveData = maps.at(std::string(SaveDataFile));

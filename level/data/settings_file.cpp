@@ -15,14 +15,10 @@ namespace level {
 
 namespace {
 
-bool inRange(int value, int low, int high) {
-    return value >= low && value <= high;
-}
-
 // Words that later steps use as table indexes; values outside their range mean the file
 // was damaged.
 bool indexWordsValid(const EditorState& state) {
-    if (!inRange(state[CurrentMode], 0, ModeCount - 1)) return false;
+    if (!isMode(state[CurrentMode])) return false;
     if (!isWorld(state[CurrentWorld])) return false;
     for (int world = 0; world < WorldCount; ++world) {
         if (!isSector(state[selectedSectorX(world)], state[selectedSectorY(world)])) return false;

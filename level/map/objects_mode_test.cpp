@@ -52,7 +52,7 @@ class ObjectsModeTest : public testing::Test {
     void SetUp() override {
         editor = std::make_unique<Editor>();
         EditorState& state = editor->data.editorState;
-        state[CurrentMode] = 2;
+        setCurrentMode(state, EditorMode::Objects);
         state[ObjectPanelShown] = 0;
         state[ScrollPadShown] = 0;
         editor->data.settings[SectorsAcross] = 2;

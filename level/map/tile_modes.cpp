@@ -39,8 +39,9 @@ constexpr FlagButton Mode4Buttons[] = {
     {"SCROLL", {32, 224, 178, 276, 187}, ScrollPadShown},
 };
 
+// Plane 0 in the tiles mode, plane 1 in the second tile layer's.
 int editedPlane(const Editor& editor) {
-    return editor.data.editorState[CurrentMode] - 3;
+    return currentMode(editor.data.editorState) == EditorMode::Tiles ? 0 : 1;
 }
 
 std::span<const FlagButton> bottomButtons(const Editor& editor) {

@@ -21,7 +21,7 @@ class PictureInputTest : public testing::Test {
         ASSERT_EQ(kit::init(EditorLayers, 0, 0), 0);
         editor = std::make_unique<Editor>();
         EditorState& state = editor->data.editorState;
-        state[CurrentMode] = 6;
+        setCurrentMode(state, EditorMode::PictureEditor);
         pictureWord(state, CurrentColourWord) = 100;
         pictureWord(state, ExtentXWord) = 239;
         pictureWord(state, ExtentYWord) = 111;

@@ -243,7 +243,7 @@ class PictureTexts : public test::GameFolder {
         ASSERT_EQ(kit::allocBaseLayer(FrameLayer), 0);
         editor = std::make_unique<Editor>();
         EditorState& state = editor->data.editorState;
-        state[CurrentMode] = 6;
+        setCurrentMode(state, EditorMode::PictureEditor);
         pictureWord(state, ExtentXWord) = 239;
         pictureWord(state, ExtentYWord) = 111;
     }

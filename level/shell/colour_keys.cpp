@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "level/map/tile_clipboard.h"
+
 namespace level {
 
 namespace {
@@ -14,6 +16,14 @@ int component(const Palette& palette, int colour, int c) {
 void setInBoth(LevelData& data, int colour, const int rgb[3]) {
     setColour(data.basePalette, colour, rgb[0], rgb[1], rgb[2]);
     setColour(data.workPalette, colour, rgb[0], rgb[1], rgb[2]);
+}
+
+void copyTileSetSelectionToClipboard(LevelData& data) {
+    const EditorState& state = data.editorState;
+    if (state[EditedPicture] != 1) return;
+    const int selection = TileSetEditorSettings + 10; // x1, y1, x2, y2
+    copyTileSetSelection(data.mapEditing.clipboard, state[selection], state[selection + 1],
+                         state[selection + 2], state[selection + 3]);
 }
 
 } // namespace
@@ -56,6 +66,15 @@ void makeGradient(LevelData& data, int firstColour, int lastColour) {
         setInBoth(data, colour, rgb);
     }
     markChanged(data);
+}
+
+void pictureEditorKeys(Editor& editor, char key) {
+    if (key == 'C') copyCurrentColour(editor);
+    if (key == 'P') pasteCurrentColour(editor);
+    if (key == 'I')
+        makeGradient(editor.data, editor.markedColour,
+                     currentPictureColour(editor.data.editorState));
+    if (key == 'Z') copyTileSetSelectionToClipboard(editor.data);
 }
 
 } // namespace level

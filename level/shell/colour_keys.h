@@ -1,4 +1,5 @@
-// The picture editor's colour keys: copy a colour, paste it, and a gradient between two.
+// The keys the picture editor takes from the global step: copy a colour, paste it, a
+// gradient between two, and the tile-set selection into the tile clipboard.
 #pragma once
 
 #include "level/controls/editor.h"
@@ -16,5 +17,10 @@ void pasteCurrentColour(Editor& editor);
 // theirs and rounded, and a component that is 3 modulo 4 is raised by one, in both palettes.
 // The two end colours keep what the user gave them.
 void makeGradient(LevelData& data, int firstColour, int lastColour);
+
+// "C", "P" and "I" as above (the gradient from the colour marked with the right button), and
+// "Z" while the tile set is edited: the tiles under the selection become the tile clipboard,
+// to be pasted into the map by the tile modes. The key is upper-cased.
+void pictureEditorKeys(Editor& editor, char key);
 
 } // namespace level

@@ -34,7 +34,7 @@ class GlobalKeys : public test::GameFolder {
         ++shell.passes;
         runGlobalKeys(*editor, shell);
     }
-    int mode() const { return editor->data.editorState[CurrentMode]; }
+    EditorMode mode() const { return currentMode(editor->data.editorState); }
     static std::string fKey(int n) {
         return kit::extendedKey(static_cast<uint8_t>(kit::F1 + n - 1));
     }
@@ -44,52 +44,63 @@ class GlobalKeys : public test::GameFolder {
 };
 
 TEST_F(GlobalKeys, FunctionKeysTildeAndToolbarCellsSwitchModes) {
+    using enum EditorMode;
+    const EditorMode chosen[] = {SectorPreview, Objects,       Tiles,          SecondTileLayer,
+                                 Options,       PictureEditor, PaletteEffects, DemoVariables};
     for (int n = 1; n <= 8; ++n) {
         pass(fKey(n));
-        EXPECT_EQ(mode(), n) << "F" << n;
+        EXPECT_EQ(mode(), chosen[n - 1]) << "F" << n;
     }
     pass("~");
-    EXPECT_EQ(mode(), 0);
+    EXPECT_EQ(mode(), MasterSaveLoad);
     pass(fKey(5));
     pass("`");
-    EXPECT_EQ(mode(), 0);
+    EXPECT_EQ(mode(), MasterSaveLoad);
     EXPECT_EQ(editor->input.key, "") << "the switching key reaches mode 0's text";
     pass("~"); // already in mode 0: the key is mode 0's to type
     EXPECT_EQ(editor->input.key, "~");
     pass(fKey(9)); // F9 is the music's
-    EXPECT_EQ(mode(), 0);
-    pass("", ButtonPressed, 100, 8); // the cell of mode 1 (96..111)
-    EXPECT_EQ(mode(), 1);
+    EXPECT_EQ(mode(), MasterSaveLoad);
+    pass("", ButtonPressed, 100, 8); // the cell of the sector preview (96..111)
+    EXPECT_EQ(mode(), SectorPreview);
     pass("", ButtonHeld, 230, 8); // held, not pressed: nothing
-    EXPECT_EQ(mode(), 1);
+    EXPECT_EQ(mode(), SectorPreview);
     pass("", ButtonReleased, 230, 8);
     pass("", ButtonUp, 230, 8);
-    pass("", ButtonPressed, 223, 15); // the last pixel of mode 8's cell
-    EXPECT_EQ(mode(), 8);
-    pass("", ButtonPressed, 80, 8); // between mode 0 and mode 1
-    EXPECT_EQ(mode(), 8);
+    pass("", ButtonPressed, 223, 15); // the last pixel of the demo variables' cell
+    EXPECT_EQ(mode(), DemoVariables);
+    pass("", ButtonPressed, 80, 8); // between the master mode's cell and the next
+    EXPECT_EQ(mode(), DemoVariables);
+    pass("", ButtonPressed, 64, 0); // the master mode's cell (64..79)
+    EXPECT_EQ(mode(), MasterSaveLoad);
 }
 
 TEST_F(GlobalKeys, PanelKeysActOnlyInTheirModes) {
+    using enum EditorMode;
     struct Case {
         char key;
         int word;
-        std::vector<int> modes; // where the key toggles the word
+        std::vector<EditorMode> modes; // where the key toggles the word
     };
     const Case cases[] = {
-        {'t', TilePanelShown, {3, 4}},       {'G', GridShown, {2, 3, 4, 5}},
-        {'s', ScrollPadShown, {2, 3, 4, 5}}, {'o', ObjectPanelShown, {2}},
-        {'O', LayerPanelShown, {4}},         {'o', BgPanelShown, {5}},
+        {'t', TilePanelShown, {Tiles, SecondTileLayer}},
+        {'G', GridShown, {Objects, Tiles, SecondTileLayer, Options}},
+        {'s', ScrollPadShown, {Objects, Tiles, SecondTileLayer, Options}},
+        {'o', ObjectPanelShown, {Objects}},
+        {'O', LayerPanelShown, {SecondTileLayer}},
+        {'o', BgPanelShown, {Options}},
     };
     for (const Case& c : cases) {
-        for (int m = 0; m < ModeCount; ++m) {
-            editor->data.editorState[CurrentMode] = static_cast<int16_t>(m);
+        for (int index = 0; index < ModeCount; ++index) {
+            const EditorMode m = modeAt(index);
+            setCurrentMode(editor->data.editorState, m);
             editor->data.editorState[c.word] = 0;
             pass(std::string(1, c.key));
             const bool toggles = std::find(c.modes.begin(), c.modes.end(), m) != c.modes.end();
-            EXPECT_EQ(editor->data.editorState[c.word], toggles ? 1 : 0) << c.key << " mode " << m;
+            EXPECT_EQ(editor->data.editorState[c.word], toggles ? 1 : 0)
+                << c.key << " mode " << index;
             pass(std::string(1, c.key));
-            EXPECT_EQ(editor->data.editorState[c.word], 0) << c.key << " mode " << m;
+            EXPECT_EQ(editor->data.editorState[c.word], 0) << c.key << " mode " << index;
         }
     }
     EXPECT_FALSE(editor->data.unsavedChanges) << "panels are editor settings, not level data";
@@ -115,7 +126,7 @@ TEST_F(GlobalKeys, ExitButtonLeavesOnlyOnAReleaseOverIt) {
 }
 
 TEST_F(GlobalKeys, UnsavedChangesAskBeforeLeaving) {
-    editor->data.editorState[CurrentMode] = 7;
+    setCurrentMode(editor->data.editorState, EditorMode::PaletteEffects);
     markChanged(editor->data);
     pass("\x1b");
     EXPECT_FALSE(shell.leaving);
@@ -169,10 +180,10 @@ TEST_F(GlobalKeys, AFailedSaveIsShownAndTheEditorKeepsRunning) {
 TEST_F(GlobalKeys, ColourKeysActOnlyInThePictureEditor) {
     editor->data.colourClipboard = {5, 6, 7};
     editor->data.editorState[BackgroundEditorSettings] = 80;
-    editor->data.editorState[CurrentMode] = 5;
+    setCurrentMode(editor->data.editorState, EditorMode::Options);
     pass("p");
     EXPECT_FALSE(editor->data.unsavedChanges);
-    editor->data.editorState[CurrentMode] = 6;
+    setCurrentMode(editor->data.editorState, EditorMode::PictureEditor);
     pass("P");
     EXPECT_TRUE(editor->data.unsavedChanges);
     EXPECT_EQ(editor->data.basePalette[80 * 3 + 2], 7);

@@ -53,7 +53,7 @@ void readPassInput(Editor& editor, Shell& shell) {
 
 void runModeSteps(Editor& editor) {
     // Both steps are those of the mode the step began in, even if its input switched modes.
-    const ModeSteps& mode = Modes[static_cast<size_t>(editor.data.editorState[CurrentMode])];
+    const ModeRow& mode = modeRow(currentMode(editor.data.editorState));
     mode.input(editor);
     mode.draw(editor);
 }

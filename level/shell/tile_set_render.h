@@ -9,15 +9,8 @@ namespace level {
 
 constexpr char RenderingNotice[] = "Rendering and optimizing... (Please wait)";
 constexpr int RenderingNoticeColour = 23;
-constexpr int PictureEditorMode = 6;
 
 // Runs after every tile-set load and whenever the picture editor is left for another mode.
 void renderTileSet(LevelData& data);
-
-// The mode switch renders when the mode was the picture editor's at the start of the pass
-// and is another one after the keys; switches between other modes do not.
-constexpr bool leavesPictureEditor(int modeBefore, int modeAfter) {
-    return modeBefore == PictureEditorMode && modeAfter != PictureEditorMode;
-}
 
 } // namespace level

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "level/controls/control_areas.h"
 #include "level/controls/editor.h"
@@ -10,14 +11,19 @@
 
 namespace level {
 
-// Toolbar ids: modes 0..8 are 1..9.
-constexpr int modeCellId(int mode) {
-    return mode + 1;
+// Toolbar ids: the mode cells are 1..ModeCount, in the order of the modes.
+constexpr int modeCellId(EditorMode mode) {
+    return modeIndex(mode) + 1;
 }
-constexpr int MusicButtonId = 10;
-constexpr int ExitButtonId = 11;
+constexpr std::optional<EditorMode> modeOfCell(int id) {
+    if (!isMode(id - 1)) return std::nullopt;
+    return modeAt(id - 1);
+}
+constexpr int MusicButtonId = ModeCount + 1;
+constexpr int ExitButtonId = ModeCount + 2;
 
-extern const std::array<ControlArea, ModeCount + 2> ToolbarAreas;
+// The cells of the modes where their rows place them, then the music and exit buttons.
+std::array<ControlArea, ModeCount + 2> toolbarAreas();
 
 void drawToolbar(const Editor& editor, const Shell& shell);
 void drawFrameRate(const Shell& shell);

@@ -146,7 +146,7 @@ TEST_F(StarterData, SmallFilesHaveTheirSizesAndContent) {
     ASSERT_EQ(settings.size(), 128u);
     level::EditorState state{};
     ASSERT_TRUE(level::decodeEditorSettings(settings.data(), settings.size(), state));
-    EXPECT_EQ(state[level::CurrentMode], 0);
+    EXPECT_EQ(level::currentMode(state), level::EditorMode::MasterSaveLoad);
     EXPECT_EQ(state[level::CurrentWorld], 0);
     // The picture editor shows a zoomed part of each picture, inside the picture.
     for (int first : {level::BackgroundEditorSettings, level::TileSetEditorSettings}) {
@@ -372,14 +372,14 @@ TEST_F(StarterData, EveryLevelOpenedAndSavedUnchangedKeepsEveryFile) {
             state[level::selectedSectorY(world)] = static_cast<int16_t>(plan.sectorY);
             level::loadEverything(*editor);
             ASSERT_EQ(data.text, plan.text) << editor->notice.text;
-            for (int mode = 0; mode < level::ModeCount; ++mode) {
-                state[level::CurrentMode] = static_cast<int16_t>(mode);
+            for (const level::ModeRow& row : level::modeRows()) {
+                level::setCurrentMode(state, row.mode);
                 editor->ids = {};
-                level::Modes[size_t(mode)].input(*editor);
-                level::Modes[size_t(mode)].draw(*editor);
-                EXPECT_FALSE(data.unsavedChanges) << "looking at mode " << mode;
+                row.input(*editor);
+                row.draw(*editor);
+                EXPECT_FALSE(data.unsavedChanges) << "looking at " << row.title;
             }
-            state[level::CurrentMode] = 0;
+            level::setCurrentMode(state, level::EditorMode::MasterSaveLoad);
             level::saveFromKey(*editor);
             ASSERT_EQ(editor->notice.text, level::SavedNotice);
         }

@@ -44,7 +44,7 @@ void setDemoStart(std::array<int16_t, DemoValues>& demo, const LevelPlan& plan, 
 
 EditorState starterEditorState() {
     EditorState state{};
-    state[CurrentMode] = 0;
+    setCurrentMode(state, EditorMode::MasterSaveLoad);
     state[CurrentWorld] = 0;
     for (int world = 0; world < WorldCount; ++world) {
         const LevelPlan& first = worldLevels(world).front();
