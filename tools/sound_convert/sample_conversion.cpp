@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include "kit/sound/mixer.h"
 
@@ -22,12 +23,14 @@ struct SoundFile {
     }
 };
 
-// Reads at most `frames` frames, mixed down to mono by the mean of the channels.
+// Reads at most `frames` frames, mixed down to mono by the mean of the channels. The block
+// read at a time is no larger than the frames wanted: a file may claim 1024 channels.
 std::vector<float> readMono(SNDFILE* file, int channels, long long frames) {
     std::vector<float> mono;
-    std::vector<float> block(static_cast<size_t>(4096) * channels);
+    const long long blockFrames = std::min<long long>(4096, frames);
+    std::vector<float> block(static_cast<size_t>(std::max<long long>(blockFrames, 0) * channels));
     while (static_cast<long long>(mono.size()) < frames) {
-        const sf_count_t wanted = std::min<long long>(4096, frames - (long long)mono.size());
+        const sf_count_t wanted = std::min(blockFrames, frames - (long long)mono.size());
         const sf_count_t got = sf_readf_float(file, block.data(), wanted);
         if (got <= 0) break;
         for (sf_count_t frame = 0; frame < got; ++frame) {
@@ -38,6 +41,15 @@ std::vector<float> readMono(SNDFILE* file, int channels, long long frames) {
         }
     }
     return mono;
+}
+
+// The resampler's state holds a buffer of some 360 KB for the best sinc filter: it is made once
+// per thread and reset for each sound, so many short sounds cost no more than their samples.
+SRC_STATE* resampler(int& problem) {
+    thread_local const std::unique_ptr<SRC_STATE, SRC_STATE* (*)(SRC_STATE*)> state(
+        src_new(SRC_SINC_BEST_QUALITY, 1, &problem), src_delete);
+    if (state != nullptr) problem = src_reset(state.get());
+    return state.get();
 }
 
 } // namespace
@@ -71,7 +83,9 @@ bool convertSample(const std::string& inputPath, const ConversionOptions& option
         return false;
     }
 
-    std::vector<float> resampled(static_cast<size_t>(std::ceil(mono.size() * ratio)) + 16);
+    // Room for the kept samples only: the resampler stops there, past the filter's look-ahead.
+    std::vector<float> resampled(
+        std::min(static_cast<size_t>(std::ceil(double(mono.size()) * ratio)), size_t(keep)) + 16);
     SRC_DATA data{};
     data.data_in = mono.data();
     data.input_frames = long(mono.size());
@@ -80,7 +94,10 @@ bool convertSample(const std::string& inputPath, const ConversionOptions& option
     data.src_ratio = ratio;
     // The input ends here (all of it, or as much as is kept): flush the filter.
     data.end_of_input = 1;
-    if (const int problem = src_simple(&data, SRC_SINC_BEST_QUALITY, 1); problem != 0) {
+    int problem = 0;
+    SRC_STATE* state = resampler(problem);
+    if (problem == 0) problem = src_process(state, &data);
+    if (problem != 0) {
         result.error = std::string("cannot resample it (") + src_strerror(problem) + ")";
         return false;
     }

@@ -91,12 +91,17 @@ TEST_F(SampleConversion, FlacAndOggAreReadToo) {
     }
 }
 
+// Down from 96 kHz and up from 4 kHz (where the resampler makes five samples of each frame):
+// cut at the limit either way, at the pitch of the whole sound.
 TEST_F(SampleConversion, LongSoundsStopAtTheKitsLimit) {
-    writeSine("LONG.WAV", SF_FORMAT_WAV | SF_FORMAT_PCM_24, 96000, 1, 4.0, 100, 0.5);
-    Conversion result;
-    ASSERT_TRUE(convertSample("LONG.WAV", {22050, false}, result));
-    EXPECT_EQ(result.samples.size(), 65535u);
-    EXPECT_EQ(result.fullLength, 4 * 22050);
+    for (const int rate : {96000, 4000}) {
+        writeSine("LONG.WAV", SF_FORMAT_WAV | SF_FORMAT_PCM_24, rate, 1, 4.0, 100, 0.5);
+        Conversion result;
+        ASSERT_TRUE(convertSample("LONG.WAV", {22050, false}, result)) << rate;
+        EXPECT_EQ(result.samples.size(), 65535u) << rate;
+        EXPECT_EQ(result.fullLength, 4 * 22050) << rate;
+        EXPECT_NEAR(upwardCrossings(centred(result.samples)), 100 * 65535 / 22050, 2) << rate;
+    }
 }
 
 TEST_F(SampleConversion, FilesThatAreNoSoundAreRefused) {
