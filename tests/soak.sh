@@ -3,7 +3,9 @@
 # clicks, drags and passes drive it headless in a sandbox folder its file dialogs cannot leave.
 # A run passes when the program ends cleanly (exit 0, no sanitizer report, no hang) and what it
 # may have saved still loads: every CAS file opens again (music editor), or the level editor
-# starts again in the folder and ends cleanly.
+# starts again in the folder, with sound, and ends cleanly. The level editor runs odd seeds with
+# sound (the headless mixer; SDL's dummy audio driver should SDL be asked) and even seeds with
+# /NOSOUND, so a level saved either way must start with sound.
 #
 #   soak.sh PROGRAM MKDATA CAS2CXE [options]   the music editor
 #   soak.sh PROGRAM MKDATA --levels [options]  the level editor
@@ -41,6 +43,8 @@ scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 # Recovery copies stay in the scratch folder, out of the user's own state folder.
 export XDG_STATE_HOME=$scratch/state
+# No sound card is needed, whatever SDL is asked.
+export SDL_AUDIODRIVER=dummy
 # A sanitizer report must not look like the editor's own exit code 1.
 export ASAN_OPTIONS=${ASAN_OPTIONS:-exitcode=86:detect_leaks=1} UBSAN_OPTIONS=${UBSAN_OPTIONS:-halt_on_error=1:exitcode=87}
 
@@ -168,7 +172,7 @@ run_script() { # script
     "$mkdata" "$sandbox" >/dev/null || { echo "starter data failed"; return; }
     cp "$1" "$scratch/soak.scn"
     grep -q '^#! open-demo' "$1" && args=(DEMO1.CAS)
-    [ "$levels" -eq 1 ] && args=(/NOSOUND)
+    [ "$levels" -eq 1 ] && ! grep -q '^#! sound' "$1" && args=(/NOSOUND)
     output=$(cd "$sandbox" && timeout 600 "$program" --headless --sandbox "$sandbox" \
         --script "$scratch/soak.scn" "${args[@]}" 2>&1 </dev/null)
     status=$?
@@ -179,10 +183,11 @@ run_script() { # script
         return
     fi
     if [ "$levels" -eq 1 ]; then
-        # The levels and settings a run saved (F10) are loaded after the title, then a few passes.
+        # The levels and settings a run saved (F10) are loaded after the title, then a few
+        # passes, with sound: a level saved without it must not keep the editor from starting.
         printf 'pass 580\npass 5\n' >"$scratch/start.scn"
         output=$(cd "$sandbox" && timeout 60 "$program" --headless --sandbox "$sandbox" \
-            --script "$scratch/start.scn" /NOSOUND 2>&1 </dev/null)
+            --script "$scratch/start.scn" 2>&1 </dev/null)
         status=$?
         [ "$status" -eq 0 ] || echo "saved files do not load again (exit code $status): ${output:0:200}"
         return
@@ -195,11 +200,17 @@ run_script() { # script
 }
 
 script_for_seed() { # seed file
-    if [ "$every_mode" -eq 1 ]; then
-        generate "$1" "$passes" | stay_open >"$2"
-    else
-        { [ "$levels" -eq 0 ] && [ $(($1 % 2)) -eq 1 ] && echo "#! open-demo"; generate "$1" "$passes"; } >"$2"
-    fi
+    {
+        if [ $(($1 % 2)) -eq 1 ]; then
+            [ "$levels" -eq 0 ] && echo "#! open-demo"
+            [ "$levels" -eq 1 ] && echo "#! sound"
+        fi
+        if [ "$every_mode" -eq 1 ]; then
+            generate "$1" "$passes" | stay_open
+        else
+            generate "$1" "$passes"
+        fi
+    } >"$2"
 }
 
 if [ -n "$shrink" ]; then
