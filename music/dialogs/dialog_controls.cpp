@@ -6,13 +6,6 @@
 
 namespace music {
 
-int16_t& dialogWord(Editor& editor, int index) {
-    return editor.dialog.dialogWords[index];
-}
-int dialogWord(const Editor& editor, int index) {
-    return editor.dialog.dialogWords[index];
-}
-
 bool SpaceReleased(const Editor& editor) {
     return editor.input.space == -1;
 }

@@ -8,9 +8,6 @@ namespace music {
 
 struct Editor;
 
-int16_t& dialogWord(Editor& editor, int index);
-int dialogWord(const Editor& editor, int index);
-
 // The space bar went up in this pass.
 bool SpaceReleased(const Editor& editor);
 

@@ -135,7 +135,7 @@ TEST_F(DialogControls, FocusedBracketsGetTheMarkColours) {
 
 TEST_F(DialogControls, ResetDialogClearsTextsControlsAndFieldsButNotThePassCounter) {
     editor->dialog.dialogTexts[17] = "SONG.CAS";
-    editor->dialog.dialogWords[31] = -5;
+    editor->dialog.insert.cursors[11] = -5;
     editor->dialog.paste.destination = 7;
     editor->dialog.unload.showingMessage = true;
     editor->dialog.noteTranspose.cursors[3] = 2;
@@ -143,12 +143,10 @@ TEST_F(DialogControls, ResetDialogClearsTextsControlsAndFieldsButNotThePassCount
     focus = 2;
     ResetDialog(*editor);
     for (const std::string& text : editor->dialog.dialogTexts) EXPECT_TRUE(text.empty());
-    for (int16_t word : editor->dialog.dialogWords) EXPECT_EQ(word, 0);
-    EXPECT_EQ(editor->dialog.controls, music::DialogControls{});
-    EXPECT_EQ(editor->dialog.paste.destination, 0);
-    EXPECT_FALSE(editor->dialog.unload.showingMessage);
-    EXPECT_EQ(editor->dialog.noteTranspose.cursors[3], 0);
     EXPECT_EQ(editor->dialog.frameCounter, 200);
+    DialogBlock cleared;
+    cleared.frameCounter = 200;
+    EXPECT_TRUE(editor->dialog == cleared);
 }
 
 } // namespace

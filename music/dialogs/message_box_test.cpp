@@ -48,7 +48,7 @@ TEST_F(MessageBox, EnterAndEscCloseOnTheNextPass) {
         editor->input.key.clear();
         pass();
         EXPECT_EQ(editor->shell.dialogState, 0);
-        for (int16_t word : editor->dialog.dialogWords) EXPECT_EQ(word, 0);
+        EXPECT_TRUE(editor->dialog.controls == music::DialogControls{});
     }
 }
 

@@ -21,12 +21,12 @@ constexpr std::array Labels{
 };
 
 constexpr std::array Fields{
-    InsertField{FieldKind::Time, 11, 31, TimeAText, 3},
-    InsertField{FieldKind::Time, 13, 31, TimeBText, 4},
-    InsertField{FieldKind::Number, 11, 49, VolumeAText, 5, 2, 0, 63},
-    InsertField{FieldKind::Number, 13, 49, VolumeBText, 6, 2, 0, 63},
-    InsertField{FieldKind::Number, 15, 32, ChannelText, 7, 2, 1, 16},
-    InsertField{FieldKind::Number, 15, 49, TrackText, 8, 2, 1, 16},
+    InsertField{FieldKind::Time, 11, 31, TimeAText},
+    InsertField{FieldKind::Time, 13, 31, TimeBText},
+    InsertField{FieldKind::Number, 11, 49, VolumeAText, 2, 0, 63},
+    InsertField{FieldKind::Number, 13, 49, VolumeBText, 2, 0, 63},
+    InsertField{FieldKind::Number, 15, 32, ChannelText, 2, 1, 16},
+    InsertField{FieldKind::Number, 15, 49, TrackText, 2, 1, 16},
 };
 
 void open(Editor& editor) {

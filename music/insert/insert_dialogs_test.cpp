@@ -60,7 +60,7 @@ TEST_F(InsertDialogs, AReleaseOnTheBracketsTogglesTheCheckBox) {
     EXPECT_EQ(editor->dialog.controls.focus, 6);
     mouse(17, 51, -1);
     pass(insertNoteHandler, insertNotePainter);
-    EXPECT_EQ(editor->dialog.dialogWords[13], 1);
+    EXPECT_EQ(editor->dialog.insert.cloning, 1);
     mouse(1, 1, 0);
     pass(insertNoteHandler, insertNotePainter, kit::charKey(kit::EnterKey));
     pass(insertNoteHandler, insertNotePainter);

@@ -36,6 +36,28 @@ std::string& fieldText(Editor& editor, const InsertField& field) {
     return editor.dialog.dialogTexts[size_t(field.slot)];
 }
 
+template <typename Block> auto& valueOf(Block& dialog, const InsertField& field) {
+    switch (InsertValue(field.slot)) {
+    case LoopBox:
+        return dialog.piano.loop;
+    case CloningBox:
+        return dialog.insert.cloning;
+    case IfBox:
+        return dialog.insert.ifChecked;
+    case ChoiceGroup:
+        return dialog.insert.choice;
+    case ConditionGroup:
+        break;
+    }
+    return dialog.insert.condition;
+}
+
+// A field's cursor, by the field's place in its form.
+template <typename Block>
+auto& cursorOf(Block& dialog, const InsertForm& form, const InsertField& field) {
+    return dialog.insert.cursors[size_t(&field - form.fields.data())];
+}
+
 int choiceWidth(const InsertField& field) {
     size_t widest = 0;
     for (const char* choice : field.choices) widest = std::max(widest, std::string(choice).size());
@@ -81,14 +103,14 @@ void pointer(Editor& editor, const InsertForm& form) {
         hover > 0 && hover <= int(form.fields.size()) ? &form.fields[size_t(hover - 1)] : nullptr;
     if (field && input.mouseButton == 1) {
         if (field->kind == FieldKind::Number)
-            dialogWord(editor, field->cursorWord) =
+            cursorOf(editor.dialog, form, *field) =
                 int16_t(std::min(input.mouseColumn - field->column, field->digits - 1));
         if (field->kind == FieldKind::Choice)
-            dialogWord(editor, field->slot) = int16_t(input.mouseRow - field->row);
+            valueOf(editor.dialog, *field) = int16_t(input.mouseRow - field->row);
     }
     if (field && field->kind == FieldKind::CheckBox && input.mouseButton == -1 &&
         editor.dialog.controls.pressed == hover) {
-        int16_t& box = dialogWord(editor, field->slot);
+        int16_t& box = valueOf(editor.dialog, *field);
         box = int16_t(box == 0 ? 1 : 0);
     }
     DialogPointer(editor, focus, itemCount(form), editor.dialog.controls.phase, hover);
@@ -97,7 +119,7 @@ void pointer(Editor& editor, const InsertForm& form) {
 void choiceKeys(Editor& editor, const InsertField& field) {
     std::string& key = editor.input.key;
     const int count = int(field.choices.size());
-    int16_t& choice = dialogWord(editor, field.slot);
+    int16_t& choice = valueOf(editor.dialog, field);
     if (kit::isExtended(key, kit::DownKey)) {
         choice = int16_t((choice + 1) % count);
         key.clear();
@@ -112,17 +134,17 @@ void focusedFieldKeys(Editor& editor, const InsertForm& form) {
     if (!field) return;
     switch (field->kind) {
     case FieldKind::Time:
-        EditTime(editor, fieldText(editor, *field), dialogWord(editor, field->cursorWord),
+        EditTime(editor, fieldText(editor, *field), cursorOf(editor.dialog, form, *field),
                  field->column, field->row);
         break;
     case FieldKind::Number: {
         const int maximum = field->maximumOf ? field->maximumOf(editor) : field->maximum;
-        EditNumber(editor, fieldText(editor, *field), dialogWord(editor, field->cursorWord),
+        EditNumber(editor, fieldText(editor, *field), cursorOf(editor.dialog, form, *field),
                    field->digits, field->minimum, maximum);
         break;
     }
     case FieldKind::CheckBox:
-        ToggleOnSpaceRelease(editor, dialogWord(editor, field->slot));
+        ToggleOnSpaceRelease(editor, valueOf(editor.dialog, *field));
         break;
     case FieldKind::Choice:
         choiceKeys(editor, *field);
@@ -140,13 +162,13 @@ void drawField(Editor& editor, const InsertField& field) {
                   ValueBackground);
         break;
     case FieldKind::CheckBox:
-        DrawCheckBox(field.row, field.column, dialogWord(editor, field.slot) != 0, BoxForeground,
+        DrawCheckBox(field.row, field.column, valueOf(editor.dialog, field) != 0, BoxForeground,
                      BoxBackground);
         break;
     case FieldKind::Choice:
         for (size_t at = 0; at < field.choices.size(); ++at) {
             const int row = field.row + int(at);
-            DrawRadioChoice(row, field.column, dialogWord(editor, field.slot) == int(at),
+            DrawRadioChoice(row, field.column, valueOf(editor.dialog, field) == int(at),
                             BoxForeground, BoxBackground);
             WriteText(WorkPage, row, field.column + 4, field.choices[at], BoxForeground,
                       BoxBackground);
@@ -160,7 +182,7 @@ void drawField(Editor& editor, const InsertField& field) {
 void drawFocus(const Editor& editor, const InsertForm& form) {
     const int focus = editor.dialog.controls.focus;
     if (const InsertField* field = focusedField(editor, form)) {
-        const int cursor = field->cursorWord ? dialogWord(editor, field->cursorWord) : 0;
+        const int cursor = cursorOf(editor.dialog, form, *field);
         switch (field->kind) {
         case FieldKind::Time:
         case FieldKind::Number:
@@ -170,7 +192,7 @@ void drawFocus(const Editor& editor, const InsertForm& form) {
             MarkBrackets(field->row, field->column, field->column + 2, BoxForeground);
             break;
         case FieldKind::Choice: {
-            const int row = field->row + dialogWord(editor, field->slot);
+            const int row = field->row + valueOf(editor.dialog, *field);
             MarkBrackets(row, field->column, field->column + 2, BoxForeground);
             break;
         }

@@ -13,11 +13,13 @@ struct Editor;
 
 enum class FieldKind { Piano, Time, Number, CheckBox, Choice };
 
+// What a check box or a choice of an insert dialog sets.
+enum InsertValue { LoopBox, CloningBox, IfBox, ChoiceGroup, ConditionGroup };
+
 struct InsertField {
     FieldKind kind;
     int row = 0, column = 0; // the value's first cell; a check box's "[", a choice's "("
-    int slot = 0;            // Time, Number: the text; CheckBox, Choice: the word
-    int cursorWord = 0;      // Time, Number
+    int slot = 0;            // Time, Number: the text; CheckBox, Choice: an InsertValue
     int digits = 0;          // Number
     int minimum = 0, maximum = 0;
     // A maximum that depends on the other fields (the clones a track still has room for).

@@ -15,12 +15,6 @@ namespace music {
 namespace {
 
 enum Text { TimeText, FirstNumberText, SecondNumberText };
-enum Word { ChoiceWord = 13, ConditionWord = 14, IfWord = 15 };
-enum CursorWord { TimeCursor = 3, FirstNumberCursor = 4, SecondNumberCursor = 5 };
-
-uint8_t choice(const Editor& editor, int word) {
-    return uint8_t(dialogWord(editor, word));
-}
 
 void writeMaster(Editor& editor, uint8_t kind, uint8_t a, uint8_t b) {
     writeSingleEvent(editor.store, MasterTrack, {timeField(editor, TimeText), kind, a, b, 0, 0});
@@ -30,20 +24,20 @@ void writeMaster(Editor& editor, uint8_t kind, uint8_t a, uint8_t b) {
 
 constexpr std::array<const char*, 3> Commands{"STOP MUSIC", "STOP Voices", "Repeat MUSIC"};
 constexpr std::array CommandFields{
-    InsertField{FieldKind::Choice, 11, 26, ChoiceWord, 0, 0, 0, 0, nullptr, Commands},
-    InsertField{FieldKind::Time, 15, 32, TimeText, TimeCursor},
+    InsertField{FieldKind::Choice, 11, 26, ChoiceGroup, 0, 0, 0, nullptr, Commands},
+    InsertField{FieldKind::Time, 15, 32, TimeText},
 };
 constexpr std::array CommandLabels{InsertLabel{15, 26, "Time:"}};
 
 void openCommands(Editor& editor) {
     // The insert pane hands over the item chosen there (0..2).
-    dialogWord(editor, ChoiceWord) = int16_t(std::clamp(editor.shell.pendingAction, 0, 2));
+    editor.dialog.insert.choice = int16_t(std::clamp(editor.shell.pendingAction, 0, 2));
     editor.shell.pendingAction = NoAction;
     dialogText(editor, TimeText) = ZeroTime;
 }
 
 void writeCommand(Editor& editor) {
-    writeMaster(editor, uint8_t(StopMusic + choice(editor, ChoiceWord)), 0, 0);
+    writeMaster(editor, uint8_t(StopMusic + editor.dialog.insert.choice), 0, 0);
 }
 
 constexpr InsertForm CommandsForm{"INSERT MASTER COMMANDS",
@@ -69,9 +63,9 @@ constexpr InsertForm CommandsForm{"INSERT MASTER COMMANDS",
 constexpr std::array<const char*, 5> Operations{"INC LoopVal", "DEC LoopVal", "MOV LoopVal, n1",
                                                 "ADD LoopVal, n1", "SUB LoopVal, n1"};
 constexpr std::array LoopValFields{
-    InsertField{FieldKind::Choice, 10, 25, ChoiceWord, 0, 0, 0, 0, nullptr, Operations},
-    InsertField{FieldKind::Time, 16, 31, TimeText, TimeCursor},
-    InsertField{FieldKind::Number, 16, 47, FirstNumberText, FirstNumberCursor, 3, 0, 255},
+    InsertField{FieldKind::Choice, 10, 25, ChoiceGroup, 0, 0, 0, nullptr, Operations},
+    InsertField{FieldKind::Time, 16, 31, TimeText},
+    InsertField{FieldKind::Number, 16, 47, FirstNumberText, 3, 0, 255},
 };
 constexpr std::array LoopValLabels{InsertLabel{16, 25, "Time:"}, InsertLabel{16, 42, "n1 ="}};
 
@@ -81,7 +75,7 @@ void openLoopVal(Editor& editor) {
 }
 
 void writeLoopVal(Editor& editor) {
-    const uint8_t operation = choice(editor, ChoiceWord);
+    const auto operation = uint8_t(editor.dialog.insert.choice);
     const uint8_t kind = uint8_t(IncLoopVal + operation);
     const bool takesNumber = kind != IncLoopVal && kind != DecLoopVal;
     writeMaster(editor, kind, takesNumber ? uint8_t(numberField(editor, FirstNumberText)) : 0, 0);
@@ -98,11 +92,11 @@ constexpr std::array<const char*, 3> Conditions{"IF LoopVal < n1 THEN GOTO measu
                                                 "IF LoopVal > n1 THEN GOTO measure",
                                                 "IF LoopVal = n1 THEN GOTO measure"};
 constexpr std::array GotoFields{
-    InsertField{FieldKind::Time, 11, 27, TimeText, TimeCursor},
-    InsertField{FieldKind::Number, 11, 49, FirstNumberText, FirstNumberCursor, 3, 0, 255},
-    InsertField{FieldKind::CheckBox, 13, 33, IfWord},
-    InsertField{FieldKind::Number, 13, 49, SecondNumberText, SecondNumberCursor, 3, 0, 255},
-    InsertField{FieldKind::Choice, 15, 20, ConditionWord, 0, 0, 0, 0, nullptr, Conditions},
+    InsertField{FieldKind::Time, 11, 27, TimeText},
+    InsertField{FieldKind::Number, 11, 49, FirstNumberText, 3, 0, 255},
+    InsertField{FieldKind::CheckBox, 13, 33, IfBox},
+    InsertField{FieldKind::Number, 13, 49, SecondNumberText, 3, 0, 255},
+    InsertField{FieldKind::Choice, 15, 20, ConditionGroup, 0, 0, 0, nullptr, Conditions},
 };
 constexpr std::array GotoLabels{InsertLabel{11, 21, "Time:"}, InsertLabel{11, 39, "measure ="},
                                 InsertLabel{13, 21, "IF LoopVal:"}, InsertLabel{13, 44, "n1 ="}};
@@ -115,11 +109,11 @@ void openGoto(Editor& editor) {
 
 void writeGoto(Editor& editor) {
     const auto measure = uint8_t(numberField(editor, FirstNumberText));
-    if (dialogWord(editor, IfWord) == 0) {
+    if (editor.dialog.insert.ifChecked == 0) {
         writeMaster(editor, GotoMeasure, measure, 0);
         return;
     }
-    writeMaster(editor, uint8_t(IfLessGoto + choice(editor, ConditionWord)),
+    writeMaster(editor, uint8_t(IfLessGoto + editor.dialog.insert.condition),
                 uint8_t(numberField(editor, SecondNumberText)), measure);
 }
 
@@ -143,7 +137,7 @@ constexpr InsertForm GotoForm{"INSERT GOTOs FOR LoopVal",
 
 // Measure breaks; NormalizeTrack numbers them.
 
-constexpr std::array MeasureFields{InsertField{FieldKind::Time, 12, 33, TimeText, TimeCursor}};
+constexpr std::array MeasureFields{InsertField{FieldKind::Time, 12, 33, TimeText}};
 constexpr std::array MeasureLabels{InsertLabel{12, 27, "Time:"}};
 
 void openMeasure(Editor& editor) {

@@ -21,10 +21,10 @@ constexpr std::array Labels{
 };
 
 constexpr std::array Fields{
-    InsertField{FieldKind::Time, 11, 31, TimeAText, 3},
-    InsertField{FieldKind::Time, 13, 31, TimeBText, 4},
-    InsertField{FieldKind::Number, 11, 49, VolumeAText, 5, 2, 0, 63},
-    InsertField{FieldKind::Number, 13, 49, VolumeBText, 6, 2, 0, 63},
+    InsertField{FieldKind::Time, 11, 31, TimeAText},
+    InsertField{FieldKind::Time, 13, 31, TimeBText},
+    InsertField{FieldKind::Number, 11, 49, VolumeAText, 2, 0, 63},
+    InsertField{FieldKind::Number, 13, 49, VolumeBText, 2, 0, 63},
 };
 
 void write(Editor& editor) {

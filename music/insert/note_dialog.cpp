@@ -17,7 +17,6 @@ namespace music {
 namespace {
 
 enum Text { TimeText = 3, ClonesText = 4, IncrementText = 5 };
-enum Word { CloningWord = 13 };
 
 int clonesRoom(const Editor& editor) {
     const int track = std::clamp(numberField(editor, TrackText), 1, TrackCount - 1);
@@ -34,14 +33,14 @@ constexpr std::array Labels{
 
 constexpr std::array Fields{
     InsertField{FieldKind::Piano},
-    InsertField{FieldKind::Time, 12, 29, TimeText, 14},
-    InsertField{FieldKind::CheckBox, 12, 51, LoopWord},
-    InsertField{FieldKind::Number, 14, 31, SampleText, 3, 2, 1, 16},
-    InsertField{FieldKind::Number, 15, 31, TrackText, 4, 2, 1, 16},
-    InsertField{FieldKind::Number, 16, 31, ChannelText, 5, 2, 1, 16},
-    InsertField{FieldKind::CheckBox, 17, 50, CloningWord},
-    InsertField{FieldKind::Number, 18, 46, ClonesText, 15, 4, 0, 0, clonesRoom},
-    InsertField{FieldKind::Time, 19, 46, IncrementText, 16},
+    InsertField{FieldKind::Time, 12, 29, TimeText},
+    InsertField{FieldKind::CheckBox, 12, 51, LoopBox},
+    InsertField{FieldKind::Number, 14, 31, SampleText, 2, 1, 16},
+    InsertField{FieldKind::Number, 15, 31, TrackText, 2, 1, 16},
+    InsertField{FieldKind::Number, 16, 31, ChannelText, 2, 1, 16},
+    InsertField{FieldKind::CheckBox, 17, 50, CloningBox},
+    InsertField{FieldKind::Number, 18, 46, ClonesText, 4, 0, 0, clonesRoom},
+    InsertField{FieldKind::Time, 19, 46, IncrementText},
 };
 
 void open(Editor& editor) {
@@ -52,7 +51,7 @@ void open(Editor& editor) {
     dialogText(editor, TimeText) = ZeroTime;
     dialogText(editor, ClonesText) = "0001 ";
     dialogText(editor, IncrementText) = ZeroTime;
-    dialogWord(editor, ChosenNoteWord) = DefaultNote;
+    editor.dialog.piano.chosenNote = DefaultNote;
 }
 
 void write(Editor& editor) {
@@ -61,9 +60,9 @@ void write(Editor& editor) {
                           PlayNote,
                           uint8_t(numberField(editor, SampleText) - 1),
                           uint8_t(numberField(editor, ChannelText) - 1),
-                          uint8_t(dialogWord(editor, ChosenNoteWord)),
-                          uint8_t(dialogWord(editor, LoopWord) != 0)};
-    const bool cloning = dialogWord(editor, CloningWord) != 0;
+                          uint8_t(editor.dialog.piano.chosenNote),
+                          uint8_t(editor.dialog.piano.loop != 0)};
+    const bool cloning = editor.dialog.insert.cloning != 0;
     writeNoteWithClones(editor.store, track, note, cloning ? numberField(editor, ClonesText) : 0,
                         timeField(editor, IncrementText));
 }

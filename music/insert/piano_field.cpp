@@ -13,7 +13,7 @@ void runPianoField(Editor& editor) {
     PianoHandler(editor);
     if (editor.dialog.controls.focus != 0) return;
     const InputState& input = editor.input;
-    int16_t& note = dialogWord(editor, ChosenNoteWord);
+    int16_t& note = editor.dialog.piano.chosenNote;
     if (const int key = pianoKeyForScanCode(input.lastScanCode)) note = int16_t(key - 1);
     if (input.mouseButton > 0 && input.mouseRow >= PianoKeysTopRow &&
         input.mouseRow <= PianoBottomRow && input.mouseColumn >= PianoColumn &&
@@ -24,7 +24,7 @@ void runPianoField(Editor& editor) {
 void drawPianoField(const Editor& editor, int background) {
     const bool focused = editor.dialog.controls.focus == 0;
     drawPiano({focused ? 15 : 7, background, focused ? 15 : 7, 0});
-    const int column = PianoColumn + dialogWord(editor, ChosenNoteWord);
+    const int column = PianoColumn + editor.dialog.piano.chosenNote;
     for (int row = PianoKeysTopRow; row <= PianoBottomRow; ++row) PaintCell(row, column, 15, 9);
 }
 

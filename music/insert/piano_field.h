@@ -6,7 +6,6 @@ namespace music {
 
 struct Editor;
 
-constexpr int ChosenNoteWord = 7;
 constexpr int DefaultNote = 24;
 
 // Runs the live piano, then lets a held piano key or the held mouse choose the note while

@@ -25,12 +25,12 @@ constexpr std::array Labels{
 
 constexpr std::array Fields{
     InsertField{FieldKind::Piano},
-    InsertField{FieldKind::Time, 14, 31, TimeAText, 14},
-    InsertField{FieldKind::Time, 16, 31, TimeBText, 15},
-    InsertField{FieldKind::Number, 14, 48, RateAText, 16, 5, 5513, 31183},
-    InsertField{FieldKind::Number, 16, 48, RateBText, 17, 5, 5513, 31183},
-    InsertField{FieldKind::Number, 18, 32, ChannelText, 5, 2, 1, 16},
-    InsertField{FieldKind::Number, 18, 49, TrackText, 4, 2, 1, 16},
+    InsertField{FieldKind::Time, 14, 31, TimeAText},
+    InsertField{FieldKind::Time, 16, 31, TimeBText},
+    InsertField{FieldKind::Number, 14, 48, RateAText, 5, 5513, 31183},
+    InsertField{FieldKind::Number, 16, 48, RateBText, 5, 5513, 31183},
+    InsertField{FieldKind::Number, 18, 32, ChannelText, 2, 1, 16},
+    InsertField{FieldKind::Number, 18, 49, TrackText, 2, 1, 16},
 };
 
 void open(Editor& editor) {
@@ -42,7 +42,7 @@ void open(Editor& editor) {
     dialogText(editor, TimeBText) = "00000:007";
     dialogText(editor, RateAText) = "05513 ";
     dialogText(editor, RateBText) = "31183 ";
-    dialogWord(editor, ChosenNoteWord) = DefaultNote;
+    editor.dialog.piano.chosenNote = DefaultNote;
 }
 
 void write(Editor& editor) {
@@ -54,7 +54,7 @@ void write(Editor& editor) {
 
 void drawExtra(const Editor& editor) {
     drawPianoField(editor, 2);
-    const int note = dialogWord(editor, ChosenNoteWord);
+    const int note = editor.dialog.piano.chosenNote;
     WriteText(WorkPage, 12, 23,
               "Pitch Val:" + std::to_string(editor.pitchTable[size_t(note)]) +
                   "  Note Val: " + NoteName(note),

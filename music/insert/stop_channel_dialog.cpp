@@ -20,9 +20,9 @@ constexpr std::array Labels{
 };
 
 constexpr std::array Fields{
-    InsertField{FieldKind::Time, 11, 36, TimeText, 3},
-    InsertField{FieldKind::Number, 12, 36, ChannelText, 4, 2, 1, 16},
-    InsertField{FieldKind::Number, 13, 36, TrackText, 5, 2, 1, 16},
+    InsertField{FieldKind::Time, 11, 36, TimeText},
+    InsertField{FieldKind::Number, 12, 36, ChannelText, 2, 1, 16},
+    InsertField{FieldKind::Number, 13, 36, TrackText, 2, 1, 16},
 };
 
 void open(Editor& editor) {

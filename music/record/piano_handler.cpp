@@ -37,7 +37,7 @@ void record(Editor& editor, uint8_t kind, uint8_t a, uint8_t b, uint8_t c, uint8
 void playNote(Editor& editor, int key) {
     const int sample = fieldValue(editor, SampleText);
     const int channel = fieldValue(editor, ChannelText);
-    const int loop = dialogWord(editor, LoopWord);
+    const int loop = editor.dialog.piano.loop;
     if (recording(editor))
         record(editor, PlayNote, uint8_t(sample - 1), uint8_t(channel - 1), uint8_t(key - 1),
                uint8_t(loop));
@@ -61,9 +61,9 @@ bool overKeyboard(const InputState& input) {
 int PianoHandler(Editor& editor) {
     const InputState& input = editor.input;
     const uint8_t scanCode = input.lastScanCode;
-    int16_t& keyState = dialogWord(editor, KeyStateWord);
-    int16_t& lastScanCode = dialogWord(editor, ScanCodeWord);
-    const bool released = dialogWord(editor, ReleaseWord) != 0;
+    int16_t& keyState = editor.dialog.piano.keyState;
+    int16_t& lastScanCode = editor.dialog.piano.scanCode;
+    const bool released = editor.dialog.piano.release != 0;
     int played = 0;
 
     const int key = pianoKeyForScanCode(scanCode);
@@ -83,7 +83,7 @@ int PianoHandler(Editor& editor) {
     lastScanCode = scanCode;
 
     if (input.mouseButton != 0 && overKeyboard(input)) {
-        int16_t& lastColumn = dialogWord(editor, MouseColumnWord);
+        int16_t& lastColumn = editor.dialog.piano.mouseColumn;
         if (input.mouseButton == 1) lastColumn = 0;
         // Dragging across the keys strikes each key once.
         if (input.mouseColumn != lastColumn) {
@@ -98,7 +98,7 @@ int PianoHandler(Editor& editor) {
 
 void editPianoField(Editor& editor, PianoText text) {
     EditNumber(editor, editor.dialog.dialogTexts[size_t(text)],
-               dialogWord(editor, SampleCursor + int(text)), 2, 1, 16);
+               editor.dialog.piano.cursors[size_t(text)], 2, 1, 16);
 }
 
 void stopLiveVoices(Editor& editor) {

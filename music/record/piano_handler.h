@@ -8,17 +8,9 @@ namespace music {
 
 struct Editor;
 
-// What the piano reads in the dialog state block of the dialog that runs it.
+// The texts the piano reads of the dialog that runs it; its fields are PianoFields
+// (music/state/dialog_block.h).
 enum PianoText { SampleText = 0, TrackText = 1, ChannelText = 2 };
-// The field cursors of the recording tools' sample, track and channel fields.
-enum PianoCursorWord { SampleCursor = 3, TrackCursor = 4, ChannelCursor = 5 };
-enum PianoWord {
-    LoopWord = 6,
-    MouseColumnWord = 8, // the pointer column of the previous pass
-    ReleaseWord = 9,     // "Release VCE": a key release stops the voice (and records a stop)
-    KeyStateWord = 10,   // 0 no piano key down, 1 one went down this pass, 2 held
-    ScanCodeWord = 11,   // the scan code of the previous pass
-};
 
 // The on-screen keyboard: notes 0..30 on columns 23..53 of rows 7..10.
 constexpr int PianoColumn = 23;

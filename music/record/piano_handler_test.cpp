@@ -37,7 +37,7 @@ class PianoHandlerTest : public ::testing::Test {
     }
     int count() const { return editor->store.tracks[2].eventCount; }
     TrackEvent event(int index) const { return readEvent(editor->store, 2, index); }
-    void releaseVoice() { editor->dialog.dialogWords[ReleaseWord] = 1; }
+    void releaseVoice() { editor->dialog.piano.release = 1; }
 
     std::unique_ptr<Editor> editor = testing::makeEditor();
 };
@@ -56,7 +56,7 @@ TEST_F(PianoHandlerTest, AHeldKeyStrikesOnceAndPlaysOnTheLiveVoice) {
 TEST_F(PianoHandlerTest, RecordsNotesAndReleasesAtTheirTicks) {
     editor->shell.dialogState = RecordingInProgressState;
     releaseVoice();
-    editor->dialog.dialogWords[LoopWord] = 1;
+    editor->dialog.piano.loop = 1;
     pass(0);           // tick 0
     pass(Q);           // tick 1: Q down
     pass(Q);           // held

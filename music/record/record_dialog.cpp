@@ -48,10 +48,6 @@ constexpr HitBox HitBoxes[] = {
     {CloseItem + 1, 20, 32, 20, 43},
 };
 
-int16_t& word(Editor& editor, int index) {
-    return dialogWord(editor, index);
-}
-
 bool undoRecorded(const Editor& editor) {
     return editor.store.undo.trackPlusOne != 0;
 }
@@ -77,17 +73,19 @@ void pointer(Editor& editor) {
     const int clicked = buttonPointer(editor, hover, CloseItem, editor.dialog.controls.phase) - 1;
     if (clicked == RecordItem || clicked == UndoItem) input.key = kit::charKey(kit::EnterKey);
     if (clicked == LoopItem && inside(input.mouseColumn, 35, 37))
-        word(editor, LoopWord) = int16_t(!word(editor, LoopWord));
+        editor.dialog.piano.loop = int16_t(!editor.dialog.piano.loop);
     if (clicked == ReleaseItem && inside(input.mouseColumn, 52, 54))
-        word(editor, ReleaseWord) = int16_t(!word(editor, ReleaseWord));
+        editor.dialog.piano.release = int16_t(!editor.dialog.piano.release);
     if (input.mouseButton == 1 && hover != 0) {
         const int item = hover - 1, column = input.mouseColumn;
         // PLAYBACK and STOP act on the press.
         if (item == PlaybackItem || item == StopItem) input.space = 1;
-        if (item == SampleItem && inside(column, 33, 35)) word(editor, SampleCursor) = column - 33;
-        if (item == TrackItem && inside(column, 33, 35)) word(editor, TrackCursor) = column - 33;
+        if (item == SampleItem && inside(column, 33, 35))
+            editor.dialog.piano.cursors[SampleText] = column - 33;
+        if (item == TrackItem && inside(column, 33, 35))
+            editor.dialog.piano.cursors[TrackText] = column - 33;
         if (item == ChannelItem && inside(column, 49, 51))
-            word(editor, ChannelCursor) = column - 49;
+            editor.dialog.piano.cursors[ChannelText] = column - 49;
     }
     if (editor.dialog.controls.focus == CloseItem &&
         (kit::isChar(input.key, kit::EnterKey) || SpaceReleased(editor)))
@@ -147,10 +145,10 @@ void focusedItem(Editor& editor) {
         editPianoField(editor, ChannelText);
         break;
     case LoopItem:
-        ToggleOnSpaceRelease(editor, word(editor, LoopWord));
+        ToggleOnSpaceRelease(editor, editor.dialog.piano.loop);
         break;
     case ReleaseItem:
-        ToggleOnSpaceRelease(editor, word(editor, ReleaseWord));
+        ToggleOnSpaceRelease(editor, editor.dialog.piano.release);
         break;
     default:
         break;
@@ -198,8 +196,8 @@ void recordDialogPainter(Editor& editor) {
     drawField(editor, SampleText, 15, 33);
     drawField(editor, TrackText, 18, 33);
     drawField(editor, ChannelText, 18, 49);
-    if (word(editor, LoopWord)) WriteText(WorkPage, 16, 36, "X", 7, 1);
-    if (word(editor, ReleaseWord)) WriteText(WorkPage, 16, 53, "X", 7, 1);
+    if (editor.dialog.piano.loop) WriteText(WorkPage, 16, 36, "X", 7, 1);
+    if (editor.dialog.piano.release) WriteText(WorkPage, 16, 53, "X", 7, 1);
 
     static constexpr FocusMark Marks[] = {{RecordItem, 12, 23, 32}, {PlaybackItem, 12, 34, 45},
                                           {UndoItem, 12, 47, 54},   {StopItem, 13, 34, 41},
@@ -207,9 +205,12 @@ void recordDialogPainter(Editor& editor) {
                                           {CloseItem, 20, 32, 43}};
     const int focus = editor.dialog.controls.focus;
     markFocusedItem(focus, Marks);
-    if (focus == SampleItem) BlinkFieldCursor(editor, 15, 33 + word(editor, SampleCursor), false);
-    if (focus == TrackItem) BlinkFieldCursor(editor, 18, 33 + word(editor, TrackCursor), false);
-    if (focus == ChannelItem) BlinkFieldCursor(editor, 18, 49 + word(editor, ChannelCursor), false);
+    if (focus == SampleItem)
+        BlinkFieldCursor(editor, 15, 33 + editor.dialog.piano.cursors[SampleText], false);
+    if (focus == TrackItem)
+        BlinkFieldCursor(editor, 18, 33 + editor.dialog.piano.cursors[TrackText], false);
+    if (focus == ChannelItem)
+        BlinkFieldCursor(editor, 18, 49 + editor.dialog.piano.cursors[ChannelText], false);
     ShowPressedLook(editor, RecordItem + 1, 12, 23, 12, 32);
     ShowPressedLook(editor, PlaybackItem + 1, 12, 34, 12, 45);
     if (undoRecorded(editor)) ShowPressedLook(editor, UndoItem + 1, 12, 47, 12, 54);

@@ -43,14 +43,6 @@ enum Item {
     CloseItem,
     ItemCount
 };
-enum Word {
-    StepOnWord = 13,
-    InsertTimeCursor = 14,
-    IncrementCursor = 15,
-    // The tracks that received notes of this take, bit t - 1 for track t: the track field can
-    // change during a take, and each of them has to be sorted when it ends.
-    TakeTracksWord = 16,
-};
 enum Text { InsertTimeText = 3, IncrementText = 4 };
 constexpr int TimeColumn = 42, InsertTimeRow = 16, IncrementRow = 18;
 constexpr int ToLastSlot = 16384;
@@ -64,16 +56,12 @@ constexpr HitBox HitBoxes[] = {
     {IncrementItem + 1, 18, 42, 18, 50}, {CloseItem + 1, 19, 32, 19, 43},
 };
 
-int16_t& word(Editor& editor, int index) {
-    return dialogWord(editor, index);
-}
-
 int stepTrack(const Editor& editor) {
     return std::clamp(numberField(editor, TrackText), 1, TrackCount - 1);
 }
 
 bool stepOn(Editor& editor) {
-    return word(editor, StepOnWord) != 0;
+    return editor.dialog.stepRecord.stepOn != 0;
 }
 
 // The selection follows the newest note: anchor where the cursor was, cursor on the last
@@ -90,12 +78,13 @@ uint16_t trackBit(int track) {
 
 // The track named at the end is sorted as ever, and so is every other one that took notes.
 void endStepRecording(Editor& editor) {
-    const uint16_t tracks = uint16_t(word(editor, TakeTracksWord)) | trackBit(stepTrack(editor));
+    const uint16_t tracks =
+        uint16_t(editor.dialog.stepRecord.takeTracks) | trackBit(stepTrack(editor));
     for (int track = 1; track < TrackCount; ++track)
         if (tracks & trackBit(track)) NormalizeTrack(editor.store, track);
-    word(editor, TakeTracksWord) = 0;
+    editor.dialog.stepRecord.takeTracks = 0;
     stopLiveVoices(editor);
-    word(editor, StepOnWord) = 0;
+    editor.dialog.stepRecord.stepOn = 0;
 }
 
 void firstPass(Editor& editor) {
@@ -121,9 +110,9 @@ void pointer(Editor& editor) {
     if (inside(clicked - 1, RecordItem, UndoAllItem)) input.key = kit::charKey(kit::EnterKey);
     const int item = hover - 1, column = input.mouseColumn;
     if (input.mouseButton == 1 && hover != 0 && inside(column, 33, 35)) {
-        if (item == SampleItem) word(editor, SampleCursor) = int16_t(column - 33);
-        if (item == TrackItem) word(editor, TrackCursor) = int16_t(column - 33);
-        if (item == ChannelItem) word(editor, ChannelCursor) = int16_t(column - 33);
+        if (item == SampleItem) editor.dialog.piano.cursors[SampleText] = int16_t(column - 33);
+        if (item == TrackItem) editor.dialog.piano.cursors[TrackText] = int16_t(column - 33);
+        if (item == ChannelItem) editor.dialog.piano.cursors[ChannelText] = int16_t(column - 33);
     }
     if (editor.dialog.controls.focus == CloseItem &&
         (kit::isChar(input.key, kit::EnterKey) || SpaceReleased(editor)))
@@ -140,9 +129,9 @@ void recordPlayedNote(Editor& editor, int note) {
         appendStepNote(store, track,
                        {time, PlayNote, uint8_t(numberField(editor, SampleText) - 1),
                         uint8_t(numberField(editor, ChannelText) - 1), uint8_t(note - 1),
-                        uint8_t(word(editor, LoopWord))});
-        word(editor, TakeTracksWord) =
-            int16_t(uint16_t(word(editor, TakeTracksWord)) | trackBit(track));
+                        uint8_t(editor.dialog.piano.loop)});
+        editor.dialog.stepRecord.takeTracks =
+            int16_t(uint16_t(editor.dialog.stepRecord.takeTracks) | trackBit(track));
         insertTime = FormatTime(store, time + ParseTime(store, dialogText(editor, IncrementText)));
         followLastEvent(editor, track);
     }
@@ -195,7 +184,7 @@ void focusedItem(Editor& editor) {
         stopEverything(editor);
         TakeUndo(editor.store, stepTrack(editor));
         editor.store.modified = true;
-        word(editor, StepOnWord) = 1;
+        editor.dialog.stepRecord.stepOn = 1;
         editor.dialog.controls.focus = KeyboardItem;
         break;
     case PlaybackItem:
@@ -223,16 +212,16 @@ void focusedItem(Editor& editor) {
         const InputState& input = editor.input;
         if (SpaceReleased(editor) ||
             (input.mouseButton == -1 && input.mouseRow == 18 && inside(input.mouseColumn, 36, 38)))
-            word(editor, LoopWord) = int16_t(!word(editor, LoopWord));
+            editor.dialog.piano.loop = int16_t(!editor.dialog.piano.loop);
         break;
     }
     case InsertTimeItem:
-        EditTime(editor, dialogText(editor, InsertTimeText), word(editor, InsertTimeCursor),
-                 TimeColumn, InsertTimeRow);
+        EditTime(editor, dialogText(editor, InsertTimeText),
+                 editor.dialog.stepRecord.insertTimeCursor, TimeColumn, InsertTimeRow);
         break;
     case IncrementItem:
-        EditTime(editor, dialogText(editor, IncrementText), word(editor, IncrementCursor),
-                 TimeColumn, IncrementRow);
+        EditTime(editor, dialogText(editor, IncrementText),
+                 editor.dialog.stepRecord.incrementCursor, TimeColumn, IncrementRow);
         break;
     default:
         break;
@@ -285,19 +274,24 @@ void stepRecordPainter(Editor& editor) {
     WriteText(WorkPage, 17, 33, dialogText(editor, ChannelText), 10, 0);
     WriteText(WorkPage, InsertTimeRow, TimeColumn, dialogText(editor, InsertTimeText), 10, 0);
     WriteText(WorkPage, IncrementRow, TimeColumn, dialogText(editor, IncrementText), 10, 0);
-    if (word(editor, LoopWord)) WriteText(WorkPage, 18, 37, "X", 7, 1);
+    if (editor.dialog.piano.loop) WriteText(WorkPage, 18, 37, "X", 7, 1);
 
     static constexpr FocusMark Marks[] = {{RecordItem, 12, 24, 35},   {PlaybackItem, 12, 40, 51},
                                           {UndoLastItem, 13, 24, 36}, {UndoAllItem, 13, 40, 51},
                                           {LoopItem, 18, 36, 38},     {CloseItem, 19, 32, 43}};
     markFocusedItem(focus, Marks);
-    if (focus == SampleItem) BlinkFieldCursor(editor, 15, 33 + word(editor, SampleCursor), false);
-    if (focus == TrackItem) BlinkFieldCursor(editor, 16, 33 + word(editor, TrackCursor), false);
-    if (focus == ChannelItem) BlinkFieldCursor(editor, 17, 33 + word(editor, ChannelCursor), false);
+    if (focus == SampleItem)
+        BlinkFieldCursor(editor, 15, 33 + editor.dialog.piano.cursors[SampleText], false);
+    if (focus == TrackItem)
+        BlinkFieldCursor(editor, 16, 33 + editor.dialog.piano.cursors[TrackText], false);
+    if (focus == ChannelItem)
+        BlinkFieldCursor(editor, 17, 33 + editor.dialog.piano.cursors[ChannelText], false);
     if (focus == InsertTimeItem)
-        BlinkFieldCursor(editor, InsertTimeRow, TimeColumn + word(editor, InsertTimeCursor), false);
+        BlinkFieldCursor(editor, InsertTimeRow,
+                         TimeColumn + editor.dialog.stepRecord.insertTimeCursor, false);
     if (focus == IncrementItem)
-        BlinkFieldCursor(editor, IncrementRow, TimeColumn + word(editor, IncrementCursor), false);
+        BlinkFieldCursor(editor, IncrementRow,
+                         TimeColumn + editor.dialog.stepRecord.incrementCursor, false);
     ShowPressedLook(editor, RecordItem + 1, 12, 23, 12, 35);
     if (!on) ShowPressedLook(editor, PlaybackItem + 1, 12, 37, 12, 51);
     if (undoable) {

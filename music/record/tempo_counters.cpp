@@ -7,10 +7,6 @@ namespace music {
 
 namespace {
 
-int16_t& word(DialogWords& words, TempoWord index) {
-    return words[size_t(index)];
-}
-
 void countUp(int16_t& counter) {
     counter = int16_t(std::min(counter + 1, TempoCounterLimit));
 }
@@ -22,27 +18,27 @@ std::string twoDigits(int value) {
 
 } // namespace
 
-void countTempoPass(DialogWords& words, bool beat) {
-    if (word(words, ElapsedWord) != 0) {
-        countUp(word(words, ElapsedWord));
-        countUp(word(words, SinceBeatWord));
+void countTempoPass(TempoTapFields& pad, bool beat) {
+    if (pad.elapsed != 0) {
+        countUp(pad.elapsed);
+        countUp(pad.sinceBeat);
     } else {
-        word(words, PrevBeatWord) = 0;
-        word(words, BeatCountWord) = 0;
+        pad.prevBeat = 0;
+        pad.beatCount = 0;
     }
     if (!beat) return;
-    if (word(words, ElapsedWord) == 0) {
-        word(words, ElapsedWord) = 1;
+    if (pad.elapsed == 0) {
+        pad.elapsed = 1;
         // A fresh count has no previous beat, also after RESET left the old interval behind.
-        word(words, SinceBeatWord) = 0;
+        pad.sinceBeat = 0;
     }
-    word(words, PrevBeatWord) = word(words, SinceBeatWord);
-    word(words, SinceBeatWord) = 0;
-    countUp(word(words, BeatCountWord));
+    pad.prevBeat = pad.sinceBeat;
+    pad.sinceBeat = 0;
+    countUp(pad.beatCount);
 }
 
-void resetTempo(DialogWords& words) {
-    word(words, ElapsedWord) = 0;
+void resetTempo(TempoTapFields& pad) {
+    pad.elapsed = 0;
 }
 
 std::string tempoElapsedText(int elapsed) {

@@ -5,50 +5,46 @@
 namespace music {
 namespace {
 
-int word(const DialogWords& words, TempoWord index) {
-    return words[size_t(index)];
-}
-
 TEST(TempoCounters, FourBeatsASecondApart) {
-    DialogWords words{};
+    TempoTapFields pad{};
     for (int pass = 0; pass <= 3 * PassesPerSecond; ++pass)
-        countTempoPass(words, pass % PassesPerSecond == 0);
-    EXPECT_EQ(word(words, ElapsedWord), 211);
-    EXPECT_EQ(word(words, BeatCountWord), 4);
-    EXPECT_EQ(word(words, PrevBeatWord), 70);
+        countTempoPass(pad, pass % PassesPerSecond == 0);
+    EXPECT_EQ(pad.elapsed, 211);
+    EXPECT_EQ(pad.beatCount, 4);
+    EXPECT_EQ(pad.prevBeat, 70);
     EXPECT_EQ(averageTempo(4, 211), 80);
     EXPECT_EQ(tempoElapsedText(211), "00:03:01");
 }
 
 TEST(TempoCounters, IdleUntilTheFirstBeatAndAfterReset) {
-    DialogWords words{};
-    for (int pass = 0; pass < 50; ++pass) countTempoPass(words, false);
-    EXPECT_EQ(word(words, ElapsedWord), 0);
-    countTempoPass(words, true);
-    for (int pass = 0; pass < 30; ++pass) countTempoPass(words, false);
-    countTempoPass(words, true);
-    EXPECT_EQ(word(words, ElapsedWord), 32);
-    EXPECT_EQ(word(words, PrevBeatWord), 31);
-    resetTempo(words);
-    countTempoPass(words, false);
-    EXPECT_EQ(word(words, BeatCountWord), 0);
-    EXPECT_EQ(word(words, PrevBeatWord), 0);
+    TempoTapFields pad{};
+    for (int pass = 0; pass < 50; ++pass) countTempoPass(pad, false);
+    EXPECT_EQ(pad.elapsed, 0);
+    countTempoPass(pad, true);
+    for (int pass = 0; pass < 30; ++pass) countTempoPass(pad, false);
+    countTempoPass(pad, true);
+    EXPECT_EQ(pad.elapsed, 32);
+    EXPECT_EQ(pad.prevBeat, 31);
+    resetTempo(pad);
+    countTempoPass(pad, false);
+    EXPECT_EQ(pad.beatCount, 0);
+    EXPECT_EQ(pad.prevBeat, 0);
     // The next first beat starts a fresh count with no interval.
-    for (int pass = 0; pass < 10; ++pass) countTempoPass(words, false);
-    countTempoPass(words, true);
-    EXPECT_EQ(word(words, ElapsedWord), 1);
-    EXPECT_EQ(word(words, PrevBeatWord), 0);
-    EXPECT_EQ(word(words, BeatCountWord), 1);
+    for (int pass = 0; pass < 10; ++pass) countTempoPass(pad, false);
+    countTempoPass(pad, true);
+    EXPECT_EQ(pad.elapsed, 1);
+    EXPECT_EQ(pad.prevBeat, 0);
+    EXPECT_EQ(pad.beatCount, 1);
 }
 
 TEST(TempoCounters, CountersStopAtTheLimit) {
-    DialogWords words{};
-    countTempoPass(words, true);
-    for (int pass = 0; pass < 40000; ++pass) countTempoPass(words, false);
-    EXPECT_EQ(word(words, ElapsedWord), TempoCounterLimit);
-    EXPECT_EQ(word(words, SinceBeatWord), TempoCounterLimit);
-    countTempoPass(words, true);
-    EXPECT_EQ(word(words, PrevBeatWord), TempoCounterLimit);
+    TempoTapFields pad{};
+    countTempoPass(pad, true);
+    for (int pass = 0; pass < 40000; ++pass) countTempoPass(pad, false);
+    EXPECT_EQ(pad.elapsed, TempoCounterLimit);
+    EXPECT_EQ(pad.sinceBeat, TempoCounterLimit);
+    countTempoPass(pad, true);
+    EXPECT_EQ(pad.prevBeat, TempoCounterLimit);
 }
 
 TEST(TempoCounters, ReadOuts) {

@@ -28,15 +28,11 @@ constexpr HitBox HitBoxes[] = {
     {CloseItem + 1, ButtonRow, CloseLeft, ButtonRow, CloseRight},
 };
 
-int16_t& word(Editor& editor, int index) {
-    return dialogWord(editor, index);
-}
-
 void pointer(Editor& editor) {
     const InputState& input = editor.input;
     const int hover = hitTest(HitBoxes, input.mouseRow, input.mouseColumn);
     if (buttonPointer(editor, hover, CloseItem, editor.dialog.controls.phase) == ResetItem + 1)
-        resetTempo(editor.dialog.dialogWords);
+        resetTempo(editor.dialog.tempoTap);
 }
 
 // Returns true when Enter was swallowed by the pad: its key press still beats.
@@ -45,7 +41,7 @@ bool keys(Editor& editor) {
     if (SpaceReleased(editor)) key = kit::charKey(kit::EnterKey);
     int16_t& focus = editor.dialog.controls.focus;
     if (kit::isChar(key, kit::EnterKey)) {
-        if (focus == ResetItem) resetTempo(editor.dialog.dialogWords);
+        if (focus == ResetItem) resetTempo(editor.dialog.tempoTap);
         if (focus == CloseItem) editor.dialog.controls.phase = ClosingPhase;
         if (focus == PadItem) {
             key.clear();
@@ -69,7 +65,7 @@ bool keys(Editor& editor) {
 // while the pad has the focus. A key held down keeps its code and so beats once.
 bool beat(Editor& editor, bool keyTyped) {
     const uint8_t scanCode = editor.input.lastScanCode;
-    int16_t& seen = word(editor, TempoScanWord);
+    int16_t& seen = editor.dialog.tempoTap.scanCode;
     // Codes of passes without a typed key (modifiers, releases) are only taken note of.
     if (!keyTyped) seen = scanCode;
     if (editor.dialog.controls.focus != PadItem) return false;
@@ -86,14 +82,14 @@ void firstPass(Editor& editor) {
     input.key.clear();
     // The click that opened the pad is no beat.
     if (input.mouseButton == 1) input.mouseButton = 2;
-    word(editor, TempoScanWord) = input.lastScanCode;
+    editor.dialog.tempoTap.scanCode = input.lastScanCode;
 }
 
 void openPass(Editor& editor) {
     pointer(editor);
     // Keys that only moved the focus or closed are no beats.
     const bool keyTyped = keys(editor) || !editor.input.key.empty();
-    countTempoPass(editor.dialog.dialogWords, beat(editor, keyTyped));
+    countTempoPass(editor.dialog.tempoTap, beat(editor, keyTyped));
 }
 
 void close(Editor& editor) {
@@ -116,13 +112,13 @@ void tempoTapPainter(Editor& editor) {
     WriteText(WorkPage, 11, 30, " # of Beats:", 7, 1);
     WriteText(WorkPage, 12, 30, " Prev. Beat:", 7, 1);
     WriteText(WorkPage, ButtonRow, ResetLeft, "< RESET >  < OK/CLOSE >", 7, 1);
-    const DialogWords& words = editor.dialog.dialogWords;
-    if (const int elapsed = words[ElapsedWord]; elapsed != 0) {
+    const TempoTapFields& pad = editor.dialog.tempoTap;
+    if (const int elapsed = pad.elapsed; elapsed != 0) {
         WriteText(WorkPage, 9, 43, tempoElapsedText(elapsed), 15, 9);
-        if (const int beats = words[BeatCountWord]; beats != 0)
+        if (const int beats = pad.beatCount; beats != 0)
             WriteText(WorkPage, 10, 43, std::to_string(averageTempo(beats, elapsed)), 15, 9);
-        WriteText(WorkPage, 11, 43, std::to_string(words[BeatCountWord]), 15, 9);
-        WriteText(WorkPage, 12, 43, std::to_string(words[PrevBeatWord]), 15, 9);
+        WriteText(WorkPage, 11, 43, std::to_string(pad.beatCount), 15, 9);
+        WriteText(WorkPage, 12, 43, std::to_string(pad.prevBeat), 15, 9);
     }
     const int focus = editor.dialog.controls.focus;
     const bool padFocused = focus == PadItem;

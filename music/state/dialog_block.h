@@ -50,24 +50,29 @@ struct PasteFields {
     int16_t cursor = 0;      // the start time field
     int16_t timing = 0;      // 0 keeps the copied timing, 1 starts at the time field
     int16_t destination = 0; // the row of the destination track in the list
+    bool operator==(const PasteFields&) const = default;
 };
 
 struct MasterPasteFields {
     int16_t cursor = 0; // the start time field
+    bool operator==(const MasterPasteFields&) const = default;
 };
 
 struct UnloadFields {
     int16_t row = 0;             // the list's highlighted slot
     bool showingMessage = false; // an unload failed: the dialog shows the message box
+    bool operator==(const UnloadFields&) const = default;
 };
 
 struct SelectSegmentFields {
     int16_t point = 0;                // index A, index B, time A, time B
     std::array<int16_t, 4> cursors{}; // of the four points' fields
+    bool operator==(const SelectSegmentFields&) const = default;
 };
 
 struct TimeSignatureFields {
     int16_t cursor = 0;
+    bool operator==(const TimeSignatureFields&) const = default;
 };
 
 // The description dialog runs its own life: its first pass and its close request.
@@ -75,21 +80,68 @@ struct DescriptionFields {
     int16_t cursor = 0;
     bool started = false;
     int16_t closeRequest = 0;
+    bool operator==(const DescriptionFields&) const = default;
 };
 
 struct QuantizeFields {
     int16_t precision = 0;            // the row of the list
     std::array<int16_t, 2> cursors{}; // index A, index B
+    bool operator==(const QuantizeFields&) const = default;
 };
 
 struct NoteTransposeFields {
     std::array<int16_t, 4> cursors{}; // steps, index A, index B, track
     int16_t stepDown = 0;             // the "Step down trans" box: 1 checked
+    bool operator==(const NoteTransposeFields&) const = default;
 };
 
 struct MeasureTransposeFields {
     int16_t timeCursor = 0;
     std::array<int16_t, 2> indexCursors{}; // index A, index B
+    bool operator==(const MeasureTransposeFields&) const = default;
+};
+
+// The live piano of the recording, step-recording, note and pitch-bend dialogs.
+struct PianoFields {
+    std::array<int16_t, 3> cursors{}; // the sample, track and channel fields (PianoText order)
+    int16_t loop = 0;                 // "Loop": 1 loops the notes' samples
+    int16_t chosenNote = 0;           // the note and pitch-bend dialogs' note, 0..30
+    int16_t mouseColumn = 0;          // the pointer column of the previous pass
+    int16_t release = 0;              // "Release VCE": a key release stops the voice
+    int16_t keyState = 0;             // 0 no piano key down, 1 one went down this pass, 2 held
+    int16_t scanCode = 0;             // the scan code of the previous pass
+    bool operator==(const PianoFields&) const = default;
+};
+
+struct StepRecordFields {
+    int16_t stepOn = 0; // a take is running
+    int16_t insertTimeCursor = 0;
+    int16_t incrementCursor = 0;
+    // The tracks that received notes of this take, bit t - 1 for track t: the track field can
+    // change during a take, and each of them has to be sorted when it ends.
+    uint16_t takeTracks = 0;
+    bool operator==(const StepRecordFields&) const = default;
+};
+
+// The tempo tap pad's counters, in passes.
+struct TempoTapFields {
+    int16_t elapsed = 0;  // since the first beat; 0 while no beat has been tapped
+    int16_t prevBeat = 0; // the interval of the last beat
+    int16_t beatCount = 0;
+    int16_t scanCode = 0;  // the scan code seen last
+    int16_t sinceBeat = 0; // since the last beat
+    bool operator==(const TempoTapFields&) const = default;
+};
+
+// The insert dialogs (music/insert/insert_form.h): the cursor of each field, by its place in
+// the form, and the values of their check boxes and choices.
+struct InsertFormFields {
+    std::array<int16_t, 12> cursors{};
+    int16_t choice = 0;    // the command or operation of the master event dialogs
+    int16_t condition = 0; // If..Goto: less, greater, equal
+    int16_t ifChecked = 0; // "IF LoopVal"
+    int16_t cloning = 0;   // "CLONING ON!"
+    bool operator==(const InsertFormFields&) const = default;
 };
 
 struct DialogBlock {
@@ -105,10 +157,14 @@ struct DialogBlock {
     QuantizeFields quantize;
     NoteTransposeFields noteTranspose;
     MeasureTransposeFields measureTranspose;
-    std::array<int16_t, 32> dialogWords{};
+    PianoFields piano;
+    StepRecordFields stepRecord;
+    TempoTapFields tempoTap;
+    InsertFormFields insert;
     // +1 per pass (wraps at 256), counted by the status drawing; blinking field cursors,
     // pulsing frames and the screen's animations read it.
     uint8_t frameCounter = 0;
+    bool operator==(const DialogBlock&) const = default;
 };
 
 } // namespace music
