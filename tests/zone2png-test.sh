@@ -90,6 +90,17 @@ check "zone2png of a 4 x 4 level" 0 "$zone2png" "$work/game" A 13,11 "$work/big.
 size=$(identify -format %wx%h "$work/big.png" 2>/dev/null)
 [ "$size" = 1152x640 ] || { echo "the picture of a 4 x 4 level is $size"; failed=1; }
 
+# Replacing an existing picture keeps its mode and, where the tool may set it, its owner.
+cp "$work/big.png" "$work/kept.png"
+chmod 640 "$work/kept.png"
+owner=$(id -u)
+[ "$owner" = 0 ] && chown nobody "$work/kept.png" && owner=$(id -u nobody)
+check "zone2png over an existing picture" 0 "$zone2png" "$work/game" A 2,4 "$work/kept.png"
+[ "$(stat -c %a:%u "$work/kept.png")" = "640:$owner" ] ||
+    { echo "the replaced picture is $(stat -c %a:%u "$work/kept.png"), was 640:$owner"; failed=1; }
+[ "$(identify -format %wx%h "$work/kept.png" 2>/dev/null)" = 576x320 ] ||
+    { echo "the picture was not replaced"; failed=1; }
+
 [ "$(sums)" = "$before" ] || { echo "zone2png changed the game folder"; failed=1; }
 
 check "zone2png --help" 0 "$zone2png" --help

@@ -16,4 +16,9 @@ enum class PixelLayout {
 std::string writePng(const std::string& path, std::vector<uint32_t>& pixels, int width, int height,
                      PixelLayout layout = PixelLayout::Rgb);
 
+// The same PNG file in memory, for the kit's file writer. Returns "" when done, else what
+// went wrong.
+std::string encodePng(std::vector<uint32_t>& pixels, int width, int height, PixelLayout layout,
+                      std::vector<uint8_t>& png);
+
 } // namespace kit::sdl

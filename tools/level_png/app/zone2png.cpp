@@ -2,13 +2,10 @@
 // of it side by side, into a PNG file. For build pipelines and for looking at levels without
 // opening the editor.
 #include <cstdio>
-#include <filesystem>
 #include <string>
-#include <system_error>
 #include <vector>
 
-#include <unistd.h>
-
+#include "kit/kit.h"
 #include "kit/sdl/png_file.h"
 #include "tools/command_line/command_line.h"
 #include "tools/level_png/level_picture.h"
@@ -38,22 +35,17 @@ constexpr char Usage[] =
     "GAMEDIR is only read. OUT.PNG is replaced only when the picture is complete.\n"
     "Exit codes: 0 done, 1 the game data or the output failed, 2 wrong arguments.\n";
 
-// A temporary beside the target, renamed over it once written, so a failed write leaves an
-// old picture as it was.
+// Through the kit's writer: a failed write leaves an old picture as it was, and a replaced
+// one keeps its mode and owner.
 std::string writePicture(const std::string& path, zone2png::LevelPicture& picture) {
-    const std::filesystem::path target(path);
-    std::filesystem::path temporary = target;
-    temporary.replace_filename("." + target.filename().string() + "." + std::to_string(::getpid()) +
-                               ".velora-tmp");
-    std::string problem =
-        kit::sdl::writePng(temporary.string(), picture.pixels, picture.width, picture.height);
-    std::error_code error;
-    if (problem.empty()) {
-        std::filesystem::rename(temporary, target, error);
-        if (error) problem = "cannot write " + path + ": " + error.message();
-    }
-    if (!problem.empty()) std::filesystem::remove(temporary, error);
-    return problem;
+    std::vector<uint8_t> png;
+    if (std::string problem = kit::sdl::encodePng(picture.pixels, picture.width, picture.height,
+                                                  kit::sdl::PixelLayout::Rgb, png);
+        !problem.empty())
+        return "cannot make the picture: " + problem;
+    if (kit::writeFile(path, png.data(), png.size()) != 0)
+        return "cannot write " + path + ": " + kit::errorText();
+    return "";
 }
 
 } // namespace
