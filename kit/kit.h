@@ -39,6 +39,11 @@ Status lastStatus();
 const char* errorText(); // text of lastStatus(); "Operation successful" when nothing failed
 void setStatus(Status status);
 
+// Called at every start, by init and by the tools' command-line start: a write past a
+// file-size limit (ulimit -f) then fails as any other failed write, with its message, instead
+// of ending the process and losing the work.
+void ignoreFileSizeSignal();
+
 // Layers 1..layers are cleared 64000-byte pages; `soundSlots` slots hold silence (128).
 // Returns 0 or the failing Status as an int.
 int init(int layers, int soundSlots, int extraMemory);

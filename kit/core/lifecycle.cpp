@@ -46,6 +46,7 @@ int fail(Status status) {
 } // namespace
 
 int init(int layerTotal, int soundSlots, int /*extraMemory: no conventional memory to give back*/) {
+    ignoreFileSizeSignal();
     if (opened) close();
     setStatus(Status::Ok);
     passes = 0;

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstdlib>
 
 #include "kit/kit.h"
@@ -32,8 +33,19 @@ void runInterpreter() {
     if (!isatty(STDIN_FILENO)) return;
     const char* path = interpreterPath();
     char* const arguments[] = {const_cast<char*>(path), nullptr};
+    // The editor ignores the file-size signal (kit::ignoreFileSizeSignal); the user's
+    // interpreter gets it back as any shell has it.
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    sigset_t defaults;
+    sigemptyset(&defaults);
+    sigaddset(&defaults, SIGXFSZ);
+    posix_spawnattr_setsigdefault(&attributes, &defaults);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
     pid_t child = 0;
-    if (posix_spawn(&child, path, nullptr, nullptr, arguments, environ) != 0) return;
+    const int spawned = posix_spawn(&child, path, nullptr, &attributes, arguments, environ);
+    posix_spawnattr_destroy(&attributes);
+    if (spawned != 0) return;
     int status = 0;
     while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
     }

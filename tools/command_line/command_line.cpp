@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "kit/kit.h"
 #include "velora_version.h"
 
 namespace tools {
@@ -36,6 +37,7 @@ bool readCommandLine(const std::vector<std::string>& words, const ToolOptions& o
 
 std::optional<int> answerCommandLine(const char* name, const char* usage, bool understood,
                                      const std::string& error, bool help, bool version) {
+    kit::ignoreFileSizeSignal();
     constexpr int ExitUsage = 2;
     if (!understood) {
         std::fprintf(stderr, "%s: %s\n%s", name, error.c_str(), usage);

@@ -31,7 +31,8 @@ bool readCommandLine(const std::vector<std::string>& words, const ToolOptions& o
 
 // What every tool answers before its work: a wrong call prints "NAME: error" and the usage to
 // stderr (exit 2), --help the usage, --version "NAME VERSION" (exit 0). Empty when the tool
-// goes on with its work.
+// goes on with its work. From here on a write past a file-size limit fails as any other
+// (kit::ignoreFileSizeSignal) instead of ending the tool.
 std::optional<int> answerCommandLine(const char* name, const char* usage, bool understood,
                                      const std::string& error, bool help, bool version);
 

@@ -1,0 +1,11 @@
+#include "kit/kit.h"
+
+#include <csignal>
+
+namespace kit {
+
+void ignoreFileSizeSignal() {
+    std::signal(SIGXFSZ, SIG_IGN);
+}
+
+} // namespace kit
