@@ -66,6 +66,12 @@ if grep -q "rendered" "$work/out.txt"; then echo "cxe2wav printed progress into 
 check "wav2kit a starter sample" 0 "$wav2kit" "$(ls "$work"/game/MUSIC/*.WAV | head -n 1)" "$work/half.wav" --rate 11025
 grep -q "samples, 11025 Hz, 8-bit mono" "$work/out.txt" || { echo "wav2kit printed: $(cat "$work/out.txt")"; failed=1; }
 check "wav2kit on a project file" 1 "$wav2kit" "$work/game/MUSIC/DEMO1.CAS" "$work/x.wav"
+# A FIFO is refused at once instead of waiting for a writer; standard input is "-".
+mkfifo "$work/pipe.wav"
+check "wav2kit on a FIFO" 1 timeout 20 "$wav2kit" "$work/pipe.wav" "$work/x.wav"
+grep -q "not a regular file" "$work/out.txt" || { echo "wav2kit on a FIFO printed: $(cat "$work/out.txt")"; failed=1; }
+check "wav2kit from standard input" 0 bash -c '"$0" - "$1" <"$2"' "$wav2kit" "$work/piped.wav" \
+    "$(ls "$work"/game/MUSIC/*.WAV | head -n 1)"
 check "wav2kit with a bad rate" 2 "$wav2kit" "$work/half.wav" "$work/x.wav" --rate 8000
 check "wav2kit without an output" 2 "$wav2kit" "$work/half.wav"
 for tool in "$mkdata" "$cas2cxe" "$cxe2wav" "$wav2kit"; do

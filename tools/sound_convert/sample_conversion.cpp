@@ -1,10 +1,15 @@
 #include "tools/sound_convert/sample_conversion.h"
 
+#include <fcntl.h>
 #include <samplerate.h>
 #include <sndfile.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <memory>
 
 #include "kit/sound/mixer.h"
@@ -18,10 +23,37 @@ constexpr long long ResamplerTail = 4096;
 
 struct SoundFile {
     SNDFILE* file = nullptr;
+    int descriptor = -1; // the input file's, when it is not standard input
     ~SoundFile() {
         if (file != nullptr) sf_close(file);
+        if (descriptor >= 0) ::close(descriptor);
     }
 };
+
+// Standard input for "-", else only a regular file: a FIFO or a device would wait for a
+// writer, or never end. Opened without waiting and checked on the open descriptor, so nothing
+// can be put in its place between the check and the reading.
+bool openInput(const std::string& path, SF_INFO& info, SoundFile& input, std::string& error) {
+    if (path == "-") {
+        input.file = sf_open(path.c_str(), SFM_READ, &info);
+    } else {
+        input.descriptor = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        if (input.descriptor < 0) {
+            error = std::string("cannot open it (") + std::strerror(errno) + ")";
+            return false;
+        }
+        struct stat status {};
+        if (::fstat(input.descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
+            error = "it is not a regular file";
+            return false;
+        }
+        ::fcntl(input.descriptor, F_SETFL, ::fcntl(input.descriptor, F_GETFL) & ~O_NONBLOCK);
+        input.file = sf_open_fd(input.descriptor, SFM_READ, &info, SF_FALSE);
+    }
+    if (input.file == nullptr)
+        error = std::string("cannot read it as a sound file (") + sf_strerror(nullptr) + ")";
+    return input.file != nullptr;
+}
 
 // Reads at most `frames` frames, mixed down to mono by the mean of the channels. The block
 // read at a time is no larger than the frames wanted: a file may claim 1024 channels.
@@ -59,11 +91,7 @@ bool convertSample(const std::string& inputPath, const ConversionOptions& option
     result = Conversion{};
     SF_INFO info{};
     SoundFile input;
-    input.file = sf_open(inputPath.c_str(), SFM_READ, &info);
-    if (input.file == nullptr) {
-        result.error = std::string("cannot read it as a sound file (") + sf_strerror(nullptr) + ")";
-        return false;
-    }
+    if (!openInput(inputPath, info, input, result.error)) return false;
     if (info.channels < 1 || info.samplerate < 1) {
         result.error = "it holds no sound";
         return false;

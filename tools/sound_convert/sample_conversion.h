@@ -27,7 +27,8 @@ struct Conversion {
 // Reads the file (any format libsndfile knows), mixes its channels to mono, resamples it with
 // libsamplerate, optionally normalizes, and quantizes to 8-bit unsigned. Input longer than a
 // sound may be is cut after 65535 samples (fullLength tells how long it was). False with
-// `error` set when the file cannot be read or holds no sound.
+// `error` set when the file cannot be read or holds no sound. `inputPath` "-" reads standard
+// input; any other name must be a regular file.
 bool convertSample(const std::string& inputPath, const ConversionOptions& options,
                    Conversion& result);
 

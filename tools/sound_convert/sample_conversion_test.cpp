@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 #include <sndfile.h>
 
+#include <sys/stat.h>
+
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 
@@ -111,6 +114,24 @@ TEST_F(SampleConversion, FilesThatAreNoSoundAreRefused) {
     EXPECT_NE(result.error.find("cannot read it as a sound file"), std::string::npos);
     EXPECT_FALSE(convertSample("MISSING.WAV", {}, result));
     EXPECT_FALSE(result.error.empty());
+}
+
+// A FIFO would wait for a writer for ever, a folder or a device is no sound file: only regular
+// files are read (standard input only under the name "-").
+TEST_F(SampleConversion, OnlyRegularFilesAreRead) {
+    writeSine("SINE.WAV", SF_FORMAT_WAV | SF_FORMAT_PCM_16, 22050, 1, 0.1, 440, 0.5);
+    ASSERT_EQ(::mkfifo("PIPE.WAV", 0600), 0);
+    std::filesystem::create_directory("FOLDER.WAV");
+    std::filesystem::create_symlink("SINE.WAV", "LINK.WAV");
+    for (const char* name : {"PIPE.WAV", "FOLDER.WAV", "/dev/zero"}) {
+        SCOPED_TRACE(name);
+        Conversion result;
+        EXPECT_FALSE(convertSample(name, {}, result));
+        EXPECT_EQ(result.error, "it is not a regular file");
+    }
+    Conversion result;
+    EXPECT_TRUE(convertSample("LINK.WAV", {}, result)) << result.error; // a link to one is
+    EXPECT_EQ(result.samples.size(), size_t(2205));
 }
 
 // The whole way: the converted file loads through the editor's Load WAV path (which refuses
