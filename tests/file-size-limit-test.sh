@@ -2,9 +2,9 @@
 # Under a file-size limit (ulimit -f) a write that outgrows it fails as any other failed write:
 # every program and tool shows or prints its usual message and goes on (or ends with its exit
 # code for a failure), instead of being ended by the signal, and every old file stays as it was.
-#   file-size-limit-test.sh MKDATA TRAXEDIT ZONEEDIT CAS2CXE CXE2WAV WAV2KIT ZONE2PNG
+#   file-size-limit-test.sh MKDATA TRAXEDIT ZONEEDIT CAS2CXE CXE2WAV WAV2KIT ZONE2PNG CAS2MID MID2CAS
 set -u
-mkdata=$1 traxedit=$2 zoneedit=$3 cas2cxe=$4 cxe2wav=$5 wav2kit=$6 zone2png=$7
+mkdata=$1 traxedit=$2 zoneedit=$3 cas2cxe=$4 cxe2wav=$5 wav2kit=$6 zone2png=$7 cas2mid=$8 mid2cas=$9
 . "$(dirname "$0")/tool-checks.sh"
 limited() { # blocks of 1024 bytes, command...
     local blocks=$1; shift
@@ -88,5 +88,11 @@ same MUSIC/KICK.WAV
 cp "$game/MUSIC/LEAD.WAV" "$work/level.png"
 check "zone2png over the limit" 1 limited 1 "$zone2png" "$game" A 2,4 "$work/level.png"
 cmp -s "$work/level.png" "$game/MUSIC/LEAD.WAV" || { echo "zone2png changed its old output"; failed=1; }
+check "cas2mid" 0 "$cas2mid" "$game/MUSIC/DEMO1.CAS" "$work/demo1.mid"
+cp "$work/demo1.mid" "$work/kept.mid"
+check "cas2mid over the limit" 1 limited 0 "$cas2mid" "$game/MUSIC/DEMO2.CAS" "$work/kept.mid"
+cmp -s "$work/demo1.mid" "$work/kept.mid" || { echo "cas2mid changed its old output"; failed=1; }
+check "mid2cas over the limit" 1 limited 0 "$mid2cas" "$work/demo1.mid" "$game/MUSIC/DEMO2.CAS"
+same MUSIC/DEMO2.CAS
 ls -A "$game" "$game/MUSIC" "$work" | grep -q velora-tmp && { echo "a temporary stayed behind"; failed=1; }
 exit $failed

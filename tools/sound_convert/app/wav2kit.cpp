@@ -28,7 +28,8 @@ constexpr char Usage[] =
     "\n"
     "The channels are mixed to mono and the sound is resampled with libsamplerate. A sound\n"
     "may hold at most 65535 samples (about 3 s at 22050 Hz); a longer one is cut there with a\n"
-    "warning. Exit codes: 0 done (also when cut), 1 IN could not be read or OUT written,\n"
+    "warning. IN is a regular file, or - for standard input.\n"
+    "Exit codes: 0 done (also when cut), 1 IN could not be read or OUT written,\n"
     "2 wrong arguments.\n";
 
 struct Arguments {
