@@ -8,6 +8,7 @@
 #include "music/shell/desktop_window.h"
 #include "music/shell/dialog_table.h"
 #include "music/shell/input_poll.h"
+#include "music/shell/project_history.h"
 #include "music/shell/recovery.h"
 #include "music/shell/screen.h"
 #include "music/state/dialog_state.h"
@@ -70,7 +71,7 @@ bool runPass(Editor& editor) {
     keepRecoveryCopy(editor);
     if (editor.shell.leaveLoop) return false;
     if (!menuOpen(editor) && editor.shell.dialogState == MainScreenState &&
-        !editor.input.key.empty())
+        !editor.input.key.empty() && !projectHistoryKeys(editor))
         editingKeys(editor);
     drawStatus(editor);
     drawMenus(editor);
@@ -78,6 +79,7 @@ bool runPass(Editor& editor) {
     updateWindowTitle(editor);
     kit::waitRetrace();
     if (editor.playback.playing) sequencerTick(editor);
+    followProjectHistory(editor);
     // Quick exit needs a Shift key held with the Esc itself: the held mouse button also counts
     // as Shift, and Esc pressed to cancel a dialog while dragging must not quit with the work
     // unsaved; nor may an Esc typed ahead quit because Shift is down when it is read.

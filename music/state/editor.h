@@ -13,6 +13,7 @@
 #include "music/state/input.h"
 #include "music/state/menu_state.h"
 #include "music/state/playback.h"
+#include "music/state/project_history.h"
 #include "music/state/track_view_state.h"
 #include "music/store/track_store.h"
 
@@ -67,6 +68,7 @@ struct Editor {
     DialogBlock dialog;
     TrackViewState trackView;
     MenuState menu;
+    ProjectHistory history;
 };
 
 } // namespace music

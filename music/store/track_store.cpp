@@ -103,6 +103,7 @@ void clearProject(TrackStore& store) {
     store.projectName = UntitledName;
     store.description = UntitledName;
     store.modified = false;
+    ++store.projectsOpened;
 }
 
 } // namespace music

@@ -52,6 +52,9 @@ struct TrackStore {
     std::string description = "(UNTITLED)";
     std::string projectName = "(UNTITLED)";
     bool modified = false;
+    // Counts the times the store was emptied for another project (New, Open, a restore), so
+    // that an edit history knows a project from an edit of it.
+    int projectsOpened = 0;
     int currentTrack = 1;
     Clipboard clipboard;
     UndoSnapshot undo;
@@ -86,8 +89,9 @@ int measureBreakCount(const TrackStore& store);
 
 // The store's part of New project: empties the 17 pages and counts, MeasureIndex,
 // measureCount and the sample names, sets ProjectName and Description to "(UNTITLED)" and
-// clears Modified. TickSignature, the current track, the clipboard and the undo snapshot keep
-// their values. Stopping playback, the placeholder samples and the views are the caller's.
+// clears Modified; counts projectsOpened up. TickSignature, the current track, the clipboard and
+// the undo snapshot keep their values. Stopping playback, the placeholder samples and the views are
+// the caller's.
 void clearProject(TrackStore& store);
 
 // Time text: measure, ":", tick in 3 digits, left-padded with "0" to 9 characters.
