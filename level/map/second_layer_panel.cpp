@@ -118,6 +118,8 @@ void clampSecondLayer(LevelSettings& s) {
 void secondLayerPanelInput(Editor& editor) {
     const InputState& input = editor.input;
     LevelSettings& s = editor.data.settings;
+    // A depth from elsewhere (a foreign level) is held first: only an action is a change.
+    clampSecondLayer(s);
     const LevelSettings before = s;
     editor.ids.modeHot = PanelId;
     const int x = input.pointerX, y = input.pointerY;

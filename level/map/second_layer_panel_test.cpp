@@ -67,6 +67,11 @@ TEST(SecondLayerPanel, InputMarksTheLevelChangedOnlyWhenASettingChanges) {
     secondLayerPanelInput(*editor);
     EXPECT_EQ(editor->ids.modeHot, 33);
     EXPECT_FALSE(editor->data.unsavedChanges);
+    s[SecondLayerDepth] = 20; // behind the main layer, from a foreign level: held, no change
+    secondLayerPanelInput(*editor);
+    EXPECT_EQ(s[SecondLayerDepth], 16);
+    EXPECT_FALSE(editor->data.unsavedChanges);
+    s[SecondLayerDepth] = 8;
     editor->input.pointerX = 124; // depth +10, pressed: acts on the click pulse
     editor->input.pointerY = 152;
     editor->input.left = ButtonPressed;
