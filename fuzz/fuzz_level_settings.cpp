@@ -1,5 +1,6 @@
 // The level editor's settings reader (ZONEEDIT.INI) on arbitrary bytes: it must accept only
-// 128-byte files with in-range index words, and what it accepts must write back unchanged.
+// 128-byte files with in-range index words. What it accepts is held to the ranges: the words it
+// holds no range for write back unchanged, and the file it writes reads back as the same words.
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -18,7 +19,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     if (size != static_cast<size_t>(level::SettingsFileBytes)) __builtin_trap();
     const auto bytes = level::encodeEditorSettings(state);
-    if (std::memcmp(bytes.data(), data, size) != 0) __builtin_trap();
+    // Words 0..13 (mode, world, selected sectors) are checked, never held; so are the scroll
+    // words 17 and 18.
+    if (std::memcmp(bytes.data(), data, 2 * 14) != 0) __builtin_trap();
+    if (std::memcmp(bytes.data() + 2 * 17, data + 2 * 17, 4) != 0) __builtin_trap();
+    if (state[level::CurrentCell] < 0 || state[level::CurrentCell] > 1755) __builtin_trap();
+    level::EditorState again = state;
+    if (!level::decodeEditorSettings(bytes.data(), bytes.size(), again) || again != state)
+        __builtin_trap();
     if (state[level::EditorStateWords - 1] != 77) __builtin_trap();
     return 0;
 }
