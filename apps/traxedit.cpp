@@ -3,7 +3,7 @@
 #include <string>
 
 #include "kit/port/port.h"
-#include "music/shell/traxedit.h"
+#include "music/shell/startup.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "kit/kit.h"
 #include "level/controls/drawing.h"
 #include "level/map/sector_view.h"
-#include "tools/level_png/level_picture.h"
+#include "tools/zone2png/level_picture.h"
 #include "tools/mkdata/starter_data.h"
 
 namespace {

@@ -1,6 +1,6 @@
 // wav2kit's reader over arbitrary bytes (through a file, as the command reads it): a
 // converted sound within the kit's limit, or a message, never a crash or a hang.
-#include "tools/sound_convert/sample_conversion.h"
+#include "tools/wav2kit/sample_conversion.h"
 
 #include <fcntl.h>
 #include <unistd.h>

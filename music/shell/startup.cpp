@@ -1,3 +1,5 @@
+#include "music/shell/startup.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <vector>
@@ -9,7 +11,6 @@
 #include "music/shell/main_loop.h"
 #include "music/shell/recovery.h"
 #include "music/shell/screen.h"
-#include "music/shell/traxedit.h"
 #include "music/sound_ini/sound_settings.h"
 #include "music/state/editor.h"
 

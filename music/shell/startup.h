@@ -1,4 +1,4 @@
-// The music editor program.
+// The start of the music editor program.
 #pragma once
 
 #include <string>

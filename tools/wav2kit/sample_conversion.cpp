@@ -1,4 +1,4 @@
-#include "tools/sound_convert/sample_conversion.h"
+#include "tools/wav2kit/sample_conversion.h"
 
 #include <fcntl.h>
 #include <samplerate.h>

@@ -8,8 +8,8 @@
 #include "kit/kit.h"
 #include "kit/sdl/png_file.h"
 #include "tools/command_line/command_line.h"
-#include "tools/level_png/level_picture.h"
-#include "tools/level_png/zone2png_arguments.h"
+#include "tools/zone2png/level_picture.h"
+#include "tools/zone2png/zone2png_arguments.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "tools/level_png/level_picture.h"
+#include "tools/zone2png/level_picture.h"
 
 #include <algorithm>
 #include <filesystem>

@@ -8,7 +8,7 @@
 #include "kit/sound/mixer.h"
 #include "kit/sound/wav_file.h"
 #include "tools/command_line/command_line.h"
-#include "tools/sound_convert/sample_conversion.h"
+#include "tools/wav2kit/sample_conversion.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "tools/level_png/zone2png_arguments.h"
+#include "tools/zone2png/zone2png_arguments.h"
 
 #include <cctype>
 #include <charconv>
