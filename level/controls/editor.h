@@ -8,6 +8,7 @@
 #include "level/controls/input_state.h"
 #include "level/controls/notice.h"
 #include "level/data/level_data.h"
+#include "level/data/level_history.h"
 
 namespace level {
 
@@ -23,6 +24,7 @@ struct Editor {
     // The picture editor's second colour (MarkedColour); the gradient key starts from it.
     int markedColour = 0;
     std::minstd_rand random; // seeded from the time of day at start-up
+    LevelHistory history;
 };
 
 } // namespace level

@@ -115,6 +115,9 @@ struct LevelData {
     // Set while the map planes in memory hold a level record or cells that a failed save did
     // not get to disk; cleared by a complete save and by loading the world's planes.
     bool planesUnsaved = false;
+    // Counts the levels taken from the planes (start-up, mode 0's loads, a restore), so that
+    // the edit history knows another level from an edit of this one.
+    int levelsLoaded = 0;
 };
 
 // Every edit of saved data goes through here, so the exit question cannot miss one.

@@ -48,6 +48,7 @@ void loadLevel(LevelData& data, int sectorX, int sectorY) {
     holdEffectsWords(data.settings);
     readLevelCells(data.settings, data.tileMap, data.objectMap);
     for (int word : {ScrollX, ScrollY, PreviewX, PreviewY}) data.editorState[word] = 0;
+    ++data.levelsLoaded;
 }
 
 bool loadBackground(LevelData& data) {

@@ -10,6 +10,7 @@
 #include "level/data/level_saving.h"
 #include "level/data/settings_file.h"
 #include "level/shell/keep_running.h"
+#include "level/shell/level_history.h"
 #include "level/shell/mode_table.h"
 #include "level/shell/tile_set_render.h"
 #include "level/shell/toolbar.h"
@@ -87,6 +88,7 @@ void runGlobalKeys(Editor& editor, Shell& shell) {
     // question: a second click on the close button must not throw the changes away.
     if (kit::closeRequested() && !leaveQuestionOpen(shell)) requestExit(editor, shell);
     if (shell.leaving) return;
+    if (levelHistoryKeys(editor)) return;
     const std::string& key = editor.input.key;
     if (kit::isChar(key, kit::EscapeKey)) requestExit(editor, shell);
     if ((kit::isChar(key, '~') || kit::isChar(key, '`')) &&

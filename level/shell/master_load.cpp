@@ -26,16 +26,6 @@ template <typename Load> bool loadOrTakeBack(Editor& editor, Load&& load) {
     return false;
 }
 
-// The music the level's settings name. A level whose music character is none of the 36 has
-// no music: what played stops. "" when done, else the failure's text.
-std::string loadLevelMusicOf(LevelData& data) {
-    if (musicChoice(data.settings[MusicName]) == NoMusicChoice) {
-        if (data.music.soundPresent) stopMusic(data.music);
-        return "";
-    }
-    return loadMusic(data.music, data.settings[MusicName], data.pitchTable);
-}
-
 bool readRoomFiles(LevelData& data) {
     if (!loadDemoVariables(data) || !findLevelSector(data)) return false;
     EditorState& state = data.editorState;
@@ -77,6 +67,14 @@ bool loadChosenPicture(Editor& editor, int chosenWord, int firstDigit,
 }
 
 } // namespace
+
+std::string loadLevelMusicOf(LevelData& data) {
+    if (musicChoice(data.settings[MusicName]) == NoMusicChoice) {
+        if (data.music.soundPresent) stopMusic(data.music);
+        return "";
+    }
+    return loadMusic(data.music, data.settings[MusicName], data.pitchTable);
+}
 
 void loadRoomData(Editor& editor) {
     if (loadOrTakeBack(editor, [&] { return readRoomFiles(editor.data); })) finishRoomLoad(editor);

@@ -4,6 +4,8 @@
 // with its music off, and says why.
 #pragma once
 
+#include <string>
+
 #include "level/controls/editor.h"
 
 namespace level {
@@ -21,5 +23,8 @@ void loadEverything(Editor& editor);
 void loadChosenBackground(Editor& editor);
 void loadChosenTileSet(Editor& editor);
 void loadChosenMusic(Editor& editor);
+// The music the level's settings name. A level whose music character is none of the 36 has
+// no music: what played stops. "" when done, else the failure's text.
+std::string loadLevelMusicOf(LevelData& data);
 
 } // namespace level

@@ -8,6 +8,7 @@
 #include "level/palette/level_effects.h"
 #include "level/shell/desktop_window.h"
 #include "level/shell/global_keys.h"
+#include "level/shell/level_history.h"
 #include "level/shell/mode_table.h"
 #include "level/shell/recovery.h"
 #include "level/shell/toolbar.h"
@@ -99,6 +100,7 @@ void runPass(Editor& editor, Shell& shell) {
     if (!editor.viewOutput) runGlobalKeys(editor, shell);
     if (shell.leaving) return;
     runModeSteps(editor);
+    followLevelHistory(editor);
     keepRecoveryCopy(editor);
     if (!editor.viewOutput) {
         drawToolbar(editor, shell);
