@@ -263,6 +263,24 @@ int readHostFile(const std::string& path, size_t limit, std::vector<uint8_t>& by
 // and one over 64 MB is refused. Returns 0 or FileWriteError.
 int writeFile(std::string_view dosPath, const uint8_t* bytes, size_t size, bool keepTail = false);
 
+// Several whole files (DOS paths) replaced as one set: either every file is new or every file
+// is as it was, also when the process is killed at any moment or one step fails. Each file is
+// written as writeFile writes it (a temporary beside it, the old mode kept). The set is
+// recorded in a small intent file in the current folder while it is written; a kill leaves
+// the intent, and finishFileSets settles it. Returns 0 or FileWriteError, with `failed` set
+// to the index of the file that could not be written (0 when the intent itself could not be).
+struct FileSetFile {
+    std::string_view file;
+    std::span<const uint8_t> bytes;
+};
+int writeFileSet(std::span<const FileSetFile> files, size_t* failed);
+// Settles the sets that writers no longer running left in the current folder: a set whose
+// files were all complete is finished (every file new), any other is undone (every file old),
+// and no temporary stays. Call it before reading or writing files that sets are written to.
+// Returns 0 or FileWriteError, with `failedFile` set to the host path of a file that could
+// not be put in place (its intent then stays for the next call).
+int finishFileSets(std::string* failedFile);
+
 // ---- Images ----------------------------------------------------------------------------
 
 // Draws the picture at (x, y) of the layer; palette gets 768 bytes (0..63) when the file has
@@ -274,11 +292,9 @@ int loadImage(int layer, int x, int y, std::string_view file, uint8_t* palette, 
 int dumpLayer(int layer, std::string_view file);
 // The bytes dumpLayer writes for the layer, the screen left as it is; empty for no layer.
 std::vector<uint8_t> layerDumpBytes(int layer);
-// Several dumps written as one: every temporary is written first, and only when all of them
-// are complete are they renamed over their files, so a failure before that point leaves every
-// old file as it was. Each layer goes through the screen in turn, as with dumpLayer. Returns 0
-// when done, else the status, with `failed` set to the index of the dump that could not be
-// written (a failure of the renames themselves, which is rare, keeps the files renamed before).
+// Several dumps written as one file set (writeFileSet): every file new or every file as it
+// was. Each layer goes through the screen in turn, as with dumpLayer. Returns 0 when done,
+// else the status, with `failed` set to the index of the dump that could not be written.
 struct LayerDump {
     int layer;
     std::string_view file;

@@ -3,8 +3,6 @@
 #include <array>
 #include <vector>
 
-#include "kit/core/file_replace.h"
-
 namespace kit {
 
 namespace {
@@ -19,12 +17,6 @@ std::vector<uint8_t> dumpBytes(int layer) {
     const uint8_t* screen = mapLayer(Screen);
     bytes.insert(bytes.end(), screen, screen + LayerSize);
     return bytes;
-}
-
-int failedAt(size_t index, size_t* failed) {
-    if (failed) *failed = index;
-    setStatus(Status::FileWriteError);
-    return static_cast<int>(Status::FileWriteError);
 }
 
 } // namespace
@@ -45,34 +37,18 @@ int dumpLayer(int layer, std::string_view file) {
 
 int dumpLayers(std::span<const LayerDump> dumps, size_t* failed) {
     if (!mapLayer(Screen)) return static_cast<int>(Status::BadLayer);
+    std::vector<std::vector<uint8_t>> contents;
+    std::vector<FileSetFile> files;
     for (size_t i = 0; i < dumps.size(); ++i) {
         if (!mapLayer(dumps[i].layer)) {
             if (failed) *failed = i;
             setStatus(Status::BadLayer);
             return static_cast<int>(Status::BadLayer);
         }
+        contents.push_back(dumpBytes(dumps[i].layer));
     }
-    std::vector<FileReplacement> replacements(dumps.size());
-    const auto abandonAll = [&] {
-        for (FileReplacement& replacement : replacements) abandonReplacement(replacement);
-    };
-    for (size_t i = 0; i < dumps.size(); ++i) {
-        const std::vector<uint8_t> bytes = dumpBytes(dumps[i].layer);
-        if (!beginReplacement(hostPath(dumps[i].file), replacements[i]) ||
-            !writeReplacement(replacements[i], bytes.data(), bytes.size())) {
-            abandonAll();
-            return failedAt(i, failed);
-        }
-    }
-    for (size_t i = 0; i < dumps.size(); ++i) {
-        if (!commitReplacement(replacements[i])) {
-            for (size_t later = i + 1; later < dumps.size(); ++later)
-                abandonReplacement(replacements[later]);
-            return failedAt(i, failed);
-        }
-    }
-    setStatus(Status::Ok);
-    return 0;
+    for (size_t i = 0; i < dumps.size(); ++i) files.push_back({dumps[i].file, contents[i]});
+    return writeFileSet(files, failed);
 }
 
 } // namespace kit

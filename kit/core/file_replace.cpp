@@ -16,16 +16,6 @@ namespace {
 
 constexpr std::string_view TemporarySuffix = ".velora-tmp";
 
-std::string folderOf(const std::string& path) {
-    const size_t slash = path.rfind('/');
-    if (slash == std::string::npos) return ".";
-    return slash == 0 ? "/" : path.substr(0, slash);
-}
-
-std::string baseOf(const std::string& path) {
-    return path.substr(path.rfind('/') + 1);
-}
-
 // The writer's process id in a temporary of `base` (".BASE.<pid>.<n>.velora-tmp"), or 0 when
 // `name` is no such temporary.
 long writerOf(std::string_view name, const std::string& base) {
@@ -57,9 +47,8 @@ void removeStaleTemporaries(const std::string& path) {
     while (const dirent* entry = ::readdir(listing)) {
         const long pid = writerOf(entry->d_name, base);
         if (pid <= 0) continue;
-        const bool running =
-            pid == ::getpid() || ::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH;
-        if (!running) ::unlinkat(::dirfd(listing), entry->d_name, 0);
+        if (pid != ::getpid() && !processRunning(pid))
+            ::unlinkat(::dirfd(listing), entry->d_name, 0);
     }
     ::closedir(listing);
 }
@@ -80,7 +69,28 @@ int createTemporary(const std::string& path, std::string& temporary) {
 
 } // namespace
 
-bool beginReplacement(const std::string& hostPath, FileReplacement& replacement) {
+std::string folderOf(const std::string& path) {
+    const size_t slash = path.rfind('/');
+    if (slash == std::string::npos) return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+std::string baseOf(const std::string& path) {
+    return path.substr(path.rfind('/') + 1);
+}
+
+bool processRunning(long pid) {
+    return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH;
+}
+
+void syncFolder(const std::string& folder) {
+    const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0) return;
+    (void)::fsync(descriptor);
+    ::close(descriptor);
+}
+
+bool acceptTarget(const std::string& hostPath, FileReplacement& replacement) {
     replacement = FileReplacement{};
     if (hostPath.empty() || hostPath.back() == '/') return false;
     replacement.target = hostPath;
@@ -93,6 +103,11 @@ bool beginReplacement(const std::string& hostPath, FileReplacement& replacement)
         if ((replacement.old.st_mode & writable) == 0 || ::access(hostPath.c_str(), W_OK) != 0)
             return false;
     }
+    return true;
+}
+
+bool beginReplacement(const std::string& hostPath, FileReplacement& replacement) {
+    if (!acceptTarget(hostPath, replacement)) return false;
     removeStaleTemporaries(hostPath);
     replacement.descriptor = createTemporary(hostPath, replacement.temporary);
     return replacement.descriptor >= 0;
@@ -109,7 +124,7 @@ bool writeReplacement(FileReplacement& replacement, const uint8_t* bytes, size_t
     return true;
 }
 
-bool commitReplacement(FileReplacement& replacement) {
+bool sealReplacement(FileReplacement& replacement) {
     bool done = replacement.descriptor >= 0;
     if (done && replacement.existed) {
         // The owner first: a change of owner clears the set-id bits the mode then restores.
@@ -122,16 +137,16 @@ bool commitReplacement(FileReplacement& replacement) {
     if (done) done = ::fsync(replacement.descriptor) == 0;
     if (replacement.descriptor >= 0 && ::close(replacement.descriptor) != 0) done = false;
     replacement.descriptor = -1;
-    if (!done || ::rename(replacement.temporary.c_str(), replacement.target.c_str()) != 0) {
+    return done;
+}
+
+bool commitReplacement(FileReplacement& replacement) {
+    if (!sealReplacement(replacement) ||
+        ::rename(replacement.temporary.c_str(), replacement.target.c_str()) != 0) {
         ::unlink(replacement.temporary.c_str());
         return false;
     }
-    const int folder =
-        ::open(folderOf(replacement.target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (folder >= 0) {
-        ::fsync(folder); // the rename itself reaches the disk
-        ::close(folder);
-    }
+    syncFolder(folderOf(replacement.target)); // the rename itself reaches the disk
     return true;
 }
 

@@ -7,6 +7,7 @@
 #include "level/data/fatal_error.h"
 #include "level/data/interface_images.h"
 #include "level/data/level_files.h"
+#include "level/data/level_saving.h"
 #include "level/data/map_planes.h"
 #include "level/data/save_data_page.h"
 #include "level/data/settings_file.h"
@@ -76,7 +77,8 @@ bool loadDemoVariables(LevelData& data) {
 }
 
 bool loadStartupData(LevelData& data) {
-    if (!loadEditorFont() || !readSettingsFile(data.editorState) || !loadInterfacePages()) {
+    if (!finishInterruptedSaves() || !loadEditorFont() || !readSettingsFile(data.editorState) ||
+        !loadInterfacePages()) {
         return false;
     }
     takePointerSprite(data);

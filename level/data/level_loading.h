@@ -9,7 +9,8 @@ namespace level {
 // SMALL.FNT through the kit's font loader; a failure is fatal with the kit's own text.
 bool loadEditorFont();
 
-// The start-up reads, in order: font, settings file, pages A..D, pointer, save-data page,
+// The start-up first settles a save that was cut short (finishInterruptedSaves), then reads,
+// in order: font, settings file, pages A..D, pointer, save-data page,
 // interface colours (then base copied to work), interface images and world overviews, the
 // maps of the current world, the level at its selected sector, the background, the
 // save-data page again with the demo variables, a cleared screen and the tile set. Rendering

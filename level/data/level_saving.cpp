@@ -84,6 +84,13 @@ std::vector<kit::OverlayFile> levelFileBytes(const LevelData& data) {
     return files;
 }
 
+bool finishInterruptedSaves() {
+    std::string failedFile;
+    if (kit::finishFileSets(&failedFile) == 0) return true;
+    std::replace(failedFile.begin(), failedFile.end(), '/', '\\'); // shown as the DOS name
+    return fatalError("Unable to write file: " + failedFile);
+}
+
 bool saveEverything(LevelData& data) {
     blackOut(data.workPalette);
     const bool saved = writeLevelFiles(data);

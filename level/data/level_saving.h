@@ -21,6 +21,11 @@ bool writeLevelFiles(LevelData& data);
 // editor's layers left as they are (a recovery copy of the unsaved work).
 std::vector<kit::OverlayFile> levelFileBytes(const LevelData& data);
 
+// Settles a save that a kill or a crash cut short (kit::finishFileSets): its files become all
+// new or all old before anything reads them. A file that cannot be put in place is fatal,
+// "Unable to write file: " + its name, as the editor must not open a mixed world.
+bool finishInterruptedSaves();
+
 // The whole save as the editor does it: the working palette blacked out, the files, and the
 // base palette copied back to the working one. The caller starts the notice "Level design
 // and graphics are saved" as the save begins.

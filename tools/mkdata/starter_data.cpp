@@ -167,6 +167,10 @@ std::string writeStarterData(const std::string& directory) {
     std::string result;
     if (kit::init(GeneratorLayers, 0, 0) != 0) {
         result = std::string("cannot open the kit: ") + kit::errorText();
+    } else if (std::string unfinished; kit::finishFileSets(&unfinished) != 0) {
+        // A save cut short here would otherwise complete over the new files later.
+        result = "cannot write " + unfinished;
+        kit::close();
     } else {
         result = writeEverything();
         kit::close();

@@ -13,6 +13,7 @@
 #include "level/data/interface_images.h"
 #include "level/data/level_files.h"
 #include "level/data/level_loading.h"
+#include "level/data/level_saving.h"
 #include "level/data/map_planes.h"
 #include "level/data/world.h"
 #include "level/palette/blend_table.h"
@@ -45,7 +46,7 @@ struct Session {
 // What start-up reads, in its order, for one level; false with fatalMessage set.
 bool loadLevelData(level::LevelData& data, const LevelPictureRequest& request) {
     using namespace level;
-    if (!loadEditorFont() || !loadInterfacePages()) return false;
+    if (!finishInterruptedSaves() || !loadEditorFont() || !loadInterfacePages()) return false;
     if (!loadPicture(SaveDataLayer, SaveDataFile)) return false;
     takeInterfaceColours(data.basePalette);
     copyBaseToWork(data);
