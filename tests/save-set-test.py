@@ -98,12 +98,19 @@ def read(path):
 
 
 def set_state(folder, old, new):
-    """"old", "new" or a description of the mix, over the files that differ."""
-    states = {name: "old" if read(os.path.join(folder, name)) == old[name]
-              else "new" if read(os.path.join(folder, name)) == new[name] else "other"
-              for name in old}
-    kinds = set(states.values())
-    return kinds.pop() if len(kinds) == 1 else ", ".join(f"{n} {s}" for n, s in sorted(states.items()))
+    """"old", "new" or a description of the mix. A file the save leaves as it was counts as
+    either."""
+    states = {}
+    for name in old:
+        data = read(os.path.join(folder, name))
+        states[name] = {"old", "new"} if data == old[name] == new[name] else \
+            {"old"} if data == old[name] else {"new"} if data == new[name] else {"other"}
+    common = set.intersection(*states.values())
+    if common in ({"old"}, {"new"}):
+        return common.pop()
+    if common:
+        return "old"  # the save changed nothing: cannot happen with the scenario below
+    return ", ".join(f"{n} {'/'.join(sorted(s))}" for n, s in sorted(states.items()))
 
 
 def fresh_copy(source, name):
@@ -151,9 +158,11 @@ new = {name: read(os.path.join(baseline, name)) for name in set_files}
 saved_screen = read(os.path.join(baseline, "screen.png"))
 changed = [name for name in set_files if old[name] != new[name]]
 print("files the save changes:", ", ".join(changed))
-if len(changed) != len(set_files):
-    fail("the scenario leaves some files of the set unchanged: " +
-         ", ".join(sorted(set(set_files) - set(changed))))
+# The map planes of the level's cells may come back unchanged; the check needs files of every
+# folder, and the first and the last file the set writes.
+if not {"MAPS/A0.MAP", "BITS", "TILES", "SAVEDATA.SAV"} <= set(changed) | {
+        os.path.dirname(name) for name in changed}:
+    fail("the scenario changes too few files of the set to tell old from new")
 
 # One failing call at every position of the save (the screen dump's own write excluded).
 for kind in ("fsync", "rename"):
