@@ -23,10 +23,21 @@ import time
 zoneedit, mkdata, fault_library, work = (os.path.abspath(a) for a in sys.argv[1:5])
 kills = int(sys.argv[5]) if len(sys.argv) > 5 else 100
 
-# Every file of the set changes: the level text (the map planes), a demo value (the save-data
-# page), and a palette byte beyond 63 planted in the old pictures, which the editor saves as 63.
+# Every file of the set changes: the level text (map planes 0 and 2), a cell of each tile
+# layer (planes 1..4), a demo value (the save-data page), and a palette byte beyond 63 planted
+# in the old pictures, which the editor saves as 63.
 SAVE_SCRIPT = """pass 575
 type "!"
+key F3
+pass 2
+click 200 60
+pass 2
+key F4
+pass 2
+click 200 60
+pass 2
+click 240 40
+pass 2
 key F8
 pass 2
 click 88 113
