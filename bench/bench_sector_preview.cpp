@@ -15,8 +15,8 @@
 #include "kit/kit.h"
 #include "level/controls/drawing.h"
 #include "level/map/sector_view.h"
-#include "tools/zone2png/level_picture.h"
 #include "tools/mkdata/starter_data.h"
+#include "tools/zone2png/level_picture.h"
 
 namespace {
 
