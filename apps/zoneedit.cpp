@@ -2,13 +2,16 @@
 #include <cstdio>
 #include <string>
 
+#include "apps/game_folder/game_folder.h"
 #include "kit/port/port.h"
 #include "level/shell/zoneedit.h"
 
 namespace {
 
 constexpr const char* Usage = "usage: zoneedit [port options] [/NOSOUND]\n"
-                              "  Runs in the current directory, the game's data folder.\n"
+                              "  Runs in the game folder: the current directory when it holds "
+                              "a game,\n"
+                              "  else --game DIR.\n"
                               "  /NOSOUND (any text holding NO and SOUND) skips the sound "
                               "card.\n\n";
 
@@ -29,9 +32,8 @@ int main(int argc, char** argv) {
         std::fputs(kit::port::versionText("zoneedit").c_str(), stdout);
         return 0;
     }
-    if (!kit::port::apply(options, error)) {
-        std::fprintf(stderr, "zoneedit: %s\n", error.c_str());
-        return 2;
-    }
-    return level::run(options.rest);
+    std::string notice;
+    if (const int code = apps::startInGameFolder(apps::Program::Level, "zoneedit", options, notice))
+        return code;
+    return level::run(options.rest, notice);
 }

@@ -42,6 +42,8 @@ for entry in "$prefix"/share/applications/*.desktop; do
     # A list as the desktop wants it (the build once cut it at its first semicolon).
     grep -q '^Categories=.*;$' "$entry" || fail "$(basename "$entry"): categories cut short"
     [ -x "$prefix/bin/$exec_name" ] || fail "$(basename "$entry") starts $exec_name, not installed"
+    # Without arguments the program works in the user's own game folder (made on first use).
+    grep -qx "Exec=$exec_name" "$entry" || fail "$(basename "$entry") starts $exec_name with arguments"
     for size in 48 64 128 256; do
         png="$prefix/share/icons/hicolor/${size}x$size/apps/$icon.png"
         [ -s "$png" ] || fail "$(basename "$entry"): no icon $png"

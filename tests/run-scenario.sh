@@ -21,6 +21,8 @@ work=$(mktemp -d)
 # Recovery copies of the run go beside the workspace, never into the user's own state folder.
 state=$(mktemp -d)
 export XDG_STATE_HOME=$state
+# So does the starter game a run where no game is makes (docs/port-options.md).
+export XDG_DATA_HOME=$state/data
 trap 'rm -rf "$work" "$state"' EXIT
 
 directive() { sed -n "s/^#! $1 *//p" "$script"; }

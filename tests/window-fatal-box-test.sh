@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # A fatal start-up message on a desktop under Xvfb with a window manager. Started as from a
-# menu (output going to no terminal), the level editor without game data shows its message
-# in a box and waits there; closing the box ends it with the printed line and exit code
-# unchanged. From a terminal, or driven by a script, it ends at once without a box. The music
+# menu (output going to no terminal) in a broken game folder (empty MAINPAGE and MUSIC
+# folders: a folder with no game at all would get the starter game), the level editor shows
+# its message in a box and waits there; closing the box ends it with the printed line and
+# exit code unchanged. From a terminal, or driven by a script, it ends at once without a box. The music
 # editor without its sound settings shows its box under its own name the same way.
 #   window-fatal-box-test.sh ZONEEDIT TRAXEDIT OUT_DIR
 set -euo pipefail
@@ -10,7 +11,7 @@ program=$(realpath "$1") music=$(realpath "$2")
 mkdir -p "$3"
 out=$(realpath "$3")
 . "$(dirname "$0")/window-session.sh"
-mkdir "$work/empty"
+mkdir -p "$work/empty/MAINPAGE" "$work/empty/MUSIC"
 expected='Unable to open file: MAINPAGE\L2.PAG'
 
 box_shown() { wmctrl -l | grep -q " $1\$"; }

@@ -121,7 +121,7 @@ bool parseArguments(int argc, char** argv, Options& options, std::string& error)
         const std::string_view name = argument.substr(0, equals);
         const bool takesValue = name == "--script" || name == "--scale" ||
                                 name == "--audio-buffer" || name == "--sandbox" ||
-                                name == "--renderer";
+                                name == "--game" || name == "--renderer";
         std::string_view value;
         if (takesValue) {
             if (equals != std::string_view::npos) {
@@ -154,6 +154,12 @@ bool parseArguments(int argc, char** argv, Options& options, std::string& error)
             options.sandbox = value;
             if (value.empty()) {
                 error = "--sandbox needs a folder";
+                ok = false;
+            }
+        } else if (name == "--game") {
+            options.game = value;
+            if (value.empty()) {
+                error = "--game needs a folder";
                 ok = false;
             }
         } else if (name == "--script") {

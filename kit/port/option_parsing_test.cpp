@@ -20,13 +20,14 @@ struct Arguments {
 
 TEST(Arguments, PortOptionsAreTakenAndTheRestKeptInOrder) {
     Arguments arguments({"SONG.CAS", "--headless", "--script", "run.scn", "/NOSOUND", "--scale=3",
-                         "--audio-buffer", "1024", "--fullscreen", "--renderer=software",
-                         "--version", "--", "--headless"});
+                         "--audio-buffer", "1024", "--fullscreen", "--renderer=software", "--game",
+                         "/games/velora", "--version", "--", "--headless"});
     Options options;
     std::string error;
     ASSERT_TRUE(parseArguments(arguments.argc(), arguments.argv(), options, error)) << error;
     EXPECT_TRUE(options.headless);
     EXPECT_EQ(options.script, "run.scn");
+    EXPECT_EQ(options.game, "/games/velora");
     EXPECT_EQ(options.scale, 3);
     EXPECT_EQ(options.audioBuffer, 1024);
     EXPECT_TRUE(options.fullscreen);
@@ -52,6 +53,8 @@ TEST(Arguments, MalformedOptionsAreRefused) {
         {{"--renderer", "opengl"},
          "renderer must be auto, software or accelerated, not \"opengl\""},
         {{"--renderer"}, "--renderer needs a value"},
+        {{"--game"}, "--game needs a value"},
+        {{"--game="}, "--game needs a folder"},
     };
     for (const auto& c : cases) {
         Arguments arguments(c.words);

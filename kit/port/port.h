@@ -19,6 +19,7 @@ struct Options {
     Renderer renderer = Renderer::Auto;
     int audioBuffer = 256;         // audio device buffer in samples
     std::string sandbox;           // a folder no file name may leave (automated runs)
+    std::string game;              // --game DIR: the game folder to work in ("" = choose)
     bool help = false;             // --help was given
     bool version = false;          // --version was given
     std::vector<std::string> rest; // the program's own arguments, in order

@@ -130,6 +130,10 @@ void keepRecoveryCopy(Editor& editor) {
                             [&editor] { return recoveryFiles(editor); });
 }
 
+void showStartNotice(const Editor& editor, const std::string& message) {
+    tell(editor, message);
+}
+
 void leaveRecovery() {
     kit::recovery::leaveWithoutCopy(keeper());
 }

@@ -3,6 +3,7 @@
 // in the same game folder.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "kit/recovery/recovery_copy.h"
@@ -21,6 +22,9 @@ bool offerRecovery(Editor& editor);
 std::vector<kit::recovery::CopiedFile> recoveryFiles(const Editor& editor);
 // Once per pass.
 void keepRecoveryCopy(Editor& editor);
+// A message of the start shown the way the recovery messages are: on standard error and in a
+// box until a key or a click (the starter game made where no game was).
+void showStartNotice(const Editor& editor, const std::string& message);
 // Leaving on purpose: the copy goes.
 void leaveRecovery();
 

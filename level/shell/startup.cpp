@@ -52,7 +52,7 @@ void enterGraphics(Editor& editor) {
     kit::setVideoMode(kit::VideoMode::Graphics);
 }
 
-int run(const std::vector<std::string>& arguments) {
+int run(const std::vector<std::string>& arguments, const std::string& startNotice) {
     const CommandLine commandLine = readCommandLine(arguments);
     if (commandLine == CommandLine::Help) {
         std::printf("%s", CommandLineHelp);
@@ -67,6 +67,7 @@ int run(const std::vector<std::string>& arguments) {
     enterGraphics(editor);
     if (!runTitleScreen(editor)) return 1;
     if (!loadStartupData(editor.data)) return 1;
+    if (!startNotice.empty()) showStartNotice(editor, startNotice);
     if (!offerRecovery(editor)) return 1;
     renderTileSet(editor.data);
     if (!loadLevelMusic(editor.data)) return 1;

@@ -42,9 +42,9 @@ std::string textOf(const kit::recovery::CopiedFile* file) {
 
 // The box of the editor's questions, wide enough for the recovery texts; the pass's key, read
 // as the dialogs read it.
-std::string showBox(Editor& editor, const std::string& text) {
+std::string showBox(Editor& editor, const std::string& text, const char* title = "Unsaved Work") {
     kit::copyTextPage(ShownPage, WorkPage);
-    DrawDialogFrame(editor, 10, 4, 14, 76, 15, 4, "Unsaved Work");
+    DrawDialogFrame(editor, 10, 4, 14, 76, 15, 4, title);
     CentreText(12, text, 15, 4);
     kit::copyTextPage(WorkPage, ShownPage);
     kit::showTextPage(ShownPage);
@@ -67,12 +67,12 @@ bool askToRestore(Editor& editor, const std::string& question) {
     }
 }
 
-void tell(Editor& editor, const std::string& message) {
+void tell(Editor& editor, const std::string& message, const char* title = "Unsaved Work") {
     std::fprintf(stderr, "traxedit: %s\n", message.c_str());
     const kit::Cell* shown = kit::textPage(ShownPage);
     const std::vector<kit::Cell> before(shown, shown + kit::TextColumns * kit::TextRows);
     // Any key or a click closes it.
-    while (showBox(editor, message.substr(0, 70)).empty() && !kit::mouseLeft()) {
+    while (showBox(editor, message.substr(0, 70), title).empty() && !kit::mouseLeft()) {
     }
     std::copy(before.begin(), before.end(), kit::textPage(ShownPage));
 }
@@ -155,6 +155,10 @@ std::vector<kit::recovery::CopiedFile> recoveryFiles(const Editor& editor) {
 void keepRecoveryCopy(Editor& editor) {
     kit::recovery::keepCopy(keeper(), editor.store.modified,
                             [&editor] { return recoveryFiles(editor); });
+}
+
+void showStartNotice(Editor& editor, const std::string& message) {
+    tell(editor, message, "Game Folder");
 }
 
 void leaveRecovery() {

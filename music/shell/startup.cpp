@@ -77,7 +77,7 @@ void startFromCommandLine(Editor& editor, const std::string& name) {
 
 } // namespace
 
-int run(const std::vector<std::string>& arguments) {
+int run(const std::vector<std::string>& arguments, const std::string& startNotice) {
     Editor* editorStorage = new Editor(); // large: lives for the whole run
     Editor& editor = *editorStorage;
     // Named from the start, so that the box of a fatal start-up message carries the name too.
@@ -98,6 +98,7 @@ int run(const std::vector<std::string>& arguments) {
     if (!commandLine.empty()) startFromCommandLine(editor, commandLine);
 
     drawTitleAnimation(editor);
+    if (!startNotice.empty()) showStartNotice(editor, startNotice);
     offerRecovery(editor);
     drawBackgroundPage(editor);
     editor.shell.frameRate.shown = 73;
