@@ -65,6 +65,11 @@ if grep -q "rendered" "$work/out.txt"; then echo "cxe2wav printed progress into 
 # wav2kit: the starter samples convert (to another rate), other files are refused.
 check "wav2kit a starter sample" 0 "$wav2kit" "$(ls "$work"/game/MUSIC/*.WAV | head -n 1)" "$work/half.wav" --rate 11025
 grep -q "samples, 11025 Hz, 8-bit mono" "$work/out.txt" || { echo "wav2kit printed: $(cat "$work/out.txt")"; failed=1; }
+check "wav2kit to a long name" 0 "$wav2kit" "$work/half.wav" "$work/my kick drum.wav"
+grep -q "my kick drum.wav is not an 8.3 DOS name.*name it MYKICKDR.WAV" "$work/out.txt" ||
+    { echo "wav2kit to a long name printed: $(cat "$work/out.txt")"; failed=1; }
+grep -q "not an 8.3" <(cd "$work" && "$wav2kit" half.wav HALF2.WAV 2>&1) &&
+    { echo "wav2kit warned about HALF2.WAV"; failed=1; }
 check "wav2kit on a project file" 1 "$wav2kit" "$work/game/MUSIC/DEMO1.CAS" "$work/x.wav"
 # A FIFO is refused at once instead of waiting for a writer; standard input is "-".
 mkfifo "$work/pipe.wav"

@@ -109,12 +109,27 @@ check "zone2png --version" 0 "$zone2png" --version
 check "zone2png without arguments" 2 "$zone2png"
 check "zone2png with world F" 2 "$zone2png" "$work/game" F 0,0 "$work/x.png"
 check "zone2png with a bad layer" 2 "$zone2png" "$work/game" A 0,0 "$work/x.png" --layers sky
+# --list: every level once, at its first sector, world by world.
+check "zone2png --list" 0 "$zone2png" --list "$work/game"
+grep -q "^A  Ashgrove City   2,4    2 x 2  Mira's first run$" "$work/out.txt" &&
+    grep -q "^D  Cinder Cavern   12,12  4 x 4  " "$work/out.txt" ||
+    { echo "zone2png --list printed:"; cat "$work/out.txt"; failed=1; }
+[ "$(grep -c "^[A-E]  " "$work/out.txt")" = 11 ] || { echo "zone2png --list lists other than the 11 levels"; failed=1; }
+check "zone2png --list with a picture's words" 2 "$zone2png" --list "$work/game" A
+mkdir "$work/empty"
+check "zone2png --list of an empty folder" 1 "$zone2png" --list "$work/empty"
+grep -qF "Unable to open file: MAPS\A0.MAP (in $work/empty)" "$work/out.txt" ||
+    { echo "zone2png --list of an empty folder printed: $(cat "$work/out.txt")"; failed=1; }
+# Every file it cannot open is named, the font too (the editor's own message names none).
+check "zone2png on an empty folder" 1 "$zone2png" "$work/empty" A 0,0 "$work/x.png"
+grep -qF "Unable to open file: SMALL.FNT (in $work/empty)" "$work/out.txt" ||
+    { echo "zone2png on an empty folder printed: $(cat "$work/out.txt")"; failed=1; }
 check "zone2png on a missing folder" 1 "$zone2png" "$work/none" A 0,0 "$work/x.png"
 check "zone2png on a sector without a level" 1 "$zone2png" "$work/game" A 15,0 "$work/x.png"
 grep -q "no level covers sector 15,0 of world A" "$work/out.txt" || { echo "no reason given"; cat "$work/out.txt"; failed=1; }
 [ ! -e "$work/x.png" ] || { echo "a failed run wrote its output"; failed=1; }
 rm -f "$work/game/MAPS/A3.MAP"
 check "zone2png without a map plane" 1 "$zone2png" "$work/game" A 0,0 "$work/x.png"
-grep -q "Unable to open file" "$work/out.txt" || { echo "no reason given"; cat "$work/out.txt"; failed=1; }
+grep -qF 'Unable to open file: MAPS\A3.MAP' "$work/out.txt" || { echo "no reason given"; cat "$work/out.txt"; failed=1; }
 check "zone2png into a missing folder" 1 "$zone2png" "$work/game" B 0,0 "$work/none/x.png"
 exit "$failed"

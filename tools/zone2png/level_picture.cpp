@@ -1,15 +1,12 @@
 #include "tools/zone2png/level_picture.h"
 
 #include <algorithm>
-#include <filesystem>
 #include <memory>
-#include <system_error>
 
 #include "kit/kit.h"
 #include "kit/text/graphics_screen_render.h"
 #include "level/controls/animation.h"
 #include "level/controls/drawing.h"
-#include "level/data/fatal_error.h"
 #include "level/data/interface_images.h"
 #include "level/data/level_files.h"
 #include "level/data/level_loading.h"
@@ -20,33 +17,24 @@
 #include "level/shell/angle_tables.h"
 #include "level/shell/pass.h"
 #include "level/shell/tile_set_render.h"
+#include "tools/zone2png/game_session.h"
 
 namespace zone2png {
 
 namespace {
 
-std::string fatalMessage;
-
-void keepFatalMessage(std::string_view message) {
-    fatalMessage = message;
-}
-
-// Closes the kit and goes back to the folder the tool started in, whatever happens.
-struct Session {
-    std::filesystem::path previous;
-    level::FatalHandler handler = nullptr;
-    ~Session() {
-        if (kit::isOpen()) kit::close();
-        level::setFatalHandler(handler);
-        std::error_code ignored;
-        if (!previous.empty()) std::filesystem::current_path(previous, ignored);
-    }
-};
-
-// What start-up reads, in its order, for one level; false with fatalMessage set.
-bool loadLevelData(level::LevelData& data, const LevelPictureRequest& request) {
+// What the editor's start-up reads, in its order, for one level; false with `problem` set.
+bool loadLevelData(level::LevelData& data, const LevelPictureRequest& request,
+                   std::string& problem) {
     using namespace level;
-    if (!finishInterruptedSaves() || !loadEditorFont() || !loadInterfacePages()) return false;
+    if (!finishInterruptedSaves()) return false;
+    // The editor's own message for a missing font names no file; the tool's does.
+    if (!loadEditorFont()) {
+        problem = gameSessionMessage() + ": " + std::string(FontFile);
+        return false;
+    }
+    problem = "";
+    if (!loadInterfacePages()) return false;
     if (!loadPicture(SaveDataLayer, SaveDataFile)) return false;
     takeInterfaceColours(data.basePalette);
     copyBaseToWork(data);
@@ -56,8 +44,8 @@ bool loadLevelData(level::LevelData& data, const LevelPictureRequest& request) {
     std::string text;
     readSectorRecord(request.sectorX, request.sectorY, record, text);
     if (record[SectorsAcross] == 0) {
-        fatalMessage = "no level covers sector " + std::to_string(request.sectorX) + "," +
-                       std::to_string(request.sectorY) + " of world " + worldLetter(request.world);
+        problem = "no level covers sector " + std::to_string(request.sectorX) + "," +
+                  std::to_string(request.sectorY) + " of world " + worldLetter(request.world);
         return false;
     }
     loadLevel(data, request.sectorX, request.sectorY);
@@ -72,18 +60,14 @@ bool loadLevelData(level::LevelData& data, const LevelPictureRequest& request) {
 
 std::string drawLevelPicture(const LevelPictureRequest& request, LevelPicture& picture) {
     using namespace level;
-    Session session;
-    std::error_code error;
-    session.previous = std::filesystem::current_path(error);
-    std::filesystem::current_path(request.gameDirectory, error);
-    if (error) return "cannot enter " + request.gameDirectory + ": " + error.message();
-    fatalMessage.clear();
-    session.handler = setFatalHandler(keepFatalMessage);
-    if (kit::init(EditorLayers, 0, 0) != 0 || kit::allocBaseLayer(FrameLayer) != 0)
-        return kit::errorText();
+    GameSession session;
+    if (std::string problem = startGameSession(session, request.gameDirectory); !problem.empty())
+        return problem;
 
     auto data = std::make_unique<LevelData>(); // large
-    if (!loadLevelData(*data, request)) return fatalMessage;
+    if (std::string problem; !loadLevelData(*data, request, problem))
+        return (problem.empty() ? gameSessionMessage() : problem) + " (in " +
+               request.gameDirectory + ")";
     AnimationCounters counters;
     // The editor's pass n advances the counters before it draws and the level effects after,
     // so it draws the drifts of n - 1 passes and shows them with the colours of n.

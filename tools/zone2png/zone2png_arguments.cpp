@@ -73,6 +73,10 @@ bool parseArguments(const std::vector<std::string>& words, Arguments& arguments,
                     std::string& error) {
     const tools::ToolOptions options = [&](const std::string& word, const tools::NextWord& next,
                                            std::string& why) {
+        if (word == "--list") {
+            arguments.list = true;
+            return tools::OptionTaken::Yes;
+        }
         if (word == "--tick") {
             const std::string* value = next();
             if (value && parseNumber(*value, 0, LongestTick, arguments.tick))
@@ -97,6 +101,12 @@ bool parseArguments(const std::vector<std::string>& words, Arguments& arguments,
     arguments.version = line.version;
     const std::vector<std::string>& positional = line.positional;
     if (arguments.help || arguments.version) return true;
+    if (arguments.list) {
+        if (!tools::checkPositionalCount(line, 1, "--list needs GAMEDIR alone", error))
+            return false;
+        arguments.gameDirectory = positional[0];
+        return true;
+    }
     if (!tools::checkPositionalCount(line, 4, "GAMEDIR, WORLD, LEVEL and OUT.PNG are needed",
                                      error))
         return false;

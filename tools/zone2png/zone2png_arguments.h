@@ -1,4 +1,5 @@
-// The command line of zone2png: GAMEDIR WORLD LEVEL OUT.PNG [--tick N] [--layers LIST].
+// The command line of zone2png: GAMEDIR WORLD LEVEL OUT.PNG [--tick N] [--layers LIST], or
+// --list GAMEDIR.
 #pragma once
 
 #include <string>
@@ -16,6 +17,7 @@ struct Arguments {
     std::string output;
     long tick = 0; // passes since the level was opened
     level::SectorParts parts;
+    bool list = false; // --list: the levels of GAMEDIR instead of a picture
     bool help = false;
     bool version = false;
 };

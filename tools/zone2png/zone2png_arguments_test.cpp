@@ -29,6 +29,11 @@ TEST(Zone2pngArguments, WorldsSectorsTicksAndLayers) {
     EXPECT_TRUE(a.parts.background && a.parts.mainLayer);
     EXPECT_FALSE(a.parts.secondLayer || a.parts.objects);
 
+    a = parsed({"--list", "game"});
+    EXPECT_TRUE(a.list);
+    EXPECT_EQ(a.gameDirectory, "game");
+    EXPECT_FALSE(parsed({"game", "c", "12,3", "out.png"}).list);
+
     EXPECT_TRUE(parsed({"--help"}).help);
     EXPECT_TRUE(parsed({"--version"}).version);
 }
@@ -38,6 +43,8 @@ TEST(Zone2pngArguments, WrongCallsAreRefusedWithAReason) {
         {},
         {"game", "A", "0,0"},
         {"game", "A", "0,0", "out.png", "extra"},
+        {"--list"},
+        {"--list", "game", "A"},
         {"game", "F", "0,0", "out.png"},
         {"game", "5", "0,0", "out.png"},
         {"game", "AB", "0,0", "out.png"},

@@ -2,12 +2,14 @@
 // into the 8-bit unsigned mono WAV the game's kit and the music editor load.
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "kit/kit.h"
 #include "kit/sound/mixer.h"
 #include "kit/sound/wav_file.h"
 #include "tools/command_line/command_line.h"
+#include "tools/wav2kit/dos_name.h"
 #include "tools/wav2kit/sample_conversion.h"
 
 namespace {
@@ -28,7 +30,9 @@ constexpr char Usage[] =
     "\n"
     "The channels are mixed to mono and the sound is resampled with libsamplerate. A sound\n"
     "may hold at most 65535 samples (about 3 s at 22050 Hz); a longer one is cut there with a\n"
-    "warning. IN is a regular file, or - for standard input.\n"
+    "warning. IN is a regular file, or - for standard input. The name of OUT.WAV should be\n"
+    "a DOS 8.3 name (KICK.WAV), the kind a project keeps: wav2kit warns about any other and\n"
+    "suggests one.\n"
     "Exit codes: 0 done (also when cut), 1 IN could not be read or OUT written,\n"
     "2 wrong arguments.\n";
 
@@ -98,6 +102,12 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "wav2kit: cannot write %s\n", arguments.output.c_str());
         return ExitFailed;
     }
+    if (const std::string name = std::filesystem::path(arguments.output).filename().string();
+        !wav2kit::isDosName(name))
+        std::fprintf(stderr,
+                     "wav2kit: warning: %s is not an 8.3 DOS name, the kind a project keeps "
+                     "(12 characters at most); name it %s instead\n",
+                     name.c_str(), wav2kit::dosNameFor(name).c_str());
     std::printf("%s: %zu samples, %d Hz, 8-bit mono (from %d Hz, %d channel%s)\n",
                 arguments.output.c_str(), conversion.samples.size(), rate, conversion.inputRate,
                 conversion.inputChannels, conversion.inputChannels == 1 ? "" : "s");

@@ -8,6 +8,7 @@
 #include "kit/kit.h"
 #include "kit/sdl/png_file.h"
 #include "tools/command_line/command_line.h"
+#include "tools/zone2png/level_list.h"
 #include "tools/zone2png/level_picture.h"
 #include "tools/zone2png/zone2png_arguments.h"
 
@@ -17,6 +18,7 @@ constexpr int ExitFailed = 1;
 
 constexpr char Usage[] =
     "Usage: zone2png GAMEDIR WORLD LEVEL OUT.PNG [--tick N] [--layers LIST]\n"
+    "       zone2png --list GAMEDIR\n"
     "Draws a level of the game in GAMEDIR as the level editor's sector preview shows it: all\n"
     "its sectors, 288 x 160 pixels each, side by side, through the level's palette.\n"
     "\n"
@@ -29,6 +31,8 @@ constexpr char Usage[] =
     "  --layers LIST  what to draw, a comma-separated list of bg (the background), plane1\n"
     "                 (the second tile layer), plane0 (the main tile layer) and objects (the\n"
     "                 object markers and, in the demo levels, the heroine); default all four\n"
+    "  --list         list the levels of GAMEDIR instead: for each, its world, its first\n"
+    "                 (top-left) sector, its size in sectors and its text\n"
     "  --help         show this text\n"
     "  --version      show the version\n"
     "\n"
@@ -58,6 +62,16 @@ int main(int argc, char** argv) {
     if (const auto done = tools::answerCommandLine("zone2png", Usage, understood, error,
                                                    arguments.help, arguments.version))
         return *done;
+    if (arguments.list) {
+        std::vector<zone2png::LevelEntry> levels;
+        error = zone2png::listLevels(arguments.gameDirectory, levels);
+        if (!error.empty()) {
+            std::fprintf(stderr, "zone2png: %s\n", error.c_str());
+            return ExitFailed;
+        }
+        std::fputs(zone2png::levelListText(levels).c_str(), stdout);
+        return 0;
+    }
     zone2png::LevelPicture picture;
     error = zone2png::drawLevelPicture({arguments.gameDirectory, arguments.world, arguments.sectorX,
                                         arguments.sectorY, arguments.tick, arguments.parts},
