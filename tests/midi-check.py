@@ -11,8 +11,8 @@ import sys
 import mido
 
 PASSES_PER_SECOND = 70
-# Bars start within 100 microseconds of their exact times; double rounding adds no more.
-TOLERANCE = 0.0002
+# Bars start within a millisecond of their exact times (the starter songs, much closer).
+TOLERANCE = 0.0011
 
 
 def read_cas(path):

@@ -25,8 +25,9 @@ struct TempoChange {
 // The tempo of every bar up to endTime, as the changes from one bar to the next: the rounded
 // quarterTempo, except in the bar where the rounding has drifted by more than MaxDrift, which
 // takes the tempo that ends it on its exact time. Every bar then starts within MaxDrift of
-// bar × tickSignature / 70 s, however long the song.
-constexpr int MaxDriftMicroseconds = 100;
+// bar × tickSignature / 70 s, however long the song. A millisecond (a fourteenth of a pass)
+// keeps the changes rare: one in about 600 bars where the rounding is worst.
+constexpr int MaxDriftMicroseconds = 1000;
 std::vector<TempoChange> tempoChanges(int tickSignature, uint32_t endTime);
 
 // The passes of a measure of `numerator` beats of 1 / 2^denominatorPower notes at the tempo

@@ -50,6 +50,8 @@ TEST(TempoChanges, BarStartsStayOnTheirExactTimes) {
         }
         EXPECT_EQ(next, changes.size()) << tickSignature;
         EXPECT_LE(worst, MaxDriftMicroseconds + 2) << tickSignature;
+        // A correction and the change back, at most once in 400 bars.
+        EXPECT_LE(changes.size(), bars / 200 + 1) << tickSignature;
     }
 }
 
