@@ -1,5 +1,6 @@
 #include "music/record/button_pointer.h"
 
+#include "kit/input/pass_keys.h"
 #include "music/dialogs/dialog_controls.h"
 #include "music/dialogs/dialog_life.h"
 #include "music/state/cells.h"
@@ -25,6 +26,24 @@ int buttonPointer(Editor& editor, int hover, int closeItem, int16_t& phase) {
     else
         pressed = 0;
     return clicked;
+}
+
+void recordingFocusKeys(Editor& editor, int itemCount) {
+    const std::string& key = editor.input.key;
+    int16_t& focus = editor.dialog.controls.focus;
+    if (kit::isChar(key, kit::EscapeKey)) {
+        editor.dialog.controls.phase = ClosingPhase;
+    } else if (kit::isChar(key, kit::TabKey) || kit::isExtended(key, kit::DownKey)) {
+        focus = int16_t((focus + 1) % itemCount);
+    } else if (kit::isExtended(key, kit::ShiftTab) || kit::isExtended(key, kit::UpKey)) {
+        focus = int16_t((focus + itemCount - 1) % itemCount);
+    }
+}
+
+void closeOnCloseItem(Editor& editor, int closeItem) {
+    if (editor.dialog.controls.focus == closeItem &&
+        (kit::isChar(editor.input.key, kit::EnterKey) || SpaceReleased(editor)))
+        editor.dialog.controls.phase = ClosingPhase;
 }
 
 void markFocusedItem(int focus, std::span<const FocusMark> marks) {

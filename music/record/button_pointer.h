@@ -16,6 +16,12 @@ struct Editor;
 // 1), 0 on a pass without a click: a release elsewhere clicks nothing, whatever has the focus.
 int buttonPointer(Editor& editor, int hover, int closeItem, int16_t& phase);
 
+// The focus keys of the recording tools: Tab and Down, Shift+Tab and Up cycle the focus over
+// `itemCount` items; Esc requests the close (the tools have nothing to cancel).
+void recordingFocusKeys(Editor& editor, int itemCount);
+// Enter or the release of Space with `closeItem` focused requests the close.
+void closeOnCloseItem(Editor& editor, int closeItem);
+
 // The bracket cells of the focused item among `marks` (row, left and right bracket columns),
 // in 15 on 9.
 struct FocusMark {

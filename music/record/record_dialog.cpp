@@ -87,21 +87,7 @@ void pointer(Editor& editor) {
         if (item == ChannelItem && inside(column, 49, 51))
             editor.dialog.piano.cursors[ChannelText] = column - 49;
     }
-    if (editor.dialog.controls.focus == CloseItem &&
-        (kit::isChar(input.key, kit::EnterKey) || SpaceReleased(editor)))
-        editor.dialog.controls.phase = ClosingPhase;
-}
-
-void focusKeys(Editor& editor) {
-    std::string& key = editor.input.key;
-    int16_t& focus = editor.dialog.controls.focus;
-    if (kit::isChar(key, kit::EscapeKey)) {
-        editor.dialog.controls.phase = ClosingPhase; // nothing to cancel
-    } else if (kit::isChar(key, kit::TabKey) || kit::isExtended(key, kit::DownKey)) {
-        focus = int16_t((focus + 1) % ItemCount);
-    } else if (kit::isExtended(key, kit::ShiftTab) || kit::isExtended(key, kit::UpKey)) {
-        focus = int16_t((focus + ItemCount - 1) % ItemCount);
-    }
+    closeOnCloseItem(editor, CloseItem);
 }
 
 void startRecording(Editor& editor) {
@@ -163,7 +149,7 @@ void drawField(Editor& editor, int text, int row, int column) {
 void openPass(Editor& editor) {
     pointer(editor);
     PianoHandler(editor);
-    focusKeys(editor);
+    recordingFocusKeys(editor, ItemCount);
     focusedItem(editor);
 }
 

@@ -78,8 +78,7 @@ uint16_t trackBit(int track) {
 
 // The track named at the end is sorted as ever, and so is every other one that took notes.
 void endStepRecording(Editor& editor) {
-    const uint16_t tracks =
-        uint16_t(editor.dialog.stepRecord.takeTracks) | trackBit(stepTrack(editor));
+    const uint16_t tracks = editor.dialog.stepRecord.takeTracks | trackBit(stepTrack(editor));
     for (int track = 1; track < TrackCount; ++track)
         if (tracks & trackBit(track)) NormalizeTrack(editor.store, track);
     editor.dialog.stepRecord.takeTracks = 0;
@@ -114,9 +113,7 @@ void pointer(Editor& editor) {
         if (item == TrackItem) editor.dialog.piano.cursors[TrackText] = int16_t(column - 33);
         if (item == ChannelItem) editor.dialog.piano.cursors[ChannelText] = int16_t(column - 33);
     }
-    if (editor.dialog.controls.focus == CloseItem &&
-        (kit::isChar(input.key, kit::EnterKey) || SpaceReleased(editor)))
-        editor.dialog.controls.phase = ClosingPhase;
+    closeOnCloseItem(editor, CloseItem);
 }
 
 void recordPlayedNote(Editor& editor, int note) {
@@ -130,8 +127,7 @@ void recordPlayedNote(Editor& editor, int note) {
                        {time, PlayNote, uint8_t(numberField(editor, SampleText) - 1),
                         uint8_t(numberField(editor, ChannelText) - 1), uint8_t(note - 1),
                         uint8_t(editor.dialog.piano.loop)});
-        editor.dialog.stepRecord.takeTracks =
-            int16_t(uint16_t(editor.dialog.stepRecord.takeTracks) | trackBit(track));
+        editor.dialog.stepRecord.takeTracks |= trackBit(track);
         insertTime = FormatTime(store, time + ParseTime(store, dialogText(editor, IncrementText)));
         followLastEvent(editor, track);
     }
@@ -145,18 +141,6 @@ void recordPlayedNote(Editor& editor, int note) {
         key.clear();
         editor.input.space = 0;
         endStepRecording(editor);
-    }
-}
-
-void focusKeys(Editor& editor) {
-    const std::string& key = editor.input.key;
-    int16_t& focus = editor.dialog.controls.focus;
-    if (kit::isChar(key, kit::EscapeKey)) {
-        editor.dialog.controls.phase = ClosingPhase;
-    } else if (kit::isChar(key, kit::TabKey) || kit::isExtended(key, kit::DownKey)) {
-        focus = int16_t((focus + 1) % ItemCount);
-    } else if (kit::isExtended(key, kit::ShiftTab) || kit::isExtended(key, kit::UpKey)) {
-        focus = int16_t((focus + ItemCount - 1) % ItemCount);
     }
 }
 
@@ -236,7 +220,7 @@ void openPass(Editor& editor) {
     pointer(editor);
     const int note = PianoHandler(editor);
     if (stepOn(editor)) recordPlayedNote(editor, note);
-    focusKeys(editor);
+    recordingFocusKeys(editor, ItemCount);
     focusedItem(editor);
 }
 
