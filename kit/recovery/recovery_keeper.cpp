@@ -90,7 +90,7 @@ std::string copyTime(int64_t secondsSinceEpoch) {
     return text;
 }
 
-void declineCopy(Keeper& keeper) {
+void removeCopy(Keeper& keeper) {
     if (!keeper.writer) return;
     keeper.writer->remove();
     keeper.writer->settle();
@@ -121,13 +121,6 @@ void keepCopy(Keeper& keeper, bool unsaved, const std::function<std::vector<Copi
     keeper.lastFiles = files;
     keeper.writer->write(copyOf(keeper, std::move(files)));
     keeper.copyKept = true;
-}
-
-void leaveWithoutCopy(Keeper& keeper) {
-    if (!keeper.writer) return;
-    keeper.writer->remove();
-    keeper.writer->settle();
-    keeper.copyKept = false;
 }
 
 void settleKeeper(Keeper& keeper) {

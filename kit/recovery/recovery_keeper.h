@@ -44,8 +44,10 @@ Found findCopy(Keeper& keeper, RecoveryCopy& copy, std::string& message);
 // "YYYY-MM-DD HH:MM" in local time.
 std::string copyTime(int64_t secondsSinceEpoch);
 
-// The offer declined: the copy goes. Restored: it stays until the work is saved.
-void declineCopy(Keeper& keeper);
+// The copy goes, and the writer has finished before this returns: the offer declined, or
+// the program left on purpose (the exit question answered, a second Esc).
+void removeCopy(Keeper& keeper);
+// The offer taken: the copy stays until the work is saved.
 void restoredCopy(Keeper& keeper);
 
 // Once per pass. While there are unsaved changes, every CopyInterval passes `take` gives the
@@ -53,10 +55,6 @@ void restoredCopy(Keeper& keeper);
 // copy; without unsaved changes (saved, or undone) the copy goes. A signal that asks the
 // program to end is answered here: the copy written at once, then the process ends.
 void keepCopy(Keeper& keeper, bool unsaved, const std::function<std::vector<CopiedFile>()>& take);
-
-// Leaving on purpose (the exit question answered, a second Esc): the copy goes, and the
-// writer has finished before this returns.
-void leaveWithoutCopy(Keeper& keeper);
 
 // Waits for the writer (tests).
 void settleKeeper(Keeper& keeper);

@@ -75,7 +75,7 @@ TEST_F(RecoveryKeeper, TheNextRunFindsTheNewestCopyAndDeclineRemovesIt) {
     ASSERT_EQ(recovery::findCopy(next, copy, message), recovery::Found::Copy) << message;
     EXPECT_EQ(copy.files, work(2));
     EXPECT_EQ(copy.game, game);
-    recovery::declineCopy(next);
+    recovery::removeCopy(next);
     EXPECT_FALSE(std::filesystem::exists(next.slot.copy));
     stop(next);
 }

@@ -4,11 +4,11 @@
 
 #include <random>
 
+#include "kit/history/action_history.h"
 #include "level/controls/animation.h"
 #include "level/controls/input_state.h"
 #include "level/controls/notice.h"
 #include "level/data/level_data.h"
-#include "level/data/level_history.h"
 
 namespace level {
 
@@ -23,8 +23,8 @@ struct Editor {
     bool viewOutput = false;
     // The picture editor's second colour (MarkedColour); the gradient key starts from it.
     int markedColour = 0;
-    std::minstd_rand random; // seeded from the time of day at start-up
-    LevelHistory history;
+    std::minstd_rand random;             // seeded from the time of day at start-up
+    kit::history::ActionHistory history; // Ctrl+Z, Ctrl+Y: every change F10 saves
 };
 
 } // namespace level

@@ -155,27 +155,14 @@ bool inputGoesOn(const Editor& editor) {
            (scan != 0 && scan < 0x80);
 }
 
-void takeStep(Editor& editor) {
-    LevelHistory& history = editor.history;
-    LevelData& data = editor.data;
-    history.actionRunning = false;
-    takeLevelSnapshot(data, history.snapshot);
-    if (!history.started || history.levelsLoaded != data.levelsLoaded) {
-        // Saved unless it came back unsaved (a restore, a load over a failed save).
-        kit::history::startHistory(history.steps, history.snapshot);
-        if (data.unsavedChanges) history.steps.savedPosition = -1;
-        history.started = true;
-        history.levelsLoaded = data.levelsLoaded;
-        return;
-    }
-    if (kit::history::differs(history.steps, history.snapshot))
-        kit::history::recordStep(history.steps, history.snapshot,
-                                 stepName(history.steps.current, history.snapshot));
-    if (!data.unsavedChanges) kit::history::markSaved(history.steps);
+kit::history::ActionState actionState(Editor& editor) {
+    return {editor.data.levelsLoaded, editor.data.unsavedChanges,
+            [&editor](std::vector<uint8_t>& snapshot) { takeLevelSnapshot(editor.data, snapshot); },
+            stepName};
 }
 
 bool walk(Editor& editor, bool forward) {
-    LevelHistory& history = editor.history;
+    kit::history::ActionHistory& history = editor.history;
     const std::vector<uint8_t> was = history.steps.current;
     const std::string what =
         forward ? kit::history::redoStep(history.steps) : kit::history::undoStep(history.steps);
@@ -209,14 +196,7 @@ void takeLevelSnapshot(const LevelData& data, std::vector<uint8_t>& snapshot) {
 }
 
 void followLevelHistory(Editor& editor) {
-    LevelHistory& history = editor.history;
-    if (inputGoesOn(editor)) {
-        history.actionRunning = true;
-        return;
-    }
-    if (!history.started || history.actionRunning ||
-        history.levelsLoaded != editor.data.levelsLoaded)
-        takeStep(editor);
+    kit::history::followActions(editor.history, inputGoesOn(editor), actionState(editor));
 }
 
 bool levelHistoryKeys(Editor& editor) {
@@ -228,7 +208,7 @@ bool levelHistoryKeys(Editor& editor) {
     const bool shifted = (kit::keyFlags417() & 3) != 0;
     key.clear();
     // An edit whose keys are still held is a step first, so that Ctrl+Z takes back that edit.
-    if (editor.history.actionRunning) takeStep(editor);
+    if (editor.history.actionRunning) kit::history::endAction(editor.history, actionState(editor));
     if (code == CtrlZ && !shifted)
         undoLevelStep(editor);
     else

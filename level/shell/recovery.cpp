@@ -101,7 +101,7 @@ bool offerRecovery(Editor& editor) {
         break;
     }
     if (!askToRestore(editor, kit::recovery::copyTime(copy.time))) {
-        kit::recovery::declineCopy(keeper());
+        kit::recovery::removeCopy(keeper());
         return true;
     }
     // The copy is loaded by the editor's own loaders, as the files it would have saved.
@@ -135,7 +135,7 @@ void showStartNotice(const Editor& editor, const std::string& message) {
 }
 
 void leaveRecovery() {
-    kit::recovery::leaveWithoutCopy(keeper());
+    kit::recovery::removeCopy(keeper());
 }
 
 } // namespace level

@@ -115,39 +115,17 @@ void takeProjectSnapshot(const TrackStore& store, std::vector<uint8_t>& snapshot
 
 namespace {
 
-// The project compared with the history's: another project starts a new history, a change
-// becomes a step, and a project not modified is the saved state.
-void takeStep(Editor& editor) {
-    ProjectHistory& history = editor.history;
-    TrackStore& store = editor.store;
-    history.actionRunning = false;
-    takeProjectSnapshot(store, history.snapshot);
-    if (!history.started || history.projectsOpened != store.projectsOpened) {
-        // Saved unless it came back unsaved (a restore).
-        kit::history::startHistory(history.steps, history.snapshot);
-        if (store.modified) history.steps.savedPosition = -1;
-        history.started = true;
-        history.projectsOpened = store.projectsOpened;
-        return;
-    }
-    if (kit::history::differs(history.steps, history.snapshot))
-        kit::history::recordStep(history.steps, history.snapshot,
-                                 stepName(history.steps.current, history.snapshot));
-    // Saved (File > Save, Save As, Make CXE File): the state now is the one on disk.
-    if (!store.modified) kit::history::markSaved(history.steps);
+kit::history::ActionState actionState(Editor& editor) {
+    return {
+        editor.store.projectsOpened, editor.store.modified,
+        [&editor](std::vector<uint8_t>& snapshot) { takeProjectSnapshot(editor.store, snapshot); },
+        stepName};
 }
 
 } // namespace
 
 void followProjectHistory(Editor& editor) {
-    ProjectHistory& history = editor.history;
-    if (inputGoesOn(editor)) {
-        history.actionRunning = true;
-        return;
-    }
-    if (!history.started || history.actionRunning ||
-        history.projectsOpened != editor.store.projectsOpened)
-        takeStep(editor);
+    kit::history::followActions(editor.history, inputGoesOn(editor), actionState(editor));
 }
 
 std::string undoProjectStep(Editor& editor) {
@@ -168,7 +146,7 @@ bool projectHistoryKeys(Editor& editor) {
     const auto code = static_cast<uint8_t>(key[0]);
     if (code != CtrlZ && code != CtrlY) return false;
     // An edit whose keys are still held is a step first, so that Ctrl+Z takes back that edit.
-    if (editor.history.actionRunning) takeStep(editor);
+    if (editor.history.actionRunning) kit::history::endAction(editor.history, actionState(editor));
     if (code == CtrlZ && !editor.input.keyShifted)
         undoProjectStep(editor);
     else

@@ -105,7 +105,7 @@ void restore(Editor& editor, const kit::recovery::RecoveryCopy& copy) {
     const std::string folder = textOf(findCopiedFile(copy, FolderFile));
     if (!project || name.empty()) {
         tell(editor, "Unsaved work could not be restored: the copy holds no project.");
-        kit::recovery::declineCopy(keeper());
+        kit::recovery::removeCopy(keeper());
         return;
     }
     // From the folder it was in, so that its samples and its name are found as they were.
@@ -140,7 +140,7 @@ void offerRecovery(Editor& editor) {
     if (askToRestore(editor, question))
         restore(editor, copy);
     else
-        kit::recovery::declineCopy(keeper());
+        kit::recovery::removeCopy(keeper());
 }
 
 std::vector<kit::recovery::CopiedFile> recoveryFiles(const Editor& editor) {
@@ -162,7 +162,7 @@ void showStartNotice(Editor& editor, const std::string& message) {
 }
 
 void leaveRecovery() {
-    kit::recovery::leaveWithoutCopy(keeper());
+    kit::recovery::removeCopy(keeper());
 }
 
 } // namespace music

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "kit/core/frame_rate.h"
+#include "kit/history/action_history.h"
 
 #include "music/cxe/pitch_table.h"
 #include "music/state/dialog_block.h"
@@ -13,7 +14,6 @@
 #include "music/state/input.h"
 #include "music/state/menu_state.h"
 #include "music/state/playback.h"
-#include "music/state/project_history.h"
 #include "music/state/track_view_state.h"
 #include "music/store/track_store.h"
 
@@ -68,7 +68,7 @@ struct Editor {
     DialogBlock dialog;
     TrackViewState trackView;
     MenuState menu;
-    ProjectHistory history;
+    kit::history::ActionHistory history; // Ctrl+Z, Ctrl+Y: every change to the project
 };
 
 } // namespace music
