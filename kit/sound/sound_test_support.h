@@ -52,6 +52,14 @@ class SoundKit : public ::testing::Test {
     std::filesystem::path home, folder;
 };
 
+// The 16-bit samples of a WAV file the kit wrote: everything after its 44-byte header.
+inline std::vector<int16_t> wavSamples(const std::vector<uint8_t>& file) {
+    std::vector<int16_t> samples;
+    for (std::size_t at = 44; at + 1 < file.size(); at += 2)
+        samples.push_back(static_cast<int16_t>(file[at] | file[at + 1] << 8));
+    return samples;
+}
+
 // The mix of one voice at full volume for a sample byte.
 inline int16_t fullVolume(uint8_t sample) {
     return static_cast<int16_t>((sample - 128) * 64);

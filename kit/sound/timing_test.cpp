@@ -9,13 +9,6 @@
 namespace kit::sound::testing {
 namespace {
 
-std::vector<int16_t> wavSamples(const std::vector<uint8_t>& file) {
-    std::vector<int16_t> samples;
-    for (std::size_t at = 44; at + 1 < file.size(); at += 2)
-        samples.push_back(static_cast<int16_t>(file[at] | file[at + 1] << 8));
-    return samples;
-}
-
 uint32_t le32(const std::vector<uint8_t>& bytes, std::size_t at) {
     return bytes[at] | bytes[at + 1] << 8 | bytes[at + 2] << 16 | uint32_t{bytes[at + 3]} << 24;
 }

@@ -10,13 +10,6 @@ namespace {
 
 // Passes of many commands: every one must take effect, in the order issued, however many a
 // pass holds.
-std::vector<int16_t> wavSamples(const std::vector<uint8_t>& file) {
-    std::vector<int16_t> samples;
-    for (std::size_t at = 44; at + 1 < file.size(); at += 2)
-        samples.push_back(static_cast<int16_t>(file[at] | file[at + 1] << 8));
-    return samples;
-}
-
 class CrowdedPass : public SoundKit {
   protected:
     std::vector<int16_t> capturePasses(int passes) {
