@@ -262,6 +262,8 @@ int readHostFile(const std::string& path, size_t limit, std::vector<uint8_t>& by
 // is overwritten from offset 0 without being shortened; the old file is read as readFile reads,
 // and one over 64 MB is refused. Returns 0 or FileWriteError.
 int writeFile(std::string_view dosPath, const uint8_t* bytes, size_t size, bool keepTail = false);
+// The same for a path of the host, taken as it is (a tool's output).
+int writeHostFile(const std::string& path, const uint8_t* bytes, size_t size);
 
 // Several whole files (DOS paths) replaced as one set: either every file is new or every file
 // is as it was, also when the process is killed at any moment or one step fails. Each file is

@@ -48,4 +48,10 @@ int writeFile(std::string_view dosPath, const uint8_t* bytes, size_t size, bool 
     return static_cast<int>(status);
 }
 
+int writeHostFile(const std::string& path, const uint8_t* bytes, size_t size) {
+    const Status status = replace(path, bytes, size, false) ? Status::Ok : Status::FileWriteError;
+    setStatus(status);
+    return static_cast<int>(status);
+}
+
 } // namespace kit

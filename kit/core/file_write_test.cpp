@@ -60,6 +60,19 @@ TEST_F(FileWriteTest, AnOldFileTooLargeToKeepItsTailRefusesTheWrite) {
     EXPECT_EQ(readText("huge.cas"), "abc");
 }
 
+// A host path names exactly its file: a name that differs only in case is another file.
+TEST_F(FileWriteTest, HostPathsAreTakenAsTheyAre) {
+    std::ofstream("OUT.PNG") << "old";
+    const std::string text = "new";
+    const auto* bytes = reinterpret_cast<const uint8_t*>(text.data());
+    ASSERT_EQ(writeHostFile("out.png", bytes, text.size()), 0);
+    EXPECT_EQ(readText("OUT.PNG"), "old");
+    EXPECT_EQ(readText("out.png"), "new");
+    EXPECT_EQ(writeHostFile("none/out.png", bytes, text.size()),
+              static_cast<int>(Status::FileWriteError));
+    EXPECT_EQ(folderNames(), (std::vector<std::string>{"OUT.PNG", "out.png"}));
+}
+
 TEST_F(FileWriteTest, FailedWritesLeaveTheOldFileAndNoTemporary) {
     std::ofstream("locked.map") << "old";
     ::chmod("locked.map", 0444);

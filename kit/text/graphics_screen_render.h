@@ -10,6 +10,10 @@ namespace kit::text {
 constexpr uint32_t dacTo8Bit(uint8_t component) {
     return (component & 0x3F) * 255u / 63u;
 }
+// The nearest 6-bit component of an 8-bit one; dacFrom8Bit(dacTo8Bit(c)) is c.
+constexpr uint8_t dacFrom8Bit(uint32_t component) {
+    return static_cast<uint8_t>(((component & 0xFF) * 63u + 127u) / 255u);
+}
 
 // Renders 320x200 palette indices through a 768-byte palette (components 0..63) into
 // 0x00RRGGBB pixels.

@@ -318,6 +318,35 @@ TEST_F(TestWorld, FailedSaveIsFatalAndLeavesEveryFileAsItWas) {
     EXPECT_TRUE(after == before) << "a file changed, or a temporary file was left";
 }
 
+TEST_F(TestWorld, WritingTheLevelPlanesWritesTheMapsAloneAllOrNone) {
+    ASSERT_TRUE(startUp());
+    tileCell(data->tileMap, 1, 3, 4) = 1755;
+    data->text = "Planes";
+    setColour(data->basePalette, 64, 1, 2, 3); // not written by the planes' save
+    const auto before = filesOnDisk();
+    ASSERT_TRUE(writeLevelPlanes(*data));
+    EXPECT_FALSE(data->planesUnsaved);
+    const auto after = filesOnDisk();
+    for (const auto& [name, bytes] : before) {
+        const bool changes =
+            name == "MAPS/A2.MAP" || name == "MAPS/A3.MAP" || name == "MAPS/A4.MAP";
+        EXPECT_EQ(after.at(name) != bytes, changes) << name;
+    }
+    auto again = std::make_unique<LevelData>();
+    ASSERT_TRUE(loadStartupData(*again));
+    EXPECT_EQ(tileCell(again->tileMap, 1, 3, 4), 1755);
+    EXPECT_EQ(again->text, "Planes");
+
+    // A plane that cannot be written leaves all five as they were.
+    data->text = "Again";
+    const auto saved = filesOnDisk();
+    std::filesystem::permissions(folder / "MAPS/A4.MAP", std::filesystem::perms::owner_read);
+    EXPECT_FALSE(writeLevelPlanes(*data));
+    EXPECT_EQ(fatalMessages(), std::vector<std::string>{"Unable to write file: MAPS\\A4.MAP"});
+    EXPECT_TRUE(filesOnDisk() == saved);
+    EXPECT_TRUE(data->planesUnsaved);
+}
+
 TEST_F(TestWorld, SaveIntoAMissingFolderNamesTheFile) {
     ASSERT_TRUE(startUp());
     data->text = "Changed";

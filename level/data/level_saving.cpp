@@ -40,13 +40,29 @@ SavedLayers savedLayers(const LevelData& data) {
     return saved;
 }
 
-// The level into the layers that are saved.
-void writeLevelIntoLayers(const LevelData& data) {
+void writeLevelIntoPlanes(const LevelData& data) {
     writeLevelRecords(data.settings, data.text);
     writeLevelCells(data.settings, data.tileMap, data.objectMap);
+}
+
+// The level into the layers that are saved.
+void writeLevelIntoLayers(const LevelData& data) {
+    writeLevelIntoPlanes(data);
     writePaletteRows(BackgroundLayer, data.basePalette, BackgroundFirstColour, PictureColours);
     writePaletteRows(TileSetLayer, data.basePalette, TileSetFirstColour, PictureColours);
     writeDemoVariables(data.demoVariables);
+}
+
+// The first `count` saved files (the planes come first) written together: all of them or,
+// when one cannot be written, none.
+bool dumpSaved(const LevelData& data, size_t count) {
+    const SavedLayers saved = savedLayers(data);
+    std::array<kit::LayerDump, SavedFiles> dumps{};
+    for (size_t i = 0; i < count; ++i) dumps[i] = {saved.layers[i], saved.names[i]};
+    size_t failed = 0;
+    if (kit::dumpLayers(std::span(dumps.data(), count), &failed) != 0)
+        return fatalError("Unable to write file: " + saved.names[failed]);
+    return true;
 }
 
 } // namespace
@@ -54,13 +70,15 @@ void writeLevelIntoLayers(const LevelData& data) {
 bool writeLevelFiles(LevelData& data) {
     writeLevelIntoLayers(data);
     data.planesUnsaved = true;
+    if (!dumpSaved(data, SavedFiles)) return false;
+    data.planesUnsaved = false;
+    return true;
+}
 
-    const SavedLayers saved = savedLayers(data);
-    std::array<kit::LayerDump, SavedFiles> dumps{};
-    for (size_t i = 0; i < dumps.size(); ++i) dumps[i] = {saved.layers[i], saved.names[i]};
-    size_t failed = 0;
-    if (kit::dumpLayers(dumps, &failed) != 0)
-        return fatalError("Unable to write file: " + saved.names[failed]);
+bool writeLevelPlanes(LevelData& data) {
+    writeLevelIntoPlanes(data);
+    data.planesUnsaved = true;
+    if (!dumpSaved(data, MapPlanes)) return false;
     data.planesUnsaved = false;
     return true;
 }

@@ -17,6 +17,11 @@ namespace level {
 // false after a fatal error.
 bool writeLevelFiles(LevelData& data);
 
+// The map part of that save alone, for tools that change nothing but the level: its record and
+// cells into the planes, and the five MAP files written together in the same way, all of them
+// or none. The pictures and the save-data page are not touched.
+bool writeLevelPlanes(LevelData& data);
+
 // The files a save would write now and ZONEEDIT.INI, as bytes, nothing written and the
 // editor's layers left as they are (a recovery copy of the unsaved work).
 std::vector<kit::OverlayFile> levelFileBytes(const LevelData& data);

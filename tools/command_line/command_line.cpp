@@ -1,5 +1,6 @@
 #include "tools/command_line/command_line.h"
 
+#include <charconv>
 #include <cstdio>
 
 #include "kit/kit.h"
@@ -33,6 +34,13 @@ bool readCommandLine(const std::vector<std::string>& words, const ToolOptions& o
         line.positional.push_back(word);
     }
     return true;
+}
+
+bool parseNumber(const std::string& text, long first, long last, long& value) {
+    const char* end = text.data() + text.size();
+    const auto [stop, problem] = std::from_chars(text.data(), end, value);
+    return !text.empty() && problem == std::errc() && stop == end && value >= first &&
+           value <= last;
 }
 
 std::optional<int> answerCommandLine(const char* name, const char* usage, bool understood,

@@ -56,4 +56,7 @@ struct ToolStart {
 std::optional<int> startTool(int argc, char** argv, const ToolStart& start,
                              const ToolOptions& options, CommandLine& line);
 
+// A whole decimal number `text` within first..last.
+bool parseNumber(const std::string& text, long first, long last, long& value);
+
 } // namespace tools

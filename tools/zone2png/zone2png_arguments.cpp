@@ -1,47 +1,14 @@
 #include "tools/zone2png/zone2png_arguments.h"
 
-#include <cctype>
-#include <charconv>
 #include <sstream>
 
 #include "level/data/world.h"
 #include "tools/command_line/command_line.h"
+#include "tools/level_session/level_session.h"
 
 namespace zone2png {
 
 namespace {
-
-bool parseNumber(const std::string& text, long first, long last, long& value) {
-    const char* end = text.data() + text.size();
-    const auto [stop, problem] = std::from_chars(text.data(), end, value);
-    return !text.empty() && problem == std::errc() && stop == end && value >= first &&
-           value <= last;
-}
-
-bool parseWorld(const std::string& text, int& world) {
-    if (text.size() != 1) return false;
-    const char c = static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
-    if (c >= 'A' && c < 'A' + level::WorldCount)
-        world = c - 'A';
-    else if (c >= '0' && c < '0' + level::WorldCount)
-        world = c - '0';
-    else
-        return false;
-    return true;
-}
-
-bool parseSector(const std::string& text, int& x, int& y) {
-    const size_t comma = text.find(',');
-    if (comma == std::string::npos) return false;
-    long sx = 0, sy = 0;
-    const long last = level::SectorsPerWorldSide - 1;
-    if (!parseNumber(text.substr(0, comma), 0, last, sx) ||
-        !parseNumber(text.substr(comma + 1), 0, last, sy))
-        return false;
-    x = static_cast<int>(sx);
-    y = static_cast<int>(sy);
-    return true;
-}
 
 bool parseLayers(const std::string& text, level::SectorParts& parts, std::string& error) {
     parts = {false, false, false, false};
@@ -79,7 +46,7 @@ bool parseArguments(const std::vector<std::string>& words, Arguments& arguments,
         }
         if (word == "--tick") {
             const std::string* value = next();
-            if (value && parseNumber(*value, 0, LongestTick, arguments.tick))
+            if (value && tools::parseNumber(*value, 0, LongestTick, arguments.tick))
                 return tools::OptionTaken::Yes;
             why = "--tick needs a number of passes from 0 to " + std::to_string(LongestTick);
             return tools::OptionTaken::Failed;
@@ -111,15 +78,9 @@ bool parseArguments(const std::vector<std::string>& words, Arguments& arguments,
                                      error))
         return false;
     arguments.gameDirectory = positional[0];
-    if (!parseWorld(positional[1], arguments.world)) {
-        error = "WORLD must be a letter A..E or a digit 0..4, not \"" + positional[1] + "\"";
+    if (!tools::parseLevelPlace(positional[1], positional[2], arguments.world, arguments.sectorX,
+                                arguments.sectorY, error))
         return false;
-    }
-    if (!parseSector(positional[2], arguments.sectorX, arguments.sectorY)) {
-        error = "LEVEL must be a sector X,Y of the world map, each 0..15, not \"" + positional[2] +
-                "\"";
-        return false;
-    }
     arguments.output = positional[3];
     return true;
 }
