@@ -21,7 +21,7 @@ constexpr char Usage[] =
     "Brings a Tiled map that zone2tmx wrote (and Tiled saved) back into the level of the game in\n"
     "GAMEDIR: its tile layers second and main, its object layer objects and its map properties\n"
     "(the settings words and the text) go into the world's map planes through the level\n"
-    "editor's own save, which writes the five MAP files all together or none of them. The\n"
+    "editor's own save, which writes the five MAP files as one set: all new or all old. The\n"
     "background layer is not read: pictures come in through png2pic.\n"
     "A map whose size, tile set, cell codes, objects or properties the level cannot hold is\n"
     "refused, naming the first place that does not fit, and nothing is written.\n"
