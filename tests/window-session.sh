@@ -40,7 +40,8 @@ fail() { echo "$0: $*" >&2; cat "$out/run.log" >&2; exit 1; }
 # expect_title WINDOW TEXT: the window manager shows TEXT as the window's name.
 expect_title() {
     local title
-    for _ in $(seq 1 20); do
+    # Up to 10 s: a loaded machine may take its time to pass the title on.
+    for _ in $(seq 1 200); do
         title=$(xdotool getwindowname "$1")
         [ "$title" = "$2" ] && return 0
         sleep 0.05

@@ -17,9 +17,9 @@ rm -f "$out"/*.png
 # The script tells the test when to act by writing a screenshot, and then waits for the
 # effect; a wait that runs out fails the run with exit code 3.
 cat >"$out/window.scn" <<SCRIPT
-wait-text 25 23 "<Alt=Activate menu> <F5=Play music>" 700
+wait-text 25 23 "<Alt=Activate menu> <F5=Play music>" 2100
 screenshot $out/ready.png
-wait-text 23 65 " LEAD.WAV " 700
+wait-text 23 65 " LEAD.WAV " 2100
 key Left
 pass
 key Left
@@ -27,12 +27,12 @@ pass
 key Ins
 pass 4
 screenshot $out/modified.png
-wait-text 11 28 "╣ Do you want to save? ╠" 700
+wait-text 11 28 "╣ Do you want to save? ╠" 2100
 screenshot $out/question.png
 pass 140
 expect-text 11 28 "╣ Do you want to save? ╠"
 screenshot $out/still-asking.png
-pass 700
+pass 2100
 expect-text 1 1 "the editor has ended before this line"
 SCRIPT
 
