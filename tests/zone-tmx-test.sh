@@ -2,7 +2,8 @@
 # zone2tmx and tmx2zone on the starter data, with Tiled's own tmxrasterizer as the judge: every
 # starter level's map loads in Tiled's code and renders to zone2png's pixels (translucent cells
 # left out: Tiled cannot mix them with what lies behind), comes back without changing a byte of
-# the game folder, and one changed tile changes exactly that cell; maps the level cannot hold
+# the game folder, also as Tiled itself saves it, and one changed tile changes exactly that
+# cell; maps the level cannot hold
 # are refused with nothing written.
 #   zone-tmx-test.sh MKDATA ZONE2PNG ZONE2TMX TMX2ZONE
 set -u
@@ -93,6 +94,11 @@ for level in $levels; do
     fi
     check "tmx2zone $level unchanged" 0 "$tmx2zone" "$tmx" "$work/game" "$world" "$sector"
     [ "$(sums)" = "$before" ] || { echo "an unchanged map of $level changed the game folder"; failed=1; before=$(sums); }
+    # The map as Tiled's own writer saves it comes back the same.
+    tiled --export-map tmx "$tmx" "$work/maps/resaved.tmx" >"$work/tiled.txt" 2>&1 ||
+        { echo "Tiled cannot save the map of $level: $(cat "$work/tiled.txt")"; failed=1; }
+    check "tmx2zone $level saved by Tiled" 0 "$tmx2zone" "$work/maps/resaved.tmx" "$work/game" "$world" "$sector"
+    [ "$(sums)" = "$before" ] || { echo "the map of $level saved by Tiled changed the game folder"; failed=1; before=$(sums); }
 done
 [ "$compared_second" -ge 3 ] || { echo "the second layer was compared in $compared_second levels only"; failed=1; }
 

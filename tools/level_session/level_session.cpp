@@ -1,7 +1,6 @@
 #include "tools/level_session/level_session.h"
 
 #include <cctype>
-#include <system_error>
 
 #include "kit/kit.h"
 #include "level/controls/drawing.h"
@@ -15,18 +14,9 @@
 #include "level/shell/angle_tables.h"
 #include "level/shell/tile_set_render.h"
 #include "tools/command_line/command_line.h"
+#include "tools/level_session/game_session.h"
 
 namespace tools {
-
-namespace {
-
-std::string fatalMessage;
-
-void keepFatalMessage(std::string_view message) {
-    fatalMessage = message;
-}
-
-} // namespace
 
 bool parseWorld(const std::string& text, int& world) {
     if (text.size() != 1) return false;
@@ -67,33 +57,10 @@ bool parseLevelPlace(const std::string& worldText, const std::string& sectorText
     return true;
 }
 
-LevelSession::~LevelSession() {
-    if (kit::isOpen()) kit::close();
-    if (handlerSet) level::setFatalHandler(handler);
-    std::error_code ignored;
-    if (!previous.empty()) std::filesystem::current_path(previous, ignored);
-}
-
-std::string openLevelSession(LevelSession& session, const std::string& gameDirectory) {
-    std::error_code error;
-    session.previous = std::filesystem::current_path(error);
-    std::filesystem::current_path(gameDirectory, error);
-    if (error) return "cannot enter " + gameDirectory + ": " + error.message();
-    fatalMessage.clear();
-    session.handler = level::setFatalHandler(keepFatalMessage);
-    session.handlerSet = true;
-    if (kit::init(level::EditorLayers, 0, 0) != 0 || kit::allocBaseLayer(level::FrameLayer) != 0)
-        return kit::errorText();
-    return "";
-}
-
-const std::string& sessionFatalMessage() {
-    return fatalMessage;
-}
-
 std::string loadWorldLevel(level::LevelData& data, int world, int sectorX, int sectorY) {
     using namespace level;
-    if (!finishInterruptedSaves() || !loadWorld(data, worldLetter(world))) return fatalMessage;
+    if (!finishInterruptedSaves() || !loadWorld(data, worldLetter(world)))
+        return gameSessionMessage();
     LevelSettings record{};
     std::string text;
     readSectorRecord(sectorX, sectorY, record, text);
@@ -107,15 +74,15 @@ std::string loadWorldLevel(level::LevelData& data, int world, int sectorX, int s
 std::string loadLevelAsShown(level::LevelData& data, int world, int sectorX, int sectorY) {
     using namespace level;
     if (!finishInterruptedSaves() || !loadEditorFont() || !loadInterfacePages())
-        return fatalMessage;
-    if (!loadPicture(SaveDataLayer, SaveDataFile)) return fatalMessage;
+        return gameSessionMessage();
+    if (!loadPicture(SaveDataLayer, SaveDataFile)) return gameSessionMessage();
     takeInterfaceColours(data.basePalette);
     copyBaseToWork(data);
     takeInterfaceImages(data); // pastes into the save-data page: it is read again below
     if (std::string problem = loadWorldLevel(data, world, sectorX, sectorY); !problem.empty())
         return problem;
     if (!loadBackground(data) || !loadDemoVariables(data) || !loadTileSet(data))
-        return fatalMessage;
+        return gameSessionMessage();
     renderTileSet(data);
     computeBlendTable(data);
     fillAngleTables(data.cosTable, data.sinTable);

@@ -1,12 +1,10 @@
 // What the level tools share: the world and sector a level is named by on their command lines,
-// and a session in a game folder with the kit open and the level editor's fatal errors turned
-// into messages.
+// and loading a level in a game session (game_session.h); a loader's failure is the session's
+// message.
 #pragma once
 
-#include <filesystem>
 #include <string>
 
-#include "level/data/fatal_error.h"
 #include "level/data/level_data.h"
 
 namespace tools {
@@ -18,21 +16,6 @@ bool parseSector(const std::string& text, int& x, int& y);
 // Both, with the reason when one is wrong.
 bool parseLevelPlace(const std::string& worldText, const std::string& sectorText, int& world,
                      int& sectorX, int& sectorY, std::string& error);
-
-// Enters the game folder and opens the kit without a window, with the level editor's layers
-// and its frame; closes the kit and goes back to the folder the tool started in when it ends,
-// whatever happens. While it lives, a fatal error of the level code is kept as a message.
-struct LevelSession {
-    std::filesystem::path previous;
-    level::FatalHandler handler = nullptr;
-    bool handlerSet = false;
-    ~LevelSession();
-};
-
-// Returns "" when the session is open, else what went wrong.
-std::string openLevelSession(LevelSession& session, const std::string& gameDirectory);
-// The message of the last fatal error in the session.
-const std::string& sessionFatalMessage();
 
 // The maps of the world and the record of the level covering the sector, as the editor loads
 // them; "no level covers sector X,Y of world W" when the sector holds none. A save that a kill

@@ -9,22 +9,23 @@
 #include "level/data/level_saving.h"
 #include "level/data/map_planes.h"
 #include "level/data/world.h"
-#include "tools/zone2png/game_session.h"
+#include "tools/level_session/game_session.h"
 
 namespace zone2png {
 
 std::string listLevels(const std::string& gameDirectory, std::vector<LevelEntry>& levels) {
     using namespace level;
     levels.clear();
-    GameSession session;
-    if (std::string problem = startGameSession(session, gameDirectory); !problem.empty())
+    tools::GameSession session;
+    if (std::string problem = tools::startGameSession(session, gameDirectory); !problem.empty())
         return problem;
     // As every reader of the game does first: a save cut short is completed or undone.
-    if (!finishInterruptedSaves()) return gameSessionMessage() + " (in " + gameDirectory + ")";
+    if (!finishInterruptedSaves())
+        return tools::gameSessionMessage() + " (in " + gameDirectory + ")";
     auto data = std::make_unique<LevelData>(); // large
     for (int world = 0; world < WorldCount; ++world) {
         if (!loadWorld(*data, worldLetter(world)))
-            return gameSessionMessage() + " (in " + gameDirectory + ")";
+            return tools::gameSessionMessage() + " (in " + gameDirectory + ")";
         for (int y = 0; y < SectorsPerWorldSide; ++y) {
             for (int x = 0; x < SectorsPerWorldSide; ++x) {
                 LevelSettings record{};

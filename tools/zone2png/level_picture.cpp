@@ -17,7 +17,7 @@
 #include "level/shell/angle_tables.h"
 #include "level/shell/pass.h"
 #include "level/shell/tile_set_render.h"
-#include "tools/zone2png/game_session.h"
+#include "tools/level_session/game_session.h"
 
 namespace zone2png {
 
@@ -30,7 +30,7 @@ bool loadLevelData(level::LevelData& data, const LevelPictureRequest& request,
     if (!finishInterruptedSaves()) return false;
     // The editor's own message for a missing font names no file; the tool's does.
     if (!loadEditorFont()) {
-        problem = gameSessionMessage() + ": " + std::string(FontFile);
+        problem = tools::gameSessionMessage() + ": " + std::string(FontFile);
         return false;
     }
     problem = "";
@@ -60,13 +60,14 @@ bool loadLevelData(level::LevelData& data, const LevelPictureRequest& request,
 
 std::string drawLevelPicture(const LevelPictureRequest& request, LevelPicture& picture) {
     using namespace level;
-    GameSession session;
-    if (std::string problem = startGameSession(session, request.gameDirectory); !problem.empty())
+    tools::GameSession session;
+    if (std::string problem = tools::startGameSession(session, request.gameDirectory);
+        !problem.empty())
         return problem;
 
     auto data = std::make_unique<LevelData>(); // large
     if (std::string problem; !loadLevelData(*data, request, problem))
-        return (problem.empty() ? gameSessionMessage() : problem) + " (in " +
+        return (problem.empty() ? tools::gameSessionMessage() : problem) + " (in " +
                request.gameDirectory + ")";
     AnimationCounters counters;
     // The editor's pass n advances the counters before it draws and the level effects after,

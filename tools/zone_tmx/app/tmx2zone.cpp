@@ -8,6 +8,7 @@
 #include "level/data/level_saving.h"
 #include "level/data/world.h"
 #include "tools/command_line/command_line.h"
+#include "tools/level_session/game_session.h"
 #include "tools/level_session/level_session.h"
 #include "tools/zone_tmx/tmx_import.h"
 
@@ -46,8 +47,8 @@ std::string importLevel(const Arguments& a) {
     if (bytes.size() > LongestMap) return a.input + " is too large for a map of a level";
     const std::string xml(bytes.begin(), bytes.end());
 
-    tools::LevelSession session;
-    if (std::string problem = tools::openLevelSession(session, a.gameDirectory); !problem.empty())
+    tools::GameSession session;
+    if (std::string problem = tools::startGameSession(session, a.gameDirectory); !problem.empty())
         return problem;
     auto data = std::make_unique<level::LevelData>(); // large
     if (std::string problem = tools::loadWorldLevel(*data, a.world, a.sectorX, a.sectorY);
@@ -69,7 +70,7 @@ std::string importLevel(const Arguments& a) {
             level::objectCell(data->objectMap, c, r) = level::objectCell(imported->objects, c, r);
         }
     }
-    if (!level::writeLevelPlanes(*data)) return tools::sessionFatalMessage();
+    if (!level::writeLevelPlanes(*data)) return tools::gameSessionMessage();
     return "";
 }
 

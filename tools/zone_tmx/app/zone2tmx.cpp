@@ -12,6 +12,7 @@
 #include "level/data/level_files.h"
 #include "level/data/map_planes.h"
 #include "tools/command_line/command_line.h"
+#include "tools/level_session/game_session.h"
 #include "tools/level_session/level_session.h"
 #include "tools/pic_png/shown_colours.h"
 #include "tools/zone_tmx/cell_tiles.h"
@@ -53,8 +54,8 @@ std::string exportLevel(const Arguments& a) {
     const zone_tmx::MapFiles files{zone_tmx::cellsImageName(a.output),
                                    zone_tmx::backgroundImageName(a.output)};
 
-    tools::LevelSession session;
-    if (std::string problem = tools::openLevelSession(session, a.gameDirectory); !problem.empty())
+    tools::GameSession session;
+    if (std::string problem = tools::startGameSession(session, a.gameDirectory); !problem.empty())
         return problem;
     auto data = std::make_unique<level::LevelData>(); // large
     if (std::string problem = tools::loadLevelAsShown(*data, a.world, a.sectorX, a.sectorY);

@@ -8,7 +8,7 @@
 
 #include "level/data/fatal_error.h"
 
-namespace zone2png {
+namespace tools {
 
 struct GameSession {
     std::filesystem::path previous;
@@ -23,4 +23,4 @@ std::string startGameSession(GameSession& session, const std::string& gameDirect
 // The message of the last fatal error of the readers since the session started.
 const std::string& gameSessionMessage();
 
-} // namespace zone2png
+} // namespace tools

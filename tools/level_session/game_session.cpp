@@ -1,4 +1,4 @@
-#include "tools/zone2png/game_session.h"
+#include "tools/level_session/game_session.h"
 
 #include <system_error>
 
@@ -6,7 +6,7 @@
 #include "level/controls/drawing.h"
 #include "level/data/level_data.h"
 
-namespace zone2png {
+namespace tools {
 
 namespace {
 
@@ -41,4 +41,4 @@ const std::string& gameSessionMessage() {
     return fatalMessage;
 }
 
-} // namespace zone2png
+} // namespace tools
