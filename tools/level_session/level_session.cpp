@@ -73,8 +73,10 @@ std::string loadWorldLevel(level::LevelData& data, int world, int sectorX, int s
 
 std::string loadLevelAsShown(level::LevelData& data, int world, int sectorX, int sectorY) {
     using namespace level;
-    if (!finishInterruptedSaves() || !loadEditorFont() || !loadInterfacePages())
-        return gameSessionMessage();
+    if (!finishInterruptedSaves()) return gameSessionMessage();
+    // The editor's own message for a missing font names no file; the tools' does.
+    if (!loadEditorFont()) return gameSessionMessage() + ": " + std::string(FontFile);
+    if (!loadInterfacePages()) return gameSessionMessage();
     if (!loadPicture(SaveDataLayer, SaveDataFile)) return gameSessionMessage();
     takeInterfaceColours(data.basePalette);
     copyBaseToWork(data);
