@@ -3,16 +3,18 @@
 // 20 x 12 cells it draws (numbers in turn, or the dearest one everywhere) and the heroine; /1 has
 // the second layer full of blend cells too, /0 of plain transparent tiles. One headless pass of the
 // level editor in mode 1, and the composition alone. The pass must stay under 2 % of a frame (1/70
-// s: 286 us). Then zone2png's drawing of the starter data's 4 x 4-sector level, start-up reads
-// included.
+// s: 286 us). Then zone2png's work on the starter data's 4 x 4-sector level: start-up reads,
+// drawing and the PNG file in memory.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 #include "bench/starter_level_editor.h"
 #include "kit/kit.h"
+#include "kit/sdl/png_file.h"
 #include "level/controls/drawing.h"
 #include "level/map/sector_view.h"
 #include "tools/mkdata/starter_data.h"
@@ -112,7 +114,14 @@ void BM_Zone2pngFourByFourLevel(benchmark::State& state) {
             state.SkipWithError(problem.c_str());
             break;
         }
-        benchmark::DoNotOptimize(picture.pixels.data());
+        std::vector<uint8_t> png;
+        const std::string encoded = kit::sdl::encodePng(
+            picture.pixels, picture.width, picture.height, kit::sdl::PixelLayout::Rgb, png);
+        if (!encoded.empty()) {
+            state.SkipWithError(encoded.c_str());
+            break;
+        }
+        benchmark::DoNotOptimize(png.data());
     }
     std::filesystem::remove_all(folder);
 }

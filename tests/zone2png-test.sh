@@ -89,6 +89,9 @@ n=$(differing "$work/bg.png" 0 0 "$work/level39.png" 0 0)
 check "zone2png of a 4 x 4 level" 0 "$zone2png" "$work/game" A 13,11 "$work/big.png"
 size=$(identify -format %wx%h "$work/big.png" 2>/dev/null)
 [ "$size" = 1152x640 ] || { echo "the picture of a 4 x 4 level is $size"; failed=1; }
+# 8 bits a pixel through a palette (colour type 3 in the header), a fraction of RGB's size.
+kind=$(od -An -tu1 -j24 -N2 "$work/big.png" | tr -s ' ')
+[ "$kind" = " 8 3" ] || { echo "the picture's depth and colour type are$kind, not 8 3"; failed=1; }
 
 # Replacing an existing picture keeps its mode and, where the tool may set it, its owner.
 cp "$work/big.png" "$work/kept.png"

@@ -16,8 +16,9 @@ enum class PixelLayout {
 std::string writePng(const std::string& path, std::vector<uint32_t>& pixels, int width, int height,
                      PixelLayout layout = PixelLayout::Rgb);
 
-// The same PNG file in memory, for the kit's file writer. Returns "" when done, else what
-// went wrong.
+// The same PNG file in memory, for the kit's file writer: opaque pixels of at most 256
+// colours as 8 bits a pixel through a palette of the colours used (the same colours, a quarter
+// of the bytes to compress), others as they are. Returns "" when done, else what went wrong.
 std::string encodePng(std::vector<uint32_t>& pixels, int width, int height, PixelLayout layout,
                       std::vector<uint8_t>& png);
 
