@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # CPU cost of the real windows on a desktop: each program runs under Xvfb with a window manager
 # and SDL's dummy audio for SECONDS (default 30), idle and playing, and the script prints the
-# share of one core it used. A tracker from Debian (milkytracker or schismtracker), when one is
-# installed, runs idle the same way, and the ratio to it is printed.
+# share of one core it used: the music editor idle and playing, the level editor idle in every
+# mode. A tracker from Debian (milkytracker or schismtracker) and Debian's map editor `tiled`
+# with a map of the largest starter level's size (72 x 40 tiles), when installed, run idle the
+# same way, and the ratio of every idle figure to theirs is printed.
 #
 #   bench/desktop-cpu.sh BUILD_DIR [SECONDS] [RENDERER]
 #
@@ -97,7 +99,7 @@ measure() {
     sleep "$seconds"
     end=$(cpu_ticks "$pid")
     stop "$pid"
-    awk -v t=$((end - start)) -v hz="$hz" -v s="$seconds" 'BEGIN { printf "%.1f\n", 100 * t / hz / s }'
+    awk -v t=$((end - start)) -v hz="$hz" -v s="$seconds" 'BEGIN { printf "%.2f\n", 100 * t / hz / s }'
 }
 
 results=()
@@ -116,13 +118,32 @@ report "traxedit fullscreen playing ($renderer)" \
     "$(measure trax-full "F3 F5" "$trax" "${port[@]}" --fullscreen DEMO1.CAS)"
 if [ -x "$build/apps/zoneedit" ]; then
     zone=$build/apps/zoneedit
-    # Past its title (about 7 s with the start-up), in the mode it starts in; its interface
-    # colours pulse, so the whole frame changes every pass even when idle.
-    report "zoneedit idle ($renderer)" "$(measure zone-idle "wait=10" "$zone" "${port[@]}")"
+    # Past its title (about 7 s with the start-up), in the mode it starts in (3, the tiles);
+    # its interface colours pulse, so much of the frame changes every pass even when idle.
+    report "zoneedit mode 3 idle ($renderer)" "$(measure zone-idle "wait=10" "$zone" "${port[@]}")"
+    # Every other mode by its key: ` is mode 0, F1..F8 modes 1..8.
+    for entry in grave:0 F1:1 F2:2 F4:4 F5:5 F6:6 F7:7 F8:8; do
+        report "zoneedit mode ${entry#*:} idle ($renderer)" \
+            "$(measure "zone-mode${entry#*:}" "wait=10 ${entry%:*}" "$zone" "${port[@]}")"
+    done
     # The sector preview (F1) animates the level, full screen.
     report "zoneedit fullscreen preview ($renderer)" \
         "$(measure zone-full "wait=10 F1" "$zone" "${port[@]}" --fullscreen)"
 fi
+
+# compare NAME FIGURE: the ratio of every idle figure so far to NAME's.
+compare() {
+    local name=$1 base=$2 entry label value
+    for entry in "${results[@]}"; do
+        case $entry in *idle*)
+            label=${entry%=*} value=${entry##*=}
+            case $label in "$name idle"*) continue ;; esac
+            awk -v a="$value" -v b="$base" -v l="$label" -v n="$name" \
+                'BEGIN { if (b > 0) printf "%-44s %6.2f x %s\n", l, a / b, n }'
+            ;;
+        esac
+    done
+}
 
 tracker=""
 for candidate in milkytracker schismtracker; do
@@ -131,15 +152,34 @@ done
 if [ -n "$tracker" ]; then
     tracker_idle=$(measure tracker-idle "" "$tracker")
     report "$tracker idle" "$tracker_idle"
-    for entry in "${results[@]}"; do
-        case $entry in *idle*)
-            label=${entry%=*} value=${entry##*=}
-            [ "$label" = "$tracker idle" ] && continue
-            awk -v a="$value" -v b="$tracker_idle" -v l="$label" \
-                'BEGIN { if (b > 0) printf "%-44s %6.2f x the tracker\n", l, a / b }'
-            ;;
-        esac
-    done
+    compare "$tracker" "$tracker_idle"
 else
     echo "(no tracker installed: apt-get install milkytracker to compare)"
+fi
+
+# Tiled with a 72 x 40 map of 16 x 16 tiles: the largest starter level (world A, sector 13, 11;
+# 4 x 4 sectors) drawn by zone2png is its tile set, every cell a tile of its own.
+if command -v tiled >/dev/null && [ -x "$build/tools/zone2png" ]; then
+    "$build/tools/zone2png" "$work/data" A 13,11 "$work/level.png" >/dev/null
+    {
+        echo '<?xml version="1.0" encoding="UTF-8"?>'
+        echo '<map version="1.8" orientation="orthogonal" renderorder="right-down" width="72"' \
+            'height="40" tilewidth="16" tileheight="16" infinite="0" nextlayerid="2"' \
+            'nextobjectid="1">'
+        echo ' <tileset firstgid="1" name="level" tilewidth="16" tileheight="16"' \
+            'tilecount="2880" columns="72">'
+        echo '  <image source="level.png" width="1152" height="640"/>'
+        echo ' </tileset>'
+        echo ' <layer id="1" name="main" width="72" height="40">'
+        echo '  <data encoding="csv">'
+        awk 'BEGIN { for (n = 1; n <= 2880; ++n) printf "%d%s", n, n == 2880 ? "\n" : n % 72 ? "," : ",\n" }'
+        echo '  </data>'
+        echo ' </layer>'
+        echo '</map>'
+    } >"$work/data/level.tmx"
+    tiled_idle=$(measure tiled-idle "" tiled "$work/data/level.tmx")
+    report "tiled idle (72 x 40 map)" "$tiled_idle"
+    compare tiled "$tiled_idle"
+else
+    echo "(tiled or zone2png missing: apt-get install tiled to compare)"
 fi
