@@ -8,6 +8,7 @@
 #include "music/shell/desktop_window.h"
 #include "music/shell/dialog_table.h"
 #include "music/shell/input_poll.h"
+#include "music/shell/key_card.h"
 #include "music/shell/project_history.h"
 #include "music/shell/recovery.h"
 #include "music/shell/screen.h"
@@ -64,6 +65,7 @@ bool runPass(Editor& editor) {
     setHelpLine(editor);
     kit::copyTextPage(BackgroundPage, WorkPage);
     pollInput(editor.input);
+    keyCardInput(editor);
     if (kit::closeRequested()) closeFromWindow(editor);
     drawTrackView(editor);
     dispatchDialog(editor);
@@ -75,6 +77,7 @@ bool runPass(Editor& editor) {
         editingKeys(editor);
     drawStatus(editor);
     drawMenus(editor);
+    drawKeyCard(editor);
     drawPointer(editor);
     updateWindowTitle(editor);
     kit::waitRetrace();

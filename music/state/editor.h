@@ -57,6 +57,8 @@ struct ShellState {
     kit::FrameRate frameRate{.shown = 73};
     bool leaveLoop = false;
     bool playerMode = false;
+    int keyCard = -1;          // the key card shown (F1), -1 for none
+    bool keyCardMouse = false; // the press that closed a card is held: the screen does not get it
 };
 
 struct Editor {
