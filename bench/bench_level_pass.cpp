@@ -13,7 +13,7 @@ void BM_LevelEditorPassMode3(benchmark::State& state) {
         state.SkipWithError(starter.error.c_str());
         return;
     }
-    level::setCurrentMode(starter.editor->data.editorState, level::EditorMode::Tiles);
+    starter.editor->data.editorState.mode = level::EditorMode::Tiles;
     bench::runPasses(state, *starter.editor);
 }
 BENCHMARK(BM_LevelEditorPassMode3)->Unit(benchmark::kMicrosecond);

@@ -19,8 +19,8 @@ void BM_MasterLoadLargestLevel(benchmark::State& state) {
     }
     level::Editor& editor = *starter.editor;
     level::EditorState& words = editor.data.editorState;
-    words[level::selectedSectorX(0)] = 10;
-    words[level::selectedSectorY(0)] = 8;
+    level::selectedSector(words, 0).x = 10;
+    level::selectedSector(words, 0).y = 8;
     for (auto _ : state) {
         level::loadRoomData(editor);
         benchmark::DoNotOptimize(editor.data.blendTable.data());

@@ -19,13 +19,13 @@ struct BusyMode2 {
     bool open(int only) {
         if (!starter.openRendered()) return false;
         level::LevelData& data = editor->data;
-        level::setCurrentMode(data.editorState, level::EditorMode::Objects);
-        data.editorState[level::ObjectPanelShown] = 1;
-        data.editorState[level::ScrollPadShown] = 1;
-        data.editorState[level::GridShown] = 1;
-        data.editorState[level::ScrollX] = 8; // the view's extra column and row are in use
-        data.editorState[level::ScrollY] = 8;
-        data.editorState[level::CurrentObject] = 203;
+        data.editorState.mode = level::EditorMode::Objects;
+        data.editorState.objectPanelShown = true;
+        data.editorState.scrollPadShown = true;
+        data.editorState.gridShown = true;
+        data.editorState.scrollX = 8; // the view's extra column and row are in use
+        data.editorState.scrollY = 8;
+        data.editorState.currentObject = 203;
         int next = 1;
         for (int row = -1; row <= 40; ++row) {
             for (int column = -1; column <= 72; ++column) {

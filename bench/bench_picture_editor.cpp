@@ -21,13 +21,13 @@ void BM_Mode6Pass(benchmark::State& state) {
     }
     level::Editor& editor = *starter.editor;
     level::EditorState& words = editor.data.editorState;
-    level::setCurrentMode(words, level::EditorMode::PictureEditor);
+    words.mode = level::EditorMode::PictureEditor;
     const auto zoom = static_cast<size_t>(state.range(0));
-    level::pictureWord(words, level::ZoomWord) = static_cast<int16_t>(zoom);
-    level::pictureWord(words, level::PreviousZoomWord) = static_cast<int16_t>(zoom);
-    level::pictureWord(words, level::ExtentXWord) = static_cast<int16_t>(level::ZoomExtentX[zoom]);
-    level::pictureWord(words, level::ExtentYWord) = static_cast<int16_t>(level::ZoomExtentY[zoom]);
-    level::pictureWord(words, level::ToolWord) = level::SelectTool;
+    level::editedSettings(words).zoom = static_cast<int16_t>(zoom);
+    level::editedSettings(words).previousZoom = static_cast<int16_t>(zoom);
+    level::editedSettings(words).extentX = static_cast<int16_t>(level::ZoomExtentX[zoom]);
+    level::editedSettings(words).extentY = static_cast<int16_t>(level::ZoomExtentY[zoom]);
+    level::editedSettings(words).tool = level::SelectTool;
     bench::runPasses(state, editor);
     state.SetLabel(zoom == 0 ? "zoom 1 x 1" : "zoom 8 x 8");
 }

@@ -32,9 +32,8 @@ struct BusyPreview {
     bool open(bool blendSecondLayer, int marker = 0) {
         if (!starter.openRendered()) return false;
         level::LevelData& data = editor->data;
-        level::setCurrentMode(
-            data.editorState,
-            level::EditorMode::SectorPreview); // the starter level is a demo level
+        // The starter level is a demo level.
+        data.editorState.mode = level::EditorMode::SectorPreview;
         // Code 744 blends image 82, which is made of translucent colour 129 and one plain one.
         for (int row = 0; row < 40; ++row) {
             for (int column = 0; column < 72; ++column) {
@@ -52,8 +51,8 @@ struct BusyPreview {
         data.settings[level::DriftSpeedY] = 3;
         data.settings[level::BgScrollMode] = 2;
         data.settings[level::BgScrollSpeed] = 4;
-        data.editorState[level::PreviewX] = 1000; // off the cell grid: partial cells at the edges
-        data.editorState[level::PreviewY] = 700;
+        data.editorState.previewX = 1000; // off the cell grid: partial cells at the edges
+        data.editorState.previewY = 700;
         editor->input.pointerX = 250; // over the field, the left button up
         editor->input.pointerY = 120;
         return true;

@@ -20,11 +20,11 @@ struct BusyMode3 {
     bool open() {
         if (!starter.openRendered()) return false;
         level::LevelData& data = editor->data;
-        level::setCurrentMode(data.editorState, level::EditorMode::Tiles);
-        data.editorState[level::TilePanelShown] = 1;
-        data.editorState[level::ScrollPadShown] = 1;
-        data.editorState[level::GridShown] = 1;
-        data.editorState[level::CurrentCell] = 744;
+        data.editorState.mode = level::EditorMode::Tiles;
+        data.editorState.tilePanelShown = true;
+        data.editorState.scrollPadShown = true;
+        data.editorState.gridShown = true;
+        data.editorState.currentCell = 744;
         // Code 744 blends image 82, which is made of translucent colour 129 and one plain one.
         for (int row = 0; row < 40; ++row)
             for (int column = 0; column < 72; ++column)

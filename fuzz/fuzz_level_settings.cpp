@@ -1,6 +1,6 @@
 // The level editor's settings reader (ZONEEDIT.INI) on arbitrary bytes: it must accept only
 // 128-byte files with in-range index words. What it accepts is held to the ranges: the words it
-// holds no range for write back unchanged, and the file it writes reads back as the same words.
+// holds no range for write back unchanged, and the file it writes reads back as the same state.
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -9,12 +9,10 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     level::EditorState state{};
-    state[level::EditorStateWords - 1] = 77;
+    state.currentCell = 77;
     if (!level::decodeEditorSettings(data, size, state)) {
         // A rejected file leaves the state alone.
-        if (state[level::EditorStateWords - 1] != 77 || state[level::CurrentWorld] != 0) {
-            __builtin_trap();
-        }
+        if (state.currentCell != 77 || state.currentWorld != 0) __builtin_trap();
         return 0;
     }
     if (size != static_cast<size_t>(level::SettingsFileBytes)) __builtin_trap();
@@ -23,10 +21,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // words 17 and 18.
     if (std::memcmp(bytes.data(), data, 2 * 14) != 0) __builtin_trap();
     if (std::memcmp(bytes.data() + 2 * 17, data + 2 * 17, 4) != 0) __builtin_trap();
-    if (state[level::CurrentCell] < 0 || state[level::CurrentCell] > 1755) __builtin_trap();
-    level::EditorState again = state;
-    if (!level::decodeEditorSettings(bytes.data(), bytes.size(), again) || again != state)
+    if (state.currentCell < 0 || state.currentCell > 1755) __builtin_trap();
+    level::EditorState again{};
+    if (!level::decodeEditorSettings(bytes.data(), bytes.size(), again) ||
+        level::encodeEditorSettings(again) != bytes)
         __builtin_trap();
-    if (state[level::EditorStateWords - 1] != 77) __builtin_trap();
     return 0;
 }

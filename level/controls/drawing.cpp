@@ -20,9 +20,9 @@ void drawFrameBorder() {
 }
 
 void drawGrid(const EditorState& state) {
-    if (state[GridShown] == 0) return;
-    const int sx = state[ScrollX] % 16;
-    const int sy = state[ScrollY] % 16;
+    if (!state.gridShown) return;
+    const int sx = state.scrollX % 16;
+    const int sy = state.scrollY % 16;
     constexpr int GridColour = 224;
     // The kit's box does not clip, and the scroll words come from the settings file: keep
     // every rectangle on the frame.

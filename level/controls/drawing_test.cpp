@@ -45,9 +45,9 @@ TEST_F(FrameDrawing, GridFollowsTheScrollPositionOnlyWhenShown) {
     EditorState state{};
     drawGrid(state);
     EXPECT_EQ(at(16, 15), 0) << "GridShown off";
-    state[GridShown] = 1;
-    state[ScrollX] = 35; // 3 pixels into a tile
-    state[ScrollY] = 16;
+    state.gridShown = true;
+    state.scrollX = 35; // 3 pixels into a tile
+    state.scrollY = 16;
     drawGrid(state);
     EXPECT_EQ(at(13, 100), 224); // left edge of the first column square: 16 - 3
     EXPECT_EQ(at(28, 100), 224); // its right edge

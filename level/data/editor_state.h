@@ -1,53 +1,90 @@
-// The editor's own 128 state words; words 0..63 persist in ZONEEDIT.INI between sessions.
+// The editor's own state, kept between sessions in ZONEEDIT.INI (settings_file.h is its codec,
+// the only place that knows the file's word numbers).
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 #include "level/data/editor_mode.h"
+#include "level/data/world.h"
 
 namespace level {
 
-constexpr int EditorStateWords = 128;
-constexpr int PersistentEditorStateWords = 64;
-using EditorState = std::array<int16_t, EditorStateWords>;
+enum class EditedPicture : uint8_t { Background, TileSet };
+constexpr int EditedPictures = 2;
 
-constexpr int CurrentMode = 0;  // an EditorMode: read and set it through the two below
-constexpr int CurrentWorld = 3; // 0..4
-constexpr EditorMode currentMode(const EditorState& state) {
-    return modeAt(state[CurrentMode]);
+// The picture editor's settings of one picture: its tools and the window on it.
+struct PictureSettings {
+    int16_t currentColour = 0; // 0 or 64..191
+    int16_t pasteMode = 0;     // 0 solid, 1 transparent
+    int16_t tool = 0;
+    int16_t size = 0;         // output size index 0..3: 1, 2, 4, 8 pixels
+    int16_t zoom = 0;         // 0..3: 1x, 2x, 4x, 8x
+    int16_t previousZoom = 0; // where the zoom animation starts
+    int16_t extentX = 0;      // width - 1 of the picture part shown
+    int16_t extentY = 0;      // height - 1
+    int16_t originX = 0;      // picture point at the window's top-left pixel
+    int16_t originY = 0;
+    int16_t selectionX1 = 0; // the selection, sorted
+    int16_t selectionY1 = 0;
+    int16_t selectionX2 = 0;
+    int16_t selectionY2 = 0;
+};
+
+struct SectorPosition {
+    int16_t x = 0;
+    int16_t y = 0;
+};
+
+// Words of the file the editor has no use for: written back as they were read.
+constexpr int UnusedSettingsWords = 5;
+
+struct EditorState {
+    EditorMode mode = EditorMode::MasterSaveLoad;
+    int16_t currentWorld = 0;                                 // 0..4
+    std::array<SectorPosition, WorldCount> selectedSectors{}; // one per world
+    int16_t highlightedWorld = 0;                             // in the master mode's list
+    bool gridShown = false;
+    bool scrollPadShown = false;
+    int16_t scrollX = 0; // the map's scroll position in pixels
+    int16_t scrollY = 0;
+    bool objectPanelShown = false;
+    int16_t currentObject = 0; // 0..255
+    bool tilePanelShown = false;
+    int16_t currentCell = 0; // the cell code the tile modes paint
+    bool layerPanelShown = false;
+    bool bgPanelShown = false;
+    EditedPicture editedPicture = EditedPicture::Background;
+    std::array<PictureSettings, EditedPictures> pictures{}; // by EditedPicture
+    int16_t selectedTranslucent = 0;                        // 0..7
+    int16_t currentDemo = 0;                                // 0..3
+    int16_t previewX = 0;                                   // the sector preview's scroll position
+    int16_t previewY = 0;
+    int16_t chosenBackground = 0; // 0..49, chosen in the master mode
+    int16_t chosenTileSet = 0;    // 0..49
+    int16_t chosenMusic = 0;      // -1..35
+    std::array<int16_t, UnusedSettingsWords> unusedWords{};
+};
+
+inline SectorPosition& selectedSector(EditorState& state, int world) {
+    return state.selectedSectors[static_cast<size_t>(world)];
 }
-constexpr void setCurrentMode(EditorState& state, EditorMode mode) {
-    state[CurrentMode] = static_cast<int16_t>(modeIndex(mode));
+inline const SectorPosition& selectedSector(const EditorState& state, int world) {
+    return state.selectedSectors[static_cast<size_t>(world)];
 }
-// Selected sector of world w: words 4 + 2w (x) and 5 + 2w (y).
-constexpr int selectedSectorX(int world) {
-    return 4 + 2 * world;
+inline PictureSettings& settingsOf(EditorState& state, EditedPicture picture) {
+    return state.pictures[static_cast<size_t>(picture)];
 }
-constexpr int selectedSectorY(int world) {
-    return 5 + 2 * world;
+inline const PictureSettings& settingsOf(const EditorState& state, EditedPicture picture) {
+    return state.pictures[static_cast<size_t>(picture)];
 }
-constexpr int HighlightedWorld = 14; // world highlighted in the mode-0 list
-constexpr int GridShown = 15;
-constexpr int ScrollPadShown = 16;
-constexpr int ScrollX = 17;
-constexpr int ScrollY = 18;
-constexpr int ObjectPanelShown = 19;
-constexpr int CurrentObject = 20;
-constexpr int TilePanelShown = 21;
-constexpr int CurrentCell = 22;
-constexpr int LayerPanelShown = 23;
-constexpr int BgPanelShown = 24;
-constexpr int EditedPicture = 25; // 0 background, 1 tile set
-constexpr int PictureEditorSettingsWords = 14;
-constexpr int BackgroundEditorSettings = 26; // words 26..39
-constexpr int TileSetEditorSettings = 40;    // words 40..53
-constexpr int SelectedTranslucent = 57;
-constexpr int CurrentDemo = 58;
-constexpr int PreviewX = 59;
-constexpr int PreviewY = 60;
-constexpr int ChosenBackground = 61; // 0..49, chosen in mode 0
-constexpr int ChosenTileSet = 62;    // 0..49
-constexpr int ChosenMusic = 63;      // 0..35
+// The settings of the picture being edited.
+inline PictureSettings& editedSettings(EditorState& state) {
+    return settingsOf(state, state.editedPicture);
+}
+inline const PictureSettings& editedSettings(const EditorState& state) {
+    return settingsOf(state, state.editedPicture);
+}
 
 } // namespace level

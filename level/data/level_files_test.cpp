@@ -48,12 +48,12 @@ class TestWorld : public test::GameFolder {
         pictures["TILES\\12.TIL"] = tileSet;
         for (const auto& [name, content] : pictures) writePicture(name, content);
 
-        setCurrentMode(state, EditorMode::Tiles);
-        state[CurrentWorld] = 0;
-        state[selectedSectorX(0)] = SectorX;
-        state[selectedSectorY(0)] = SectorY;
-        for (int word : {ScrollX, ScrollY, PreviewX, PreviewY}) state[word] = 50;
-        state[ChosenMusic] = 12;
+        state.mode = EditorMode::Tiles;
+        state.currentWorld = 0;
+        selectedSector(state, 0).x = SectorX;
+        selectedSector(state, 0).y = SectorY;
+        state.scrollX = state.scrollY = state.previewX = state.previewY = 50;
+        state.chosenMusic = 12;
         test::writeFile(folder / "ZONEEDIT.INI", test::settingsBytes(state));
         test::writeFile(folder / "SMALL.FNT", test::fontBytes());
     }
@@ -129,10 +129,10 @@ TEST_F(TestWorld, StartUpLoadsTheCurrentLevelAndItsPictures) {
     EXPECT_EQ(static_cast<uint16_t>(tileCell(data->tileMap, 1, 35, 9)),
               pixel(maps.at(mapFile('A', 4)), tx, ty) << 8 |
                   pixel(maps.at(mapFile('A', 3)), tx, ty));
-    EXPECT_EQ(data->editorState[ScrollX], 0);
-    EXPECT_EQ(data->editorState[PreviewY], 0);
-    EXPECT_EQ(data->editorState[ChosenMusic], 12);
-    EXPECT_EQ(currentMode(data->editorState), EditorMode::Tiles);
+    EXPECT_EQ(data->editorState.scrollX, 0);
+    EXPECT_EQ(data->editorState.previewY, 0);
+    EXPECT_EQ(data->editorState.chosenMusic, 12);
+    EXPECT_EQ(data->editorState.mode, EditorMode::Tiles);
 
     // The demo variables from the save-data page.
     const Pixels& saveData = maps.at(std::string(SaveDataFile));

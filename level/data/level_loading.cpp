@@ -21,7 +21,7 @@ bool loadEditorFont() {
 }
 
 bool loadWorld(LevelData& data, char letter) {
-    data.editorState[CurrentWorld] = static_cast<int16_t>(worldIndex(letter));
+    data.editorState.currentWorld = static_cast<int16_t>(worldIndex(letter));
     for (int plane = 0; plane < MapPlanes; ++plane) {
         if (!loadPicture(MapPlaneLayer + plane, mapFile(letter, plane))) return false;
     }
@@ -31,13 +31,14 @@ bool loadWorld(LevelData& data, char letter) {
 
 bool findLevelSector(LevelData& data) {
     EditorState& state = data.editorState;
-    const int world = state[CurrentWorld];
-    if (sectorHoldsLevel(state[selectedSectorX(world)], state[selectedSectorY(world)])) return true;
+    const int world = state.currentWorld;
+    if (sectorHoldsLevel(selectedSector(state, world).x, selectedSector(state, world).y))
+        return true;
     for (int y = 0; y < SectorsPerWorldSide; ++y) {
         for (int x = 0; x < SectorsPerWorldSide; ++x) {
             if (!sectorHoldsLevel(x, y)) continue;
-            state[selectedSectorX(world)] = static_cast<int16_t>(x);
-            state[selectedSectorY(world)] = static_cast<int16_t>(y);
+            selectedSector(state, world).x = static_cast<int16_t>(x);
+            selectedSector(state, world).y = static_cast<int16_t>(y);
             return true;
         }
     }
@@ -48,7 +49,9 @@ void loadLevel(LevelData& data, int sectorX, int sectorY) {
     readSectorRecord(sectorX, sectorY, data.settings, data.text);
     holdEffectsWords(data.settings);
     readLevelCells(data.settings, data.tileMap, data.objectMap);
-    for (int word : {ScrollX, ScrollY, PreviewX, PreviewY}) data.editorState[word] = 0;
+    for (int16_t* position : {&data.editorState.scrollX, &data.editorState.scrollY,
+                              &data.editorState.previewX, &data.editorState.previewY})
+        *position = 0;
     ++data.levelsLoaded;
 }
 
@@ -89,10 +92,10 @@ bool loadStartupData(LevelData& data) {
     readWorldOverviews(data.worldOverviews);
 
     // The settings reader has checked that the world and its sector are in range.
-    const int world = data.editorState[CurrentWorld];
+    const int world = data.editorState.currentWorld;
     if (!loadWorld(data, worldLetter(world)) || !findLevelSector(data)) return false;
-    loadLevel(data, data.editorState[selectedSectorX(world)],
-              data.editorState[selectedSectorY(world)]);
+    loadLevel(data, selectedSector(data.editorState, world).x,
+              selectedSector(data.editorState, world).y);
     if (!loadBackground(data) || !loadDemoVariables(data)) return false;
     kit::clearLayer(kit::Screen);
     return loadTileSet(data);

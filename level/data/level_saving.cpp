@@ -26,7 +26,7 @@ struct SavedLayers {
 
 SavedLayers savedLayers(const LevelData& data) {
     SavedLayers saved;
-    const char letter = worldLetter(data.editorState[CurrentWorld]);
+    const char letter = worldLetter(data.editorState.currentWorld);
     for (int plane = 0; plane < MapPlanes; ++plane) {
         saved.names[static_cast<size_t>(plane)] = mapFile(letter, plane);
         saved.layers[static_cast<size_t>(plane)] = MapPlaneLayer + plane;

@@ -75,15 +75,15 @@ TEST_F(WorldMapPlanes, TextCharactersBelow32AreDropped) {
 
 TEST_F(WorldMapPlanes, LoadingALevelResetsScrollAndPreview) {
     putRecord(1, 1, levelRecord(1, 1, 1, 1));
-    for (int word : {ScrollX, ScrollY, PreviewX, PreviewY, GridShown}) {
-        data->editorState[word] = 33;
-    }
+    EditorState& state = data->editorState;
+    state.scrollX = state.scrollY = state.previewX = state.previewY = 33;
+    state.gridShown = true;
     loadLevel(*data, 1, 1);
-    EXPECT_EQ(data->editorState[ScrollX], 0);
-    EXPECT_EQ(data->editorState[ScrollY], 0);
-    EXPECT_EQ(data->editorState[PreviewX], 0);
-    EXPECT_EQ(data->editorState[PreviewY], 0);
-    EXPECT_EQ(data->editorState[GridShown], 33);
+    EXPECT_EQ(data->editorState.scrollX, 0);
+    EXPECT_EQ(data->editorState.scrollY, 0);
+    EXPECT_EQ(data->editorState.previewX, 0);
+    EXPECT_EQ(data->editorState.previewY, 0);
+    EXPECT_TRUE(data->editorState.gridShown) << "an editor setting, not the level's";
 }
 
 TEST_F(WorldMapPlanes, LoadingALevelHoldsItsPaletteEffectWordsInTheirRanges) {

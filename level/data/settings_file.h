@@ -1,4 +1,4 @@
-// ZONEEDIT.INI: EditorState words 0..63 as 16-bit little-endian signed integers, 128 bytes.
+// ZONEEDIT.INI: the EditorState as 64 words, 16-bit little-endian signed integers, 128 bytes.
 #pragma once
 
 #include <array>
@@ -11,12 +11,12 @@
 namespace level {
 
 constexpr std::string_view SettingsFile = "ZONEEDIT.INI";
-constexpr int SettingsFileBytes = 2 * PersistentEditorStateWords;
+constexpr int SettingsFileBytes = 128;
 constexpr std::string_view SettingsFileCorrupt = "ZONEEDIT.INI is either missing or corrupt";
 
-// Fills words 0..63 from the file's bytes. False when the length is not 128, or when a word
-// that selects a table entry at start-up is out of range: the mode (0..8), the current
-// world (0..4) or a selected sector (0..15); words 64..127 are left alone. The words the
+// Fills the state from the file's bytes. False, with the state left alone, when the length
+// is not 128, or when a word that selects a table entry at start-up is out of range: the
+// mode (0..8), the current world (0..4) or a selected sector (0..15). The words the
 // editor takes as values are held to their ranges: the highlighted world 0..4, the panel
 // flags and the edited picture 0/1, the current object 0..255 and cell 0..1755, the selected
 // translucent colour 0..7, the demo shown 0..3, the chosen pictures 0..49 and the music

@@ -17,6 +17,7 @@
 #include "level/data/editor_state.h"
 #include "level/data/fatal_error.h"
 #include "level/data/level_data.h"
+#include "level/data/settings_file.h"
 
 namespace level::test {
 
@@ -75,13 +76,8 @@ inline void tamePaletteRows(Pixels& pixels, int count) {
 }
 
 inline std::vector<uint8_t> settingsBytes(const EditorState& state) {
-    std::vector<uint8_t> bytes;
-    for (int i = 0; i < PersistentEditorStateWords; ++i) {
-        const auto word = static_cast<uint16_t>(state[i]);
-        bytes.push_back(static_cast<uint8_t>(word & 0xFF));
-        bytes.push_back(static_cast<uint8_t>(word >> 8));
-    }
-    return bytes;
+    const auto bytes = encodeEditorSettings(state);
+    return {bytes.begin(), bytes.end()};
 }
 
 inline std::vector<uint8_t> fontBytes() {

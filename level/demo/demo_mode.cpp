@@ -56,7 +56,7 @@ constexpr ControlArea DemoAreas[] = {
 
 int shownDemo(const EditorState& state) {
     // The word comes from the settings file: any value names one of the four records.
-    return state[CurrentDemo] & (Demos - 1);
+    return state.currentDemo & (Demos - 1);
 }
 
 void pressActions(DemoRecord& record, int id) {
@@ -67,8 +67,8 @@ void pressActions(DemoRecord& record, int id) {
 
 void pulseActions(EditorState& state, DemoRecord& record, int id, int& energy) {
     const int shown = shownDemo(state);
-    if (id == NextDemoId) state[CurrentDemo] = static_cast<int16_t>(nextDemo(shown, 1));
-    if (id == PreviousDemoId) state[CurrentDemo] = static_cast<int16_t>(nextDemo(shown, -1));
+    if (id == NextDemoId) state.currentDemo = static_cast<int16_t>(nextDemo(shown, 1));
+    if (id == PreviousDemoId) state.currentDemo = static_cast<int16_t>(nextDemo(shown, -1));
     if (id >= EnergyUp100Id && id <= EnergyDown1Id) energy += EnergySteps[id - EnergyUp100Id];
     if (id == TanksDownId) stepDemoTanks(record, -1);
     if (id == TanksUpId) stepDemoTanks(record, 1);

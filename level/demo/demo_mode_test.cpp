@@ -25,7 +25,7 @@ class DemoMode : public ::testing::Test {
         pass(ButtonUp, x, y);
     }
     DemoRecord& demo(int k) { return editor->data.demoVariables[static_cast<size_t>(k)]; }
-    int current() const { return editor->data.editorState[CurrentDemo]; }
+    int current() const { return editor->data.editorState.currentDemo; }
 
     std::unique_ptr<Editor> editor = std::make_unique<Editor>();
 };
@@ -126,12 +126,12 @@ TEST_F(DemoDrawing, TankPicturesFollowTheEnergy) {
     // Demo 2 shown: its own energy and tanks.
     setDemoEnergy(demo(1), 899);
     demo(1)[DemoTanks] = 5;
-    editor->data.editorState[CurrentDemo] = 1;
+    editor->data.editorState.currentDemo = 1;
     drawDemoMode(*editor);
     EXPECT_EQ(tankAt(3), FullTank);
     EXPECT_EQ(tankAt(5), FullTank);
     EXPECT_EQ(tankAt(6), 1) << "no sixth tank";
-    editor->data.editorState[CurrentDemo] = 0;
+    editor->data.editorState.currentDemo = 0;
 
     demo(0)[DemoTanks] = 200; // a damaged record: the panel shows at most eight
     drawDemoMode(*editor);

@@ -11,13 +11,13 @@ constexpr int TileSide = 16;
 } // namespace
 
 FieldCell cellUnderPointer(const EditorState& state, int x, int y) {
-    const int sx = state[ScrollX], sy = state[ScrollY];
+    const int sx = state.scrollX, sy = state.scrollY;
     return {(sx % TileSide + x - FieldLeft) / TileSide + sx / TileSide,
             (sy % TileSide + y - FieldTop) / TileSide + sy / TileSide};
 }
 
 FieldCell cursorPosition(const EditorState& state, int x, int y) {
-    const int sx = state[ScrollX] % TileSide, sy = state[ScrollY] % TileSide;
+    const int sx = state.scrollX % TileSide, sy = state.scrollY % TileSide;
     return {FieldLeft + ((sx + x - FieldLeft) & 0x7FF0) - sx,
             FieldTop + ((sy + y - FieldTop) & 0x7FF0) - sy};
 }

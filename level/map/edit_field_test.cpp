@@ -29,8 +29,8 @@ TEST(EditField, CellUnderThePointerFollowsTheScroll) {
     EXPECT_EQ(cellUnderPointer(state, 32, 175).column, 1);
     EXPECT_EQ(cellUnderPointer(state, 303, 175).column, 17);
     EXPECT_EQ(cellUnderPointer(state, 303, 175).row, 9);
-    state[ScrollX] = 100; // 6 tiles and 4 pixels
-    state[ScrollY] = 37;  // 2 tiles and 5 pixels
+    state.scrollX = 100; // 6 tiles and 4 pixels
+    state.scrollY = 37;  // 2 tiles and 5 pixels
     EXPECT_EQ(cellUnderPointer(state, 16, 16).column, 6);
     EXPECT_EQ(cellUnderPointer(state, 27, 16).column, 6);
     EXPECT_EQ(cellUnderPointer(state, 28, 16).column, 7);

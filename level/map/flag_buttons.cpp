@@ -9,8 +9,7 @@ void flagButtonsInput(Editor& editor, std::span<const FlagButton> buttons) {
     for (const FlagButton& button : buttons) {
         if (hitTest({&button.area, 1}, input, editor.ids, editor.ids.modeHot) == 0) continue;
         if (input.left == ButtonPressed) {
-            int16_t& flag = editor.data.editorState[button.toggles];
-            flag = flag == 0 ? 1 : 0;
+            editor.data.editorState.*button.toggles ^= true;
         }
     }
 }

@@ -13,7 +13,7 @@ namespace level {
 struct FlagButton {
     std::string_view text;
     ControlArea area; // drawn at its top-left corner
-    int toggles;      // EditorState word
+    bool EditorState::*toggles;
 };
 
 // Hit tests the buttons (the one under the pointer becomes hot, and active on a press) and

@@ -65,13 +65,13 @@ void objectPanelInput(Editor& editor) {
     editor.ids.modeHot = id;
     if (input.left == ButtonPressed) editor.ids.active = id;
     if (input.clickPulse && editor.ids.active == id) {
-        int16_t& current = editor.data.editorState[CurrentObject];
+        int16_t& current = editor.data.editorState.currentObject;
         current = static_cast<int16_t>(applyObjectPanelButton(current, button));
     }
 }
 
 void drawObjectPanel(const Editor& editor) {
-    const int current = editor.data.editorState[CurrentObject];
+    const int current = editor.data.editorState.currentObject;
     kit::filledBox(FrameLayer, 24, 96, 71, 143, 224);
     kit::filledBox(FrameLayer, 24, 144, 71, 167, 7);
     drawPanelFrame(23, 95, 72, 168);

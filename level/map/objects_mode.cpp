@@ -13,9 +13,9 @@ namespace level {
 namespace {
 
 constexpr FlagButton Buttons[] = {
-    {"OBJECTS", {25, 24, 184, 82, 193}, ObjectPanelShown},
-    {"GRID", {26, 145, 184, 183, 193}, GridShown},
-    {"SCROLL", {27, 224, 184, 276, 193}, ScrollPadShown},
+    {"OBJECTS", {25, 24, 184, 82, 193}, &EditorState::objectPanelShown},
+    {"GRID", {26, 145, 184, 183, 193}, &EditorState::gridShown},
+    {"SCROLL", {27, 224, 184, 276, 193}, &EditorState::scrollPadShown},
 };
 
 bool down(int button) {
@@ -33,11 +33,11 @@ bool fieldInput(Editor& editor) {
     if (editor.ids.active != FieldId) return false;
     // The pass clears the active id while the left button is up, so a right click picks once.
     if (down(input.right) && inLevelMap(cell.column, cell.row))
-        state[CurrentObject] = objectCell(data.objectMap, cell.column, cell.row);
+        state.currentObject = objectCell(data.objectMap, cell.column, cell.row);
     if (!down(input.left)) return false;
     PaintTrail& trail = data.mapEditing.trail;
     const FieldCell from = trail.painting ? FieldCell{trail.column, trail.row} : cell;
-    if (placeObjectLine(data.objectMap, from, cell, static_cast<uint8_t>(state[CurrentObject])))
+    if (placeObjectLine(data.objectMap, from, cell, static_cast<uint8_t>(state.currentObject)))
         markChanged(data);
     trail = {true, cell.column, cell.row};
     return true;
@@ -61,12 +61,12 @@ void objectsModeInput(Editor& editor) {
     const InputState& input = editor.input;
     EditorState& state = editor.data.editorState;
     const int x = input.pointerX, y = input.pointerY;
-    state[CurrentObject] = static_cast<int16_t>(applyObjectKey(state[CurrentObject], input.key));
+    state.currentObject = static_cast<int16_t>(applyObjectKey(state.currentObject, input.key));
     bool placed = false;
-    if (state[ScrollPadShown] != 0 && onScrollPad(x, y)) {
+    if (state.scrollPadShown && onScrollPad(x, y)) {
         scrollPadInput(editor);
     } else {
-        if (state[ObjectPanelShown] != 0 && onObjectPanel(x, y))
+        if (state.objectPanelShown && onObjectPanel(x, y))
             objectPanelInput(editor);
         else if (inField(x, y))
             placed = fieldInput(editor);
@@ -80,19 +80,19 @@ void drawObjectsMode(Editor& editor) {
     const EditorState& state = editor.data.editorState;
     const InputState& input = editor.input;
     ObjectViewPlace place;
-    place.viewX = state[ScrollX];
-    place.viewY = state[ScrollY];
+    place.viewX = state.scrollX;
+    place.viewY = state.scrollY;
     drawObjectView(editor.data, editor.animation, ObjectViewUse::EditField, place);
     if (editor.ids.modeHot == FieldId) {
         const FieldCell at = cursorPosition(state, input.pointerX, input.pointerY);
         drawObject(editor.data, editor.animation, ObjectViewUse::EditField, at.column, at.row,
-                   state[CurrentObject], true);
+                   state.currentObject, true);
     }
     drawGrid(state);
     drawFrameBorder();
     drawFlagButtons(editor, Buttons);
-    if (state[ObjectPanelShown] != 0) drawObjectPanel(editor);
-    if (state[ScrollPadShown] != 0) drawScrollPad(editor);
+    if (state.objectPanelShown) drawObjectPanel(editor);
+    if (state.scrollPadShown) drawScrollPad(editor);
 }
 
 } // namespace level

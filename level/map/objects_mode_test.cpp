@@ -52,9 +52,9 @@ class ObjectsModeTest : public testing::Test {
     void SetUp() override {
         editor = std::make_unique<Editor>();
         EditorState& state = editor->data.editorState;
-        setCurrentMode(state, EditorMode::Objects);
-        state[ObjectPanelShown] = 0;
-        state[ScrollPadShown] = 0;
+        state.mode = EditorMode::Objects;
+        state.objectPanelShown = false;
+        state.scrollPadShown = false;
         editor->data.settings[SectorsAcross] = 2;
         editor->data.settings[SectorsDown] = 1;
     }
@@ -66,16 +66,16 @@ class ObjectsModeTest : public testing::Test {
         objectsModeInput(*editor);
     }
     uint8_t object(int column, int row) { return objectCell(editor->data.objectMap, column, row); }
-    int current() { return editor->data.editorState[CurrentObject]; }
+    int current() { return editor->data.editorState.currentObject; }
 
     std::unique_ptr<Editor> editor;
 };
 
 TEST_F(ObjectsModeTest, ADragPlacesAlongItsPathAndAnEmptyPickErases) {
-    editor->data.editorState[CurrentObject] = 98;
-    editor->data.editorState[ScrollX] = 32; // column 2 at the field's left edge
-    pass(20, 20, ButtonPressed);            // cell (2, 0)
-    pass(100, 70, ButtonHeld);              // cell (7, 3), in one jump
+    editor->data.editorState.currentObject = 98;
+    editor->data.editorState.scrollX = 32; // column 2 at the field's left edge
+    pass(20, 20, ButtonPressed);           // cell (2, 0)
+    pass(100, 70, ButtonHeld);             // cell (7, 3), in one jump
     pass(100, 70, ButtonReleased);
     EXPECT_TRUE(editor->data.unsavedChanges);
     for (const auto& [c, r] : {std::pair{2, 0}, {3, 1}, {5, 2}, {7, 3}})
@@ -103,8 +103,8 @@ TEST_F(ObjectsModeTest, ADragPlacesAlongItsPathAndAnEmptyPickErases) {
 
 TEST_F(ObjectsModeTest, ThePanelAndThePadTakeThePointerFromTheField) {
     EditorState& state = editor->data.editorState;
-    state[CurrentObject] = 7;
-    state[ObjectPanelShown] = 1;
+    state.currentObject = 7;
+    state.objectPanelShown = true;
     pass(40, 100, ButtonPressed); // over the panel, not a button: nothing is placed
     EXPECT_EQ(object(1, 5), 0);
     EXPECT_EQ(editor->ids.modeHot, 0);
@@ -116,29 +116,34 @@ TEST_F(ObjectsModeTest, ThePanelAndThePadTakeThePointerFromTheField) {
     pass(44, 152, ButtonHeld); // no pulse: no step
     EXPECT_EQ(current(), 17);
     pass(44, 152, ButtonUp);
-    state[ObjectPanelShown] = 0;
+    state.objectPanelShown = false;
     pass(40, 100, ButtonPressed); // the hidden panel leaves the field its cell
     EXPECT_EQ(object(1, 5), 17);
 
-    state[ScrollPadShown] = 1;
+    state.scrollPadShown = true;
     pass(230, 100, ButtonPressed, ButtonUp, extended(kit::DownKey)); // keys still act
     EXPECT_EQ(current(), 27);
     EXPECT_EQ(object(13, 5), 0);
     pass(264, 164, ButtonHeld); // the pad's arrow "2 right": the view moves
-    EXPECT_EQ(state[ScrollX], 2);
+    EXPECT_EQ(state.scrollX, 2);
 }
 
 TEST_F(ObjectsModeTest, BottomButtonsToggleOnThePress) {
     EditorState& state = editor->data.editorState;
-    const int cases[][3] = {
-        {30, 188, ObjectPanelShown}, {150, 190, GridShown}, {270, 193, ScrollPadShown}};
-    for (const auto& c : cases) {
-        const int before = state[c[2]];
-        pass(c[0], c[1], ButtonPressed);
-        EXPECT_NE(state[c[2]], before);
-        pass(c[0], c[1], ButtonHeld);
-        EXPECT_NE(state[c[2]], before);
-        pass(c[0], c[1], ButtonUp);
+    struct Case {
+        int x, y;
+        bool EditorState::*flag;
+    };
+    const Case cases[] = {{30, 188, &EditorState::objectPanelShown},
+                          {150, 190, &EditorState::gridShown},
+                          {270, 193, &EditorState::scrollPadShown}};
+    for (const Case& c : cases) {
+        const bool before = state.*c.flag;
+        pass(c.x, c.y, ButtonPressed);
+        EXPECT_NE(state.*c.flag, before);
+        pass(c.x, c.y, ButtonHeld);
+        EXPECT_NE(state.*c.flag, before);
+        pass(c.x, c.y, ButtonUp);
     }
     EXPECT_FALSE(editor->data.unsavedChanges);
 }
@@ -150,8 +155,8 @@ TEST_F(ObjectsScreen, ButtonsAndThePanelsNumber) {
     ASSERT_EQ(test::loadCodeFont(), 0);
     auto editor = std::make_unique<Editor>();
     EditorState& state = editor->data.editorState;
-    state[ObjectPanelShown] = 1;
-    state[CurrentObject] = 7;
+    state.objectPanelShown = true;
+    state.currentObject = 7;
     drawObjectsMode(*editor);
     // Push buttons not pressed: the text at (x + 8, y + 1) in colour 6.
     EXPECT_EQ(test::readText(32, 185, 6), "OBJECTS");

@@ -43,13 +43,13 @@ struct ToggleButton {
     std::string_view text;
     int id;
     int x;
-    int toggles; // EditorState word
+    bool EditorState::*toggles;
 };
 
 constexpr ToggleButton Buttons[] = {
-    {"OPTIONS", OptionsButtonId, 97, BgPanelShown},
-    {"GRID", GridButtonId, 175, GridShown},
-    {"SCROLL", ScrollButtonId, 224, ScrollPadShown},
+    {"OPTIONS", OptionsButtonId, 97, &EditorState::bgPanelShown},
+    {"GRID", GridButtonId, 175, &EditorState::gridShown},
+    {"SCROLL", ScrollButtonId, 224, &EditorState::scrollPadShown},
 };
 
 constexpr int SpeedSteps[] = {100, 10, 1, -100, -10, -1}; // ids 21..26
@@ -72,13 +72,13 @@ void optionsModeInput(Editor& editor) {
     EditorState& state = editor.data.editorState;
     LevelSettings& s = editor.data.settings;
     const int x = input.pointerX, y = input.pointerY;
-    if (state[ScrollPadShown] != 0 && onScrollPad(x, y)) {
+    if (state.scrollPadShown && onScrollPad(x, y)) {
         scrollPadInput(editor);
         return;
     }
     const LevelSettings before = s;
     const int hot = hitTest(OptionsAreas, input, editor.ids, editor.ids.modeHot);
-    const bool panelShown = state[BgPanelShown] != 0;
+    const bool panelShown = state.bgPanelShown;
     if (panelShown && (input.left == ButtonPressed || input.left == ButtonHeld) && x >= 96 &&
         x <= 184 && y >= 64 && y <= 93)
         s[BgScrollMode] = static_cast<int16_t>(choiceRow(y));
@@ -86,7 +86,7 @@ void optionsModeInput(Editor& editor) {
         if (input.left == ButtonPressed) {
             for (const ToggleButton& button : Buttons) {
                 if (button.id != hot) continue;
-                state[button.toggles] = state[button.toggles] == 0 ? 1 : 0;
+                state.*button.toggles ^= true;
             }
         }
         // The panel's controls keep their hot ids while it is hidden, but do nothing then.
@@ -99,13 +99,13 @@ void optionsModeInput(Editor& editor) {
 void drawOptionsMode(Editor& editor) {
     const EditorState& state = editor.data.editorState;
     const LevelSettings& s = editor.data.settings;
-    placeBackground(FrameLayer, s, state[ScrollX], state[ScrollY]);
+    placeBackground(FrameLayer, s, state.scrollX, state.scrollY);
     drawGrid(state);
     drawFrameBorder();
     for (const ToggleButton& button : Buttons)
         drawPushButton(button.text, button.x, 178,
                        shownPressed(editor.ids, editor.ids.modeHot, button.id));
-    if (state[BgPanelShown] != 0) {
+    if (state.bgPanelShown) {
         kit::filledBox(FrameLayer, 96, 64, 187, 167, 7);
         drawPanelFrame(95, 63, 185, 168);
         const int mode = s[BgScrollMode];
@@ -125,7 +125,7 @@ void drawOptionsMode(Editor& editor) {
         drawRadioBox(140, 139, s[BgScrollLeft] == 0);
         drawRadioBox(140, 147, s[BgScrollLeft] == 1);
     }
-    if (state[ScrollPadShown] != 0) drawScrollPad(editor);
+    if (state.scrollPadShown) drawScrollPad(editor);
 }
 
 } // namespace level

@@ -20,8 +20,8 @@ struct ViewPixels {
 // PreviewX and PreviewY in pixels, kept within the level even if the words came from elsewhere.
 ViewPixels viewPixels(const LevelData& data) {
     const PreviewLimits limits = previewLimits(data.settings);
-    return {std::clamp<int>(data.editorState[PreviewX], 0, limits.x) / 16,
-            std::clamp<int>(data.editorState[PreviewY], 0, limits.y) / 16};
+    return {std::clamp<int>(data.editorState.previewX, 0, limits.x) / 16,
+            std::clamp<int>(data.editorState.previewY, 0, limits.y) / 16};
 }
 
 } // namespace

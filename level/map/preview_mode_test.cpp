@@ -22,7 +22,7 @@ class PreviewModeTest : public testing::Test {
         data.cosTable[0] = 1024;
         data.settings[SectorsAcross] = 2;
         data.settings[SectorsDown] = 1;
-        data.editorState[CurrentWorld] = 0;
+        data.editorState.currentWorld = 0;
         data.settings[LevelSectorX] = 4; // demo 1
         data.settings[LevelSectorY] = 5;
     }
@@ -36,7 +36,7 @@ class PreviewModeTest : public testing::Test {
         editor->input.right = right;
         previewModeInput(*editor);
     }
-    int previewX() const { return editor->data.editorState[PreviewX]; }
+    int previewX() const { return editor->data.editorState.previewX; }
     std::unique_ptr<Editor> editor;
 };
 
@@ -58,7 +58,7 @@ TEST_F(PreviewModeTest, TheViewMovesOnlyWhileTheLeftButtonHoldsOnTheField) {
 }
 
 TEST_F(PreviewModeTest, RightClickSetsTheDemoStartInDemoLevelsOnly) {
-    editor->data.editorState[PreviewX] = 16 * 40; // view at pixel 40
+    editor->data.editorState.previewX = 16 * 40; // view at pixel 40
     pass(60, 70, ButtonUp, ButtonPressed);
     // (40 + 60) AND 0x7FF0 = 96, 70 AND 0x7FF0 = 64: map cell (5, 3)
     EXPECT_EQ(demoStart(editor->data.demoVariables, 1).x, 96);

@@ -47,10 +47,10 @@ void stepPreviewDrag(LevelData& data, int px, int py) {
     const int m = roundHalfEven(std::sqrt(static_cast<double>(dx * dx + dy * dy)));
     EditorState& state = data.editorState;
     const PreviewLimits limits = previewLimits(data.settings);
-    const int32_t x = state[PreviewX] + m * data.cosTable[static_cast<size_t>(a)] / 1024;
-    const int32_t y = state[PreviewY] + m * data.sinTable[static_cast<size_t>(a)] / 1024;
-    state[PreviewX] = static_cast<int16_t>(std::clamp<int32_t>(x, 0, limits.x));
-    state[PreviewY] = static_cast<int16_t>(std::clamp<int32_t>(y, 0, limits.y));
+    const int32_t x = state.previewX + m * data.cosTable[static_cast<size_t>(a)] / 1024;
+    const int32_t y = state.previewY + m * data.sinTable[static_cast<size_t>(a)] / 1024;
+    state.previewX = static_cast<int16_t>(std::clamp<int32_t>(x, 0, limits.x));
+    state.previewY = static_cast<int16_t>(std::clamp<int32_t>(y, 0, limits.y));
 }
 
 } // namespace level

@@ -38,8 +38,8 @@ class PreviewDragTest : public testing::Test {
         data->settings[SectorsAcross] = 2;
         data->settings[SectorsDown] = 2;
     }
-    int x() const { return data->editorState[PreviewX]; }
-    int y() const { return data->editorState[PreviewY]; }
+    int x() const { return data->editorState.previewX; }
+    int y() const { return data->editorState.previewY; }
     std::unique_ptr<LevelData> data;
 };
 

@@ -25,14 +25,14 @@ int scrollPadButton(int x, int y, int leftState) {
 }
 
 void applyScrollPad(EditorState& state, const LevelSettings& settings, int button) {
-    int x = state[ScrollX], y = state[ScrollY];
+    int x = state.scrollX, y = state.scrollY;
     if (button >= 1 && button <= 8) x += Steps[button - 1];
     if (button >= 9 && button <= 16) y += Steps[button - 9];
     // A level with no sectors (an empty record) still keeps the view at 0.
     const int maxX = std::max(0, (settings[SectorsAcross] - 1) * SectorWidth);
     const int maxY = std::max(0, (settings[SectorsDown] - 1) * SectorHeight);
-    state[ScrollX] = static_cast<int16_t>(std::clamp(x, 0, maxX));
-    state[ScrollY] = static_cast<int16_t>(std::clamp(y, 0, maxY));
+    state.scrollX = static_cast<int16_t>(std::clamp(x, 0, maxX));
+    state.scrollY = static_cast<int16_t>(std::clamp(y, 0, maxY));
 }
 
 void scrollPadInput(Editor& editor) {
@@ -57,10 +57,10 @@ void drawScrollPad(const Editor& editor) {
     const auto readOut = [](const char* label, int value, int y) {
         shadowText(std::string(label) + std::to_string(value), 229, y, 54, 48);
     };
-    readOut("Pixel X=", state[ScrollX], 109);
-    readOut("Pixel Y=", state[ScrollY], 119);
-    readOut("Tile X=", state[ScrollX] / 16, 129);
-    readOut("Tile Y=", state[ScrollY] / 16, 139);
+    readOut("Pixel X=", state.scrollX, 109);
+    readOut("Pixel Y=", state.scrollY, 119);
+    readOut("Tile X=", state.scrollX / 16, 129);
+    readOut("Tile Y=", state.scrollY / 16, 139);
 }
 
 } // namespace level

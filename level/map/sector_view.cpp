@@ -80,7 +80,7 @@ int backLayerDepth(int depth) {
 
 int demoShown(const LevelData& data) {
     const int x = data.settings[LevelSectorX], y = data.settings[LevelSectorY];
-    if (data.editorState[CurrentWorld] != 0 || x < 2 || x > 9 || y < 4 || y > 5) return -1;
+    if (data.editorState.currentWorld != 0 || x < 2 || x > 9 || y < 4 || y > 5) return -1;
     return x / 2 - 1;
 }
 

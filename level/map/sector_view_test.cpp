@@ -38,7 +38,7 @@ class SectorViewTest : public testing::Test {
         drawSectorView(*data, counters, viewX, viewY, parts);
     }
     void placeInDemoLevel() {
-        data->editorState[CurrentWorld] = 0;
+        data->editorState.currentWorld = 0;
         data->settings[LevelSectorX] = 2;
         data->settings[LevelSectorY] = 4;
     }
@@ -135,7 +135,7 @@ TEST_F(SectorViewTest, HeroineStandsOnTheDemoStartInDemoLevelsOnly) {
     draw(0, 0, {.background = true, .secondLayer = true, .mainLayer = true, .objects = false});
     EXPECT_EQ(at(8, 16), 0);
     for (int world : {1, 0}) {
-        data->editorState[CurrentWorld] = static_cast<int16_t>(world);
+        data->editorState.currentWorld = static_cast<int16_t>(world);
         data->settings[LevelSectorX] = static_cast<int16_t>(world == 0 ? 10 : 2);
         draw(0, 0);
         EXPECT_EQ(at(8, 16), 0) << world;
@@ -169,7 +169,7 @@ TEST_F(SectorViewTest, DemoStartIsKeptAsBytes) {
     EXPECT_EQ(d[3], 1);
     EXPECT_EQ(demoStart(data->demoVariables, 3).x, 0x2F0);
     EXPECT_EQ(demoStart(data->demoVariables, 3).y, 0x150);
-    data->editorState[CurrentWorld] = 0;
+    data->editorState.currentWorld = 0;
     const int sectors[][3] = {{2, 4, 0},  {3, 5, 0},   {9, 4, 3},  {6, 5, 2},
                               {1, 4, -1}, {10, 4, -1}, {2, 3, -1}, {2, 6, -1}};
     for (const auto& c : sectors) {

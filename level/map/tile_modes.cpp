@@ -26,22 +26,22 @@ constexpr int TileSide = 16;
 constexpr int SelectionColour = 225;
 
 constexpr FlagButton Mode3Buttons[] = {
-    {"TILES", {29, 24, 178, 68, 187}, TilePanelShown},
-    {"GRID", {30, 145, 178, 183, 187}, GridShown},
-    {"SCROLL", {31, 224, 178, 276, 187}, ScrollPadShown},
+    {"TILES", {29, 24, 178, 68, 187}, &EditorState::tilePanelShown},
+    {"GRID", {30, 145, 178, 183, 187}, &EditorState::gridShown},
+    {"SCROLL", {31, 224, 178, 276, 187}, &EditorState::scrollPadShown},
 };
 constexpr ControlArea OverObjectsBox = {32, 118, 191, 125, 198};
 
 constexpr FlagButton Mode4Buttons[] = {
-    {"TILES", {29, 24, 178, 68, 187}, TilePanelShown},
-    {"OPTIONS", {30, 97, 178, 153, 187}, LayerPanelShown},
-    {"GRID", {31, 175, 178, 213, 187}, GridShown},
-    {"SCROLL", {32, 224, 178, 276, 187}, ScrollPadShown},
+    {"TILES", {29, 24, 178, 68, 187}, &EditorState::tilePanelShown},
+    {"OPTIONS", {30, 97, 178, 153, 187}, &EditorState::layerPanelShown},
+    {"GRID", {31, 175, 178, 213, 187}, &EditorState::gridShown},
+    {"SCROLL", {32, 224, 178, 276, 187}, &EditorState::scrollPadShown},
 };
 
 // Plane 0 in the tiles mode, plane 1 in the second tile layer's.
 int editedPlane(const Editor& editor) {
-    return currentMode(editor.data.editorState) == EditorMode::Tiles ? 0 : 1;
+    return editor.data.editorState.mode == EditorMode::Tiles ? 0 : 1;
 }
 
 std::span<const FlagButton> bottomButtons(const Editor& editor) {
@@ -62,7 +62,7 @@ void dragSelection(Editor& editor) {
     const InputState& input = editor.input;
     MapEditing& editing = editor.data.mapEditing;
     const EditorState& state = editor.data.editorState;
-    const int x = input.pointerX + state[ScrollX], y = input.pointerY + state[ScrollY];
+    const int x = input.pointerX + state.scrollX, y = input.pointerY + state.scrollY;
     if (input.right == ButtonPressed) editing.anchor = {x, y};
     if (input.right == ButtonUp) return;
     editing.selection = {std::min(editing.anchor.x, x), std::min(editing.anchor.y, y),
@@ -85,12 +85,11 @@ bool fieldInput(Editor& editor, int plane) {
         markChanged(data);
     if (input.left == ButtonPressed || input.right == ButtonPressed) editor.ids.active = FieldId;
     if (editor.ids.active != FieldId) return false;
-    if (down(input.right))
-        state[CurrentCell] = pickCell(data.tileMap, plane, cell, data.tileImages);
+    if (down(input.right)) state.currentCell = pickCell(data.tileMap, plane, cell, data.tileImages);
     if (!down(input.left)) return false;
     PaintTrail& trail = data.mapEditing.trail;
     const FieldCell from = trail.painting ? FieldCell{trail.column, trail.row} : cell;
-    if (paintLine(data.tileMap, plane, from, cell, state[CurrentCell], data.tileImages))
+    if (paintLine(data.tileMap, plane, from, cell, state.currentCell, data.tileImages))
         markChanged(data);
     trail = {true, cell.column, cell.row};
     return true;
@@ -110,7 +109,7 @@ void bottomButtonInput(Editor& editor) {
 
 void drawPlane(const Editor& editor, int plane) {
     const EditorState& state = editor.data.editorState;
-    const int sx = state[ScrollX], sy = state[ScrollY];
+    const int sx = state.scrollX, sy = state.scrollY;
     for (int j = 0; j < FieldRows; ++j) {
         for (int i = 0; i < FieldColumns; ++i) {
             const int column = sx / TileSide + i, row = sy / TileSide + j;
@@ -125,7 +124,7 @@ void drawPlane(const Editor& editor, int plane) {
 
 void drawSelection(const Editor& editor) {
     const SelectionRect& s = editor.data.mapEditing.selection;
-    const int sx = editor.data.editorState[ScrollX], sy = editor.data.editorState[ScrollY];
+    const int sx = editor.data.editorState.scrollX, sy = editor.data.editorState.scrollY;
     const int x1 = s.x1 - sx, y1 = s.y1 - sy, x2 = s.x2 - sx, y2 = s.y2 - sy;
     kit::line(FrameLayer, x1, y1, x2, y1, SelectionColour);
     kit::line(FrameLayer, x1, y2, x2, y2, SelectionColour);
@@ -149,13 +148,13 @@ void tileModeInput(Editor& editor) {
     const int x = input.pointerX, y = input.pointerY;
     const int plane = editedPlane(editor);
     bool painted = false;
-    if (state[ScrollPadShown] != 0 && onScrollPad(x, y)) {
+    if (state.scrollPadShown && onScrollPad(x, y)) {
         scrollPadInput(editor);
-    } else if (plane == 1 && state[LayerPanelShown] != 0 && onSecondLayerPanel(x, y)) {
+    } else if (plane == 1 && state.layerPanelShown && onSecondLayerPanel(x, y)) {
         secondLayerPanelInput(editor);
     } else {
-        state[CurrentCell] = static_cast<int16_t>(applyCellKey(state[CurrentCell], input.key));
-        if (state[TilePanelShown] != 0 && onTilePanel(x, y) && down(input.left))
+        state.currentCell = static_cast<int16_t>(applyCellKey(state.currentCell, input.key));
+        if (state.tilePanelShown && onTilePanel(x, y) && down(input.left))
             tilePanelInput(editor);
         else if (inField(x, y))
             painted = fieldInput(editor, plane);
@@ -171,16 +170,16 @@ void drawTileMode(Editor& editor) {
     drawPlane(editor, editedPlane(editor));
     if (editor.ids.modeHot == FieldId) {
         const FieldCell at = cursorPosition(state, input.pointerX, input.pointerY);
-        drawCell(FrameLayer, at.column, at.row, state[CurrentCell], editor.animation.animTick,
+        drawCell(FrameLayer, at.column, at.row, state.currentCell, editor.animation.animTick,
                  editor.data);
     }
     drawGrid(state);
     drawSelection(editor);
     drawFrameBorder();
     drawBottomButtons(editor);
-    if (state[TilePanelShown] != 0) drawTilePanel(editor);
-    if (state[ScrollPadShown] != 0) drawScrollPad(editor);
-    if (editedPlane(editor) == 1 && state[LayerPanelShown] != 0) drawSecondLayerPanel(editor);
+    if (state.tilePanelShown) drawTilePanel(editor);
+    if (state.scrollPadShown) drawScrollPad(editor);
+    if (editedPlane(editor) == 1 && state.layerPanelShown) drawSecondLayerPanel(editor);
 }
 
 } // namespace level

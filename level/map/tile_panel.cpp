@@ -33,13 +33,13 @@ void tilePanelInput(Editor& editor) {
     editor.ids.modeHot = id;
     if (input.left == ButtonPressed) editor.ids.active = id;
     if (input.clickPulse && editor.ids.active == id) {
-        int16_t& cell = editor.data.editorState[CurrentCell];
+        int16_t& cell = editor.data.editorState.currentCell;
         cell = static_cast<int16_t>(applyTilePanelButton(cell, id - TilePanelButtonBaseId));
     }
 }
 
 void drawTilePanel(const Editor& editor) {
-    const int code = editor.data.editorState[CurrentCell];
+    const int code = editor.data.editorState.currentCell;
     const int tick = editor.animation.animTick;
     kit::filledBox(FrameLayer, 24, 64, 71, 143, 224);
     kit::filledBox(FrameLayer, 24, 144, 71, 167, 7);

@@ -145,9 +145,9 @@ struct EffectsInput : testing::Test {
 TEST_F(EffectsInput, SelectsTogglesAndStepsOnlyOnTheControlPressed) {
     LevelSettings& s = editor->data.settings;
     pass(250, 32 + 16 * 5 + 3, ButtonPressed, true); // colour 5 of the column
-    EXPECT_EQ(editor->data.editorState[SelectedTranslucent], 5);
+    EXPECT_EQ(editor->data.editorState.selectedTranslucent, 5);
     pass(250, 32 + 16 * 6, ButtonHeld, false); // held: follows the pointer
-    EXPECT_EQ(editor->data.editorState[SelectedTranslucent], 6);
+    EXPECT_EQ(editor->data.editorState.selectedTranslucent, 6);
     EXPECT_FALSE(editor->data.unsavedChanges); // the selection is editor state
     pass(250, 100, ButtonReleased, false);
 
@@ -207,7 +207,7 @@ TEST_F(EffectsInput, TheSwatchesShowTheFadeTargetsInColours227And228) {
 
 TEST_F(EffectsInput, ValuesFromElsewhereAreHeldInTheirRangesWithoutAChange) {
     LevelSettings& s = editor->data.settings;
-    editor->data.editorState[SelectedTranslucent] = 2;
+    editor->data.editorState.selectedTranslucent = 2;
     s[size_t(transOpacity(2))] = 250;
     s[BgRotateFirst] = 10;
     s[TileFadeSteps] = 300;

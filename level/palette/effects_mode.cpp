@@ -22,7 +22,7 @@ constexpr int TileTargetColour = 228;
 
 // SelectedTranslucent comes from the settings file and may hold anything.
 int selectedTranslucent(const EditorState& state) {
-    return std::clamp<int>(state[SelectedTranslucent], 0, TranslucentColours - 1);
+    return std::clamp<int>(state.selectedTranslucent, 0, TranslucentColours - 1);
 }
 
 void showFadeTargets(LevelData& data) {
@@ -197,7 +197,7 @@ void actOnControls(Editor& editor) {
     if (hot == RefreshAll && input.left == ButtonReleased) computeBlendTable(data);
     const bool held = input.left == ButtonPressed || input.left == ButtonHeld;
     if (hot == TranslucentColumn && held)
-        data.editorState[SelectedTranslucent] = static_cast<int16_t>((input.pointerY - 32) / 16);
+        data.editorState.selectedTranslucent = static_cast<int16_t>((input.pointerY - 32) / 16);
     if (input.left == ButtonPressed) pressActions(s, hot);
     const int selected = selectedTranslucent(data.editorState);
     if (hot != 0 && input.clickPulse) applyEffectsArrow(s, selected, hot);

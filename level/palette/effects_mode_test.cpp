@@ -48,7 +48,7 @@ TEST_F(EffectsScreen, EachTranslucentColourBesideItselfThroughTheTable) {
         for (int d = 0; d < 256; d += 2)
             editor->data.blendTable[size_t(k * 256 + d)] = int16_t(10 + k);
     editor->animation.angleTick = 0; // row u of the bar is colour u
-    editor->data.editorState[SelectedTranslucent] = 2;
+    editor->data.editorState.selectedTranslucent = 2;
     drawEffectsMode(*editor);
     for (int k = 0; k < 8; ++k) {
         const int top = 32 + 16 * k; // inside the squares, clear of the selection frame
@@ -93,7 +93,7 @@ TEST_F(EffectsScreen, TitlesLabelsAndValuesWhereTheyBelong) {
         s[size_t(transLast(k))] = int16_t(200 + k);
         s[size_t(transOpacity(k))] = int16_t(10 * k);
     }
-    editor->data.editorState[SelectedTranslucent] = 2;
+    editor->data.editorState.selectedTranslucent = 2;
     s[BgFadeSteps] = 7;
     s[BgFadeRed] = 12, s[BgFadeGreen] = 34, s[BgFadeBlue] = 56;
     s[TileFadeSteps] = 255;

@@ -23,19 +23,19 @@ bool down(int button) {
 }
 
 PictureRect selection(const EditorState& state) {
-    return {pictureWord(state, SelectionX1Word), pictureWord(state, SelectionY1Word),
-            pictureWord(state, SelectionX2Word), pictureWord(state, SelectionY2Word)};
+    return {editedSettings(state).selectionX1, editedSettings(state).selectionY1,
+            editedSettings(state).selectionX2, editedSettings(state).selectionY2};
 }
 
 void setSelection(EditorState& state, PicturePoint a, PicturePoint b) {
-    pictureWord(state, SelectionX1Word) = static_cast<int16_t>(std::min(a.x, b.x));
-    pictureWord(state, SelectionY1Word) = static_cast<int16_t>(std::min(a.y, b.y));
-    pictureWord(state, SelectionX2Word) = static_cast<int16_t>(std::max(a.x, b.x));
-    pictureWord(state, SelectionY2Word) = static_cast<int16_t>(std::max(a.y, b.y));
+    editedSettings(state).selectionX1 = static_cast<int16_t>(std::min(a.x, b.x));
+    editedSettings(state).selectionY1 = static_cast<int16_t>(std::min(a.y, b.y));
+    editedSettings(state).selectionX2 = static_cast<int16_t>(std::max(a.x, b.x));
+    editedSettings(state).selectionY2 = static_cast<int16_t>(std::max(a.y, b.y));
 }
 
 int16_t& currentColour(EditorState& state) {
-    return pictureWord(state, CurrentColourWord);
+    return editedSettings(state).currentColour;
 }
 
 void pickColour(Editor& editor, int colour) {
@@ -84,9 +84,9 @@ void windowTool(Editor& editor) {
         picture.anchor = picture.point;
         kit::copyLayer(layer, undoLayer(state));
     }
-    const int tool = pictureWord(state, ToolWord);
+    const int tool = editedSettings(state).tool;
     const int colour = currentColour(state);
-    const int size = OutputSizes[static_cast<size_t>(pictureWord(state, SizeWord))];
+    const int size = OutputSizes[static_cast<size_t>(editedSettings(state).size)];
     bool painted = true;
     if (tool == PenTool) {
         penStroke(layer, picture.point, picture.previous, size, colour);
@@ -104,7 +104,7 @@ void windowTool(Editor& editor) {
         painted = left == ButtonPressed && picture.clipboardFilled;
         if (painted)
             pasteClipboard(layer, picture.point, data.pictureClipboard.data(),
-                           pictureWord(state, PasteModeWord) == SolidPaste ? colour : -1);
+                           editedSettings(state).pasteMode == SolidPaste ? colour : -1);
     } else {
         ditherStroke(layer, picture.point, picture.previous, size, tool - FirstDitherTool, colour,
                      editor.markedColour);
@@ -112,21 +112,21 @@ void windowTool(Editor& editor) {
     if (painted) markChanged(data);
 }
 
-void switchPicture(Editor& editor, int picture) {
+void switchPicture(Editor& editor, EditedPicture picture) {
     EditorState& state = editor.data.editorState;
-    if (state[EditedPicture] == picture) return;
-    state[EditedPicture] = static_cast<int16_t>(picture);
-    editor.markedColour += picture == 1 ? PictureColours : -PictureColours;
+    if (state.editedPicture == picture) return;
+    state.editedPicture = picture;
+    editor.markedColour += picture == EditedPicture::TileSet ? PictureColours : -PictureColours;
 }
 
 // The controls that act on the left press.
 void pressAction(Editor& editor, int id) {
     EditorState& state = editor.data.editorState;
     const int x = editor.input.pointerX, y = editor.input.pointerY;
-    if (id == EditBackgroundId) switchPicture(editor, 0);
-    if (id == EditTileSetId) switchPicture(editor, 1);
-    if (id == SolidPasteId) pictureWord(state, PasteModeWord) = SolidPaste;
-    if (id == TransparentPasteId) pictureWord(state, PasteModeWord) = TransparentPaste;
+    if (id == EditBackgroundId) switchPicture(editor, EditedPicture::Background);
+    if (id == EditTileSetId) switchPicture(editor, EditedPicture::TileSet);
+    if (id == SolidPasteId) editedSettings(state).pasteMode = SolidPaste;
+    if (id == TransparentPasteId) editedSettings(state).pasteMode = TransparentPaste;
     if (id == ColourZeroId) {
         currentColour(state) = 0;
         editor.markedColour = 0;
@@ -134,10 +134,9 @@ void pressAction(Editor& editor, int id) {
     if (id == ColourGridId)
         pickColour(editor, firstPictureColour(state) + (x - 16) / 8 + 16 * ((y - 144) / 8));
     if (id >= FirstToolId && id <= SelectToolId)
-        pictureWord(state, ToolWord) = int16_t(id - FirstToolId);
+        editedSettings(state).tool = int16_t(id - FirstToolId);
     if (id >= FirstDitherPenId && id < FirstDitherPenId + 4)
-        pictureWord(state, ToolWord) =
-            static_cast<int16_t>(FirstDitherTool + id - FirstDitherPenId);
+        editedSettings(state).tool = static_cast<int16_t>(FirstDitherTool + id - FirstDitherPenId);
 }
 
 void selectionKeys(Editor& editor) {
@@ -168,7 +167,7 @@ void releaseAction(Editor& editor, int id) {
         data.pictureEditing.clipboardFilled = true;
     }
     if (id == PasteId && data.pictureEditing.clipboardFilled)
-        pictureWord(state, ToolWord) = PasteTool;
+        editedSettings(state).tool = PasteTool;
     if (id == UndoId) {
         kit::copyLayer(undoLayer(state), layer);
         markChanged(data);
@@ -202,7 +201,7 @@ void pictureEditorInput(Editor& editor) {
     if (input.left == ButtonPressed && hit == ZoomId)
         chooseZoom(state, picture, (input.pointerY - 24) / 10);
     if (down(input.left) && shownPressed(ids, hit, SizeId))
-        pictureWord(state, SizeWord) = static_cast<int16_t>((input.pointerY - 72) / 10);
+        editedSettings(state).size = static_cast<int16_t>((input.pointerY - 72) / 10);
     if (input.clickPulse && hit != 0 && shownPressed(ids, hit, hit)) pulseAction(editor, hit);
     if (ids.active == WindowId && down(input.left) && hit != WindowId)
         followPointer(state, input.pointerX, input.pointerY);

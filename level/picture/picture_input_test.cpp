@@ -21,10 +21,10 @@ class PictureInputTest : public testing::Test {
         ASSERT_EQ(kit::init(EditorLayers, 0, 0), 0);
         editor = std::make_unique<Editor>();
         EditorState& state = editor->data.editorState;
-        setCurrentMode(state, EditorMode::PictureEditor);
-        pictureWord(state, CurrentColourWord) = 100;
-        pictureWord(state, ExtentXWord) = 239;
-        pictureWord(state, ExtentYWord) = 111;
+        state.mode = EditorMode::PictureEditor;
+        editedSettings(state).currentColour = 100;
+        editedSettings(state).extentX = 239;
+        editedSettings(state).extentY = 111;
         std::fill_n(kit::mapLayer(BackgroundLayer), kit::LayerSize, uint8_t(70));
     }
     void TearDown() override { kit::close(); }
@@ -46,7 +46,7 @@ class PictureInputTest : public testing::Test {
         pass(x, y, false);
         pass(x, y, false);
     }
-    int16_t& word(PictureWord w) { return pictureWord(editor->data.editorState, w); }
+    PictureSettings& picture() { return editedSettings(editor->data.editorState); }
     static int at(int x, int y) { return kit::mapLayer(BackgroundLayer)[x + 320 * y]; }
 
     std::unique_ptr<Editor> editor;
@@ -60,8 +60,8 @@ TEST_F(PictureInputTest, UndoRestoresTheCopyOfTheLastPressEveryTime) {
     click(280, 140); // undo
     EXPECT_EQ(at(24, 24), 70);
     // The keys change the picture without a new undo copy: a second undo brings the same copy.
-    word(SelectionX1Word) = 0, word(SelectionY1Word) = 0;
-    word(SelectionX2Word) = 9, word(SelectionY2Word) = 9;
+    picture().selectionX1 = 0, picture().selectionY1 = 0;
+    picture().selectionX2 = 9, picture().selectionY2 = 9;
     pass(200, 150, false, false, "+");
     EXPECT_EQ(at(5, 5), 71);
     click(280, 140);
@@ -71,13 +71,13 @@ TEST_F(PictureInputTest, UndoRestoresTheCopyOfTheLastPressEveryTime) {
 
 TEST_F(PictureInputTest, PasteIsRefusedBeforeTheFirstCopy) {
     click(280, 130);
-    EXPECT_EQ(word(ToolWord), PenTool);
-    word(SelectionX2Word) = 3, word(SelectionY2Word) = 2;
+    EXPECT_EQ(picture().tool, PenTool);
+    picture().selectionX2 = 3, picture().selectionY2 = 2;
     click(280, 122); // copy
     click(280, 130);
-    EXPECT_EQ(word(ToolWord), PasteTool);
+    EXPECT_EQ(picture().tool, PasteTool);
     // A solid paste fills its rectangle with the current colour, then puts the block.
-    word(PasteModeWord) = SolidPaste;
+    picture().pasteMode = SolidPaste;
     kit::mapLayer(BackgroundLayer)[1] = 0; // left out of the block when it is put
     click(24, 24);                         // copy again, with the hole, then paste at (8, 8)
     EXPECT_EQ(at(8, 8), 70);
@@ -93,14 +93,14 @@ TEST_F(PictureInputTest, AnInterfaceColourPickedIsRaisedOnTheNextPass) {
     kit::mapLayer(BackgroundLayer)[30 + 320 * 30] = 12;
     pass(46, 46, false);
     pass(46, 46, false, true);
-    EXPECT_EQ(word(CurrentColourWord), 12);
+    EXPECT_EQ(picture().currentColour, 12);
     EXPECT_EQ(editor->markedColour, 100);
     pass(46, 46, false, false);
-    EXPECT_EQ(word(CurrentColourWord), 64);
+    EXPECT_EQ(picture().currentColour, 64);
 }
 
 TEST_F(PictureInputTest, ALineReleasedOutsideTheWindowDrawsNothing) {
-    word(ToolWord) = LineTool;
+    picture().tool = LineTool;
     pass(20, 20, false);
     pass(20, 20, true);
     pass(60, 60, true);
@@ -110,7 +110,7 @@ TEST_F(PictureInputTest, ALineReleasedOutsideTheWindowDrawsNothing) {
     EXPECT_EQ(at(4, 4), 70);
     EXPECT_FALSE(editor->data.unsavedChanges);
     // The drag below the window moved the view down one row.
-    EXPECT_EQ(word(OriginYWord), 1);
+    EXPECT_EQ(picture().originY, 1);
     pass(20, 20, true);
     pass(60, 60, true);
     pass(60, 60, false);
@@ -130,44 +130,44 @@ TEST_F(PictureInputTest, ThePressThatEndsTheFullScreenViewDoesNothingElse) {
 
 TEST_F(PictureInputTest, SwitchingPicturesMovesTheMarkedColourAndTheGrid) {
     click(20, 150); // colour grid column 0, row 0: 64
-    EXPECT_EQ(word(CurrentColourWord), 64);
+    EXPECT_EQ(picture().currentColour, 64);
     EXPECT_EQ(editor->markedColour, 100);
     click(8, 50); // edit the tile set
-    EXPECT_EQ(editor->data.editorState[EditedPicture], 1);
+    EXPECT_EQ(editor->data.editorState.editedPicture, EditedPicture::TileSet);
     EXPECT_EQ(editor->markedColour, 164);
     click(8, 40); // back to the background
     EXPECT_EQ(editor->markedColour, 100);
     click(8, 50);
     click(30, 170); // column 1, row 3 of the tile set's colours
-    EXPECT_EQ(word(CurrentColourWord), 128 + 1 + 48);
+    EXPECT_EQ(picture().currentColour, 128 + 1 + 48);
 }
 
 TEST_F(PictureInputTest, ZoomPressesWhileTheZoomAnimatesAreIgnored) {
     pass(280, 36, true); // 2 x 2
     pass(280, 36, false);
-    EXPECT_EQ(word(ZoomWord), 1);
+    EXPECT_EQ(picture().zoom, 1);
     pass(280, 56, true); // 8 x 8 while it animates
-    EXPECT_EQ(word(ZoomWord), 1);
+    EXPECT_EQ(picture().zoom, 1);
     for (int n = 0; n < 70; ++n) pass(280, 56, false);
-    EXPECT_EQ(word(ExtentXWord), 119);
+    EXPECT_EQ(picture().extentX, 119);
     pass(280, 56, true);
-    EXPECT_EQ(word(ZoomWord), 3);
+    EXPECT_EQ(picture().zoom, 3);
 }
 
 TEST_F(PictureInputTest, ArrowsRepeatOnTheClickPulse) {
-    word(OriginXWord) = 50;
-    word(ZoomWord) = 3;
-    word(ExtentXWord) = 29;
-    word(ExtentYWord) = 13;
+    picture().originX = 50;
+    picture().zoom = 3;
+    picture().extentX = 29;
+    picture().extentY = 13;
     pass(220, 135, true); // right by 1 on the first pass of the press
-    EXPECT_EQ(word(OriginXWord), 51);
+    EXPECT_EQ(picture().originX, 51);
     for (int n = 0; n < 38; ++n) pass(220, 135, true);
-    EXPECT_EQ(word(OriginXWord), 51);
+    EXPECT_EQ(picture().originX, 51);
     pass(220, 135, true); // the 40th pass repeats
-    EXPECT_EQ(word(OriginXWord), 52);
+    EXPECT_EQ(picture().originX, 52);
     pass(220, 135, false);
     pass(26, 135, true); // left by 4
-    EXPECT_EQ(word(OriginXWord), 48);
+    EXPECT_EQ(picture().originX, 48);
 }
 
 TEST_F(PictureInputTest, RgbArrowsChangeBothPalettesButNeverColourZero) {
@@ -186,7 +186,7 @@ TEST_F(PictureInputTest, RgbArrowsChangeBothPalettesButNeverColourZero) {
 }
 
 TEST_F(PictureInputTest, EveryChangeOfThePictureOrItsColoursMarksTheLevelChanged) {
-    word(SelectionX2Word) = 9, word(SelectionY2Word) = 9;
+    picture().selectionX2 = 9, picture().selectionY2 = 9;
     struct Case {
         const char* what;
         int tool, x, y;
@@ -219,7 +219,7 @@ TEST_F(PictureInputTest, EveryChangeOfThePictureOrItsColoursMarksTheLevelChanged
     };
     for (const Case& c : cases) {
         editor->data.unsavedChanges = false;
-        word(ToolWord) = static_cast<int16_t>(c.tool);
+        picture().tool = static_cast<int16_t>(c.tool);
         if (*c.key)
             pass(c.x, c.y, false, false, c.key);
         else
@@ -230,7 +230,7 @@ TEST_F(PictureInputTest, EveryChangeOfThePictureOrItsColoursMarksTheLevelChanged
 }
 
 TEST_F(PictureInputTest, SelectionButtonsScrollMirrorAndFlipOnePulseEach) {
-    word(SelectionX2Word) = 2, word(SelectionY2Word) = 2;
+    picture().selectionX2 = 2, picture().selectionY2 = 2;
     kit::mapLayer(BackgroundLayer)[0] = 1;
     struct Case {
         const char* what;

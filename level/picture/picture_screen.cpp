@@ -51,7 +51,7 @@ void drawPreview(const Editor& editor) {
     const EditorState& state = editor.data.editorState;
     const PictureEditing& picture = editor.data.pictureEditing;
     if (editor.ids.active != WindowId) return;
-    const int tool = pictureWord(state, ToolWord);
+    const int tool = editedSettings(state).tool;
     if (tool == FilledBoxTool) {
         drawShape(FrameLayer, BoxTool, picture.anchor, picture.point, PreviewColour);
     } else if (tool == FilledCircleTool) {
@@ -64,9 +64,9 @@ void drawPreview(const Editor& editor) {
 // Every third pixel of the outline, crawling round it one pixel every 4 passes.
 void drawCrawlingSelection(const Editor& editor) {
     const EditorState& state = editor.data.editorState;
-    if (pictureWord(state, ToolWord) != SelectTool) return;
-    const int x1 = pictureWord(state, SelectionX1Word), y1 = pictureWord(state, SelectionY1Word);
-    const int x2 = pictureWord(state, SelectionX2Word), y2 = pictureWord(state, SelectionY2Word);
+    if (editedSettings(state).tool != SelectTool) return;
+    const int x1 = editedSettings(state).selectionX1, y1 = editedSettings(state).selectionY1;
+    const int x2 = editedSettings(state).selectionX2, y2 = editedSettings(state).selectionY2;
     const int p = (editor.animation.animTick / 4) % 4;
     for (int x = x1 + p; x <= x2; x += 3) kit::setByte(FrameLayer, x, y1, PreviewColour);
     for (int y = y1 + p; y <= y2; y += 3) kit::setByte(FrameLayer, x2, y, PreviewColour);
@@ -77,22 +77,21 @@ void drawCrawlingSelection(const Editor& editor) {
 void drawPastePreview(const Editor& editor) {
     const EditorState& state = editor.data.editorState;
     const PictureEditing& picture = editor.data.pictureEditing;
-    if (pictureWord(state, ToolWord) != PasteTool || !picture.clipboardFilled ||
+    if (editedSettings(state).tool != PasteTool || !picture.clipboardFilled ||
         picture.zoomStep != 0 || !overWindow(editor.input))
         return;
-    const int solid = pictureWord(state, PasteModeWord) == SolidPaste
-                          ? pictureWord(state, CurrentColourWord)
-                          : -1;
+    const int solid =
+        editedSettings(state).pasteMode == SolidPaste ? editedSettings(state).currentColour : -1;
     pasteClipboard(FrameLayer, picture.point, editor.data.pictureClipboard.data(), solid);
     kit::setSolid();
 }
 
 void drawZoomedWindow(Editor& editor) {
     const EditorState& state = editor.data.editorState;
-    const int x = pictureWord(state, OriginXWord), y = pictureWord(state, OriginYWord);
+    const int x = editedSettings(state).originX, y = editedSettings(state).originY;
     uint8_t* zoom = editor.data.zoomBuffer.data();
-    kit::getBlock(FrameLayer, x, y, x + pictureWord(state, ExtentXWord),
-                  y + pictureWord(state, ExtentYWord), zoom);
+    kit::getBlock(FrameLayer, x, y, x + editedSettings(state).extentX,
+                  y + editedSettings(state).extentY, zoom);
     kit::scaledPut(FrameLayer, WindowLeft, WindowTop, zoom, WindowWidth, WindowHeight);
     kit::setTransparent();
 }
@@ -124,7 +123,7 @@ void drawButtons(const Editor& editor) {
     putButton(editor, 4, 264, 164, pressed(editor, ClearIntoGridId));
     putButton(editor, 6, 120, 132, pressed(editor, ViewOutputId));
     putButton(editor, 8, 272, 136, pressed(editor, UndoId));
-    const bool solid = pictureWord(state, PasteModeWord) == SolidPaste;
+    const bool solid = editedSettings(state).pasteMode == SolidPaste;
     putButton(editor, 26, 0, 80, solid);
     putButton(editor, 28, 0, 96, !solid);
     putButton(editor, 30, 0, 32, !tileSetEdited(state));
@@ -133,14 +132,14 @@ void drawButtons(const Editor& editor) {
 
 void drawToolButtons(const Editor& editor) {
     const EditorState& state = editor.data.editorState;
-    const int tool = pictureWord(state, ToolWord);
+    const int tool = editedSettings(state).tool;
     for (int k = 0; k < 8; ++k) putButton(editor, 10 + 2 * k, 144 + 16 * k, 144, tool == k);
     for (int k = 0; k < 7; ++k) putSprite(editor.data, 34 + 2 * k, 144 + 16 * k, 160);
     if (tool == SelectTool) putSprite(editor.data, 47, 240, 160);
     for (int k = 0; k < 6; ++k)
         if (pressed(editor, FirstSelectionOpId + k))
             putSprite(editor.data, 35 + 2 * k, 144 + 16 * k, 160);
-    const int current = pictureWord(state, CurrentColourWord);
+    const int current = editedSettings(state).currentColour;
     for (int k = 0; k < 4; ++k) {
         const int x = 272 + 8 * k;
         for (int y = 144; y <= 159; ++y)
@@ -177,12 +176,12 @@ void drawColourGrid(const Editor& editor) {
     kit::box(FrameLayer, 16, 144, 80, 160, 0);
     kit::box(FrameLayer, 80, 160, 143, 175, 0);
     kit::filledBox(FrameLayer, 8, 144, 15, 151, 0);
-    markGridColour(pictureWord(state, CurrentColourWord), PreviewColour);
+    markGridColour(editedSettings(state).currentColour, PreviewColour);
     markGridColour(editor.markedColour, ChosenColour);
 }
 
 void drawRgbPanel(const Editor& editor) {
-    const int colour = pictureWord(editor.data.editorState, CurrentColourWord);
+    const int colour = editedSettings(editor.data.editorState).currentColour;
     constexpr int PanelColours[3] = {253, 254, 255};
     constexpr std::string_view Names[3] = {"R", "G", "B"};
     for (int j = 0; j < 3; ++j) {
@@ -234,8 +233,8 @@ void drawPictureEditor(Editor& editor) {
     drawScrollArrows(editor);
     drawButtons(editor);
     drawToolButtons(editor);
-    drawChoiceList("Zoom:", 17, pictureWord(state, ZoomWord));
-    drawChoiceList("Size:", 65, pictureWord(state, SizeWord));
+    drawChoiceList("Zoom:", 17, editedSettings(state).zoom);
+    drawChoiceList("Size:", 65, editedSettings(state).size);
     drawColourGrid(editor);
     drawRgbPanel(editor);
     drawStatusLine(editor);

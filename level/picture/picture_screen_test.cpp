@@ -30,14 +30,13 @@ class PictureScreenTest : public testing::Test {
             sprite[0] = 16 * 8, sprite[1] = 0, sprite[2] = 16, sprite[3] = 0;
         }
         EditorState& state = editor->data.editorState;
-        for (int picture : {0, 1}) {
-            state[EditedPicture] = int16_t(picture);
-            pictureWord(state, ZoomWord) = 3;
-            pictureWord(state, PreviousZoomWord) = 3;
-            pictureWord(state, ExtentXWord) = 29;
-            pictureWord(state, ExtentYWord) = 13;
+        for (PictureSettings& picture : state.pictures) {
+            picture.zoom = 3;
+            picture.previousZoom = 3;
+            picture.extentX = 29;
+            picture.extentY = 13;
         }
-        state[EditedPicture] = 0;
+        state.editedPicture = EditedPicture::Background;
     }
     void TearDown() override { kit::close(); }
     static int frame(int x, int y) { return kit::getByte(FrameLayer, x, y); }
@@ -49,9 +48,9 @@ class PictureScreenTest : public testing::Test {
 
 TEST_F(PictureScreenTest, SelectionOutlineCrawlsOnePixelEveryFourPasses) {
     EditorState& state = editor->data.editorState;
-    pictureWord(state, ToolWord) = SelectTool;
-    pictureWord(state, SelectionX2Word) = 9;
-    pictureWord(state, SelectionY2Word) = 5;
+    editedSettings(state).tool = SelectTool;
+    editedSettings(state).selectionX2 = 9;
+    editedSettings(state).selectionY2 = 5;
     struct Case {
         int animTick;
         bool at1, at3; // top side pixels x 1 and 3
@@ -69,7 +68,7 @@ TEST_F(PictureScreenTest, SelectionOutlineCrawlsOnePixelEveryFourPasses) {
 
 TEST_F(PictureScreenTest, TileSetShowsItsColoursAndItsButtonPressed) {
     EditorState& state = editor->data.editorState;
-    state[EditedPicture] = 1;
+    state.editedPicture = EditedPicture::TileSet;
     kit::mapLayer(TileSetLayer)[2] = 150;
     drawPictureEditor(*editor);
     EXPECT_EQ(shown(2, 0), 150);
@@ -77,7 +76,7 @@ TEST_F(PictureScreenTest, TileSetShowsItsColoursAndItsButtonPressed) {
     EXPECT_EQ(frame(140, 172), 191); // and its last
     EXPECT_EQ(frame(4, 52), 33);     // tile set pressed
     EXPECT_EQ(frame(4, 36), 30);     // background not
-    state[EditedPicture] = 0;
+    state.editedPicture = EditedPicture::Background;
     drawPictureEditor(*editor);
     EXPECT_EQ(shown(2, 0), 0);
     EXPECT_EQ(frame(20, 148), 64);
@@ -97,7 +96,7 @@ TEST_F(PictureScreenTest, FullScreenViewIsThePictureWithBlackBottomRows) {
 
 TEST_F(PictureScreenTest, ToolPreviewsWhileTheWindowIsActive) {
     EditorState& state = editor->data.editorState;
-    pictureWord(state, ToolWord) = FilledBoxTool;
+    editedSettings(state).tool = FilledBoxTool;
     editor->data.pictureEditing.anchor = {1, 1};
     editor->data.pictureEditing.point = {4, 3};
     drawPictureEditor(*editor);
@@ -118,10 +117,10 @@ TEST_F(PictureScreenTest, PanelsShowTheChosenZoomSizeColoursToolsAndThePressedAr
         icon[0] = 8 * 8, icon[1] = 0, icon[2] = 8, icon[3] = 0;
     }
     EditorState& state = editor->data.editorState;
-    pictureWord(state, SizeWord) = 2;
-    pictureWord(state, CurrentColourWord) = 100;
+    editedSettings(state).size = 2;
+    editedSettings(state).currentColour = 100;
     editor->markedColour = 70;
-    pictureWord(state, ToolWord) = FirstDitherTool + 1;
+    editedSettings(state).tool = FirstDitherTool + 1;
     editor->ids.active = editor->ids.modeHot = OriginRightId + 1; // "right by 2" held
     drawPictureEditor(*editor);
     const struct {
@@ -160,11 +159,11 @@ TEST_F(PictureScreenTest, PanelsShowTheChosenZoomSizeColoursToolsAndThePressedAr
         {"down by 4", 262, 114, ArrowDown + 100},
     };
     for (const auto& c : cases) EXPECT_EQ(frame(c.x, c.y), c.colour) << c.what;
-    pictureWord(state, ToolWord) = SelectTool;
+    editedSettings(state).tool = SelectTool;
     drawPictureEditor(*editor);
     EXPECT_EQ(frame(246, 168), 47);
     EXPECT_EQ(frame(280, 144), 100); // no pen chosen: its pattern, no outline
-    pictureWord(state, ToolWord) = PaintTool;
+    editedSettings(state).tool = PaintTool;
     drawPictureEditor(*editor);
     EXPECT_EQ(frame(262, 150), 25);
 }
@@ -172,8 +171,8 @@ TEST_F(PictureScreenTest, PanelsShowTheChosenZoomSizeColoursToolsAndThePressedAr
 TEST_F(PictureScreenTest, PastePreviewOverTheWindowOnly) {
     EditorState& state = editor->data.editorState;
     PictureEditing& picture = editor->data.pictureEditing;
-    pictureWord(state, ToolWord) = PasteTool;
-    pictureWord(state, CurrentColourWord) = 100;
+    editedSettings(state).tool = PasteTool;
+    editedSettings(state).currentColour = 100;
     picture.clipboardFilled = true;
     picture.point = {3, 2};
     // A 2 x 1 clipboard: colour 0 (left out when put), then 90.
@@ -192,7 +191,7 @@ TEST_F(PictureScreenTest, PastePreviewOverTheWindowOnly) {
         {"pointer off the window", SolidPaste, 0, 256, 0, 0},
     };
     for (const Case& c : cases) {
-        pictureWord(state, PasteModeWord) = int16_t(c.pasteMode);
+        editedSettings(state).pasteMode = int16_t(c.pasteMode);
         picture.zoomStep = c.zoomStep;
         editor->input.pointerX = c.pointerX;
         drawPictureEditor(*editor);
@@ -223,11 +222,11 @@ TEST_F(PictureScreenTest, ButtonsShowTheirPressedSlotWhileHotAndActive) {
         EXPECT_EQ(frame(b.x, b.y), b.normal) << b.id;
     }
     EditorState& state = editor->data.editorState;
-    pictureWord(state, PasteModeWord) = SolidPaste;
+    editedSettings(state).pasteMode = SolidPaste;
     drawPictureEditor(*editor);
     EXPECT_EQ(frame(2, 82), 27);
     EXPECT_EQ(frame(2, 98), 28);
-    pictureWord(state, PasteModeWord) = TransparentPaste;
+    editedSettings(state).pasteMode = TransparentPaste;
     drawPictureEditor(*editor);
     EXPECT_EQ(frame(2, 82), 26);
     EXPECT_EQ(frame(2, 98), 29);
@@ -243,9 +242,9 @@ class PictureTexts : public test::GameFolder {
         ASSERT_EQ(kit::allocBaseLayer(FrameLayer), 0);
         editor = std::make_unique<Editor>();
         EditorState& state = editor->data.editorState;
-        setCurrentMode(state, EditorMode::PictureEditor);
-        pictureWord(state, ExtentXWord) = 239;
-        pictureWord(state, ExtentYWord) = 111;
+        state.mode = EditorMode::PictureEditor;
+        editedSettings(state).extentX = 239;
+        editedSettings(state).extentY = 111;
     }
     void pass(int x, int y, int left = ButtonUp) {
         editor->input.pointerX = x;
@@ -316,7 +315,7 @@ TEST_F(PictureTexts, StatusLineShowsAnchorAndPointerOverTheWindow) {
     pass(100, 80);
     EXPECT_EQ(status(), "(0, 0)-(84, 64)");
     EXPECT_EQ(tooltip(), "");
-    pictureWord(editor->data.editorState, ToolWord) = SelectTool;
+    editedSettings(editor->data.editorState).tool = SelectTool;
     pass(50, 40, ButtonPressed);
     pass(255, 127, ButtonHeld);
     EXPECT_EQ(status(), "(34, 24)-(239, 111)");
@@ -326,7 +325,7 @@ TEST_F(PictureTexts, StatusLineShowsAnchorAndPointerOverTheWindow) {
 
 TEST_F(PictureTexts, ZoomSizeAndColourPanelTexts) {
     setColour(editor->data.basePalette, 100, 12, 34, 56);
-    pictureWord(editor->data.editorState, CurrentColourWord) = 100;
+    editedSettings(editor->data.editorState).currentColour = 100;
     pass(8, 120);
     EXPECT_EQ(test::readText(276, 17, 55), "Zoom:");
     EXPECT_EQ(test::readText(276, 65, 55), "Size:");

@@ -8,8 +8,7 @@ namespace level {
 
 namespace {
 
-void limit(EditorState& state, PictureWord word, int low, int high) {
-    int16_t& value = pictureWord(state, word);
+void limit(int16_t& value, int low, int high) {
     value = static_cast<int16_t>(std::clamp<int>(value, low, high));
 }
 
@@ -33,26 +32,22 @@ int firstPictureColour(const EditorState& state) {
 }
 
 void limitPictureSettings(EditorState& state) {
-    state[EditedPicture] = tileSetEdited(state) ? 1 : 0;
-    limit(state, PasteModeWord, SolidPaste, TransparentPaste);
-    if (!knownTool(pictureWord(state, ToolWord))) pictureWord(state, ToolWord) = PenTool;
-    limit(state, SizeWord, 0, 3);
-    limit(state, ZoomWord, 0, ZoomLevels - 1);
-    limit(state, PreviousZoomWord, 0, ZoomLevels - 1);
-    limit(state, ExtentXWord, 0, ZoomExtentX[0]);
-    limit(state, ExtentYWord, 0, ZoomExtentY[0]);
-    limit(state, OriginXWord, 0, PictureLastX);
-    limit(state, OriginYWord, 0, PictureLastY);
-    limit(state, SelectionX1Word, 0, PictureLastX);
-    limit(state, SelectionX2Word, 0, PictureLastX);
-    limit(state, SelectionY1Word, 0, PictureLastY);
-    limit(state, SelectionY2Word, 0, PictureLastY);
-    int16_t& x1 = pictureWord(state, SelectionX1Word);
-    int16_t& x2 = pictureWord(state, SelectionX2Word);
-    int16_t& y1 = pictureWord(state, SelectionY1Word);
-    int16_t& y2 = pictureWord(state, SelectionY2Word);
-    if (x1 > x2) std::swap(x1, x2);
-    if (y1 > y2) std::swap(y1, y2);
+    PictureSettings& p = editedSettings(state);
+    limit(p.pasteMode, SolidPaste, TransparentPaste);
+    if (!knownTool(p.tool)) p.tool = PenTool;
+    limit(p.size, 0, 3);
+    limit(p.zoom, 0, ZoomLevels - 1);
+    limit(p.previousZoom, 0, ZoomLevels - 1);
+    limit(p.extentX, 0, ZoomExtentX[0]);
+    limit(p.extentY, 0, ZoomExtentY[0]);
+    limit(p.originX, 0, PictureLastX);
+    limit(p.originY, 0, PictureLastY);
+    limit(p.selectionX1, 0, PictureLastX);
+    limit(p.selectionX2, 0, PictureLastX);
+    limit(p.selectionY1, 0, PictureLastY);
+    limit(p.selectionY2, 0, PictureLastY);
+    if (p.selectionX1 > p.selectionX2) std::swap(p.selectionX1, p.selectionX2);
+    if (p.selectionY1 > p.selectionY2) std::swap(p.selectionY1, p.selectionY2);
 }
 
 } // namespace level

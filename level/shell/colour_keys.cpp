@@ -20,18 +20,16 @@ void setInBoth(LevelData& data, int colour, const int rgb[3]) {
 
 void copyTileSetSelectionToClipboard(LevelData& data) {
     const EditorState& state = data.editorState;
-    if (state[EditedPicture] != 1) return;
-    const int selection = TileSetEditorSettings + 10; // x1, y1, x2, y2
-    copyTileSetSelection(data.mapEditing.clipboard, state[selection], state[selection + 1],
-                         state[selection + 2], state[selection + 3]);
+    if (state.editedPicture != EditedPicture::TileSet) return;
+    const PictureSettings& tileSet = settingsOf(state, EditedPicture::TileSet);
+    copyTileSetSelection(data.mapEditing.clipboard, tileSet.selectionX1, tileSet.selectionY1,
+                         tileSet.selectionX2, tileSet.selectionY2);
 }
 
 } // namespace
 
 int currentPictureColour(const EditorState& state) {
-    const int settings =
-        state[EditedPicture] == 1 ? TileSetEditorSettings : BackgroundEditorSettings;
-    return std::clamp<int>(state[settings], 0, PaletteColours - 1);
+    return std::clamp<int>(editedSettings(state).currentColour, 0, PaletteColours - 1);
 }
 
 void copyCurrentColour(Editor& editor) {

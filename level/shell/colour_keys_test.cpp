@@ -47,14 +47,14 @@ TEST(ColourKeys, GradientRoundsAndClampsTheRaisedComponent) {
 TEST(ColourKeys, CopyAndPasteGoThroughTheColourClipboard) {
     auto editor = std::make_unique<Editor>();
     EditorState& state = editor->data.editorState;
-    state[EditedPicture] = 1;
-    state[TileSetEditorSettings] = 150;
-    state[BackgroundEditorSettings] = 70;
+    state.editedPicture = EditedPicture::TileSet;
+    settingsOf(state, EditedPicture::TileSet).currentColour = 150;
+    settingsOf(state, EditedPicture::Background).currentColour = 70;
     setColour(editor->data.basePalette, 150, 1, 2, 3);
     copyCurrentColour(*editor);
     EXPECT_EQ(editor->data.colourClipboard, (std::array<uint8_t, 3>{1, 2, 3}));
     EXPECT_FALSE(editor->data.unsavedChanges) << "copying changes nothing";
-    state[EditedPicture] = 0;
+    state.editedPicture = EditedPicture::Background;
     pasteCurrentColour(*editor);
     EXPECT_EQ(colour(editor->data.basePalette, 70), (std::array<int, 3>{1, 2, 3}));
     EXPECT_EQ(colour(editor->data.workPalette, 70), (std::array<int, 3>{1, 2, 3}));

@@ -20,7 +20,7 @@ constexpr uint32_t Brick = 0xFFB5652B;
 constexpr uint32_t Mortar = 0xFF5C3214;
 
 std::string placeOf(const LevelData& data) {
-    const int world = data.editorState[CurrentWorld];
+    const int world = data.editorState.currentWorld;
     std::string place = isWorld(world) ? std::string(WorldNames[static_cast<size_t>(world)])
                                        : "World " + std::to_string(world);
     place += ", sector " + std::to_string(data.settings[LevelSectorX]) + "," +

@@ -30,7 +30,7 @@ TEST(DesktopWindow, TitleNamesTheLevelAndItsPlaceAndMarksUnsavedChanges) {
     };
     for (const auto& c : cases) {
         auto data = std::make_unique<LevelData>();
-        data->editorState[CurrentWorld] = static_cast<int16_t>(c.world);
+        data->editorState.currentWorld = static_cast<int16_t>(c.world);
         data->settings[LevelSectorX] = static_cast<int16_t>(c.sectorX);
         data->settings[LevelSectorY] = static_cast<int16_t>(c.sectorY);
         data->text = c.text;

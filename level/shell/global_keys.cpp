@@ -25,15 +25,11 @@ char upperCharacter(const std::string& key) {
     return static_cast<char>(std::toupper(static_cast<unsigned char>(key[0])));
 }
 
-void toggle(EditorState& state, int word) {
-    state[word] = state[word] == 0 ? 1 : 0;
-}
-
 void toolbarClicks(Editor& editor, Shell& shell) {
     InputState& input = editor.input;
     const int hit = hitTest(toolbarAreas(), input, editor.ids, editor.ids.toolbarHot);
     if (input.left == ButtonPressed) {
-        if (const auto mode = modeOfCell(hit)) setCurrentMode(editor.data.editorState, *mode);
+        if (const auto mode = modeOfCell(hit)) editor.data.editorState.mode = *mode;
         if (hit == MusicButtonId) toggleMusic(editor.data.music);
         if (hit == ExitButtonId) shell.exitArmed = true;
     }
@@ -43,9 +39,9 @@ void toolbarClicks(Editor& editor, Shell& shell) {
 
 // The keys of the current mode's row: its panel keys, then its own.
 void modeKeys(Editor& editor, char key) {
-    const ModeRow& row = modeRow(currentMode(editor.data.editorState));
+    const ModeRow& row = modeRow(editor.data.editorState.mode);
     for (const PanelKey& panel : row.panelKeys)
-        if (key == panel.key) toggle(editor.data.editorState, panel.flagWord);
+        if (key == panel.key) editor.data.editorState.*panel.flag ^= true;
     if (row.keys != nullptr) row.keys(editor, key);
 }
 
@@ -82,7 +78,7 @@ void saveFromKey(Editor& editor) {
 
 void runGlobalKeys(Editor& editor, Shell& shell) {
     EditorState& state = editor.data.editorState;
-    const EditorMode modeBefore = currentMode(state);
+    const EditorMode modeBefore = state.mode;
     toolbarClicks(editor, shell);
     // The window's close button asks as Esc does, but only Esc or the exit button answer the
     // question: a second click on the close button must not throw the changes away.
@@ -93,18 +89,17 @@ void runGlobalKeys(Editor& editor, Shell& shell) {
     if (kit::isChar(key, kit::EscapeKey)) requestExit(editor, shell);
     if ((kit::isChar(key, '~') || kit::isChar(key, '`')) &&
         modeBefore != EditorMode::MasterSaveLoad) {
-        setCurrentMode(state, EditorMode::MasterSaveLoad);
+        state.mode = EditorMode::MasterSaveLoad;
         // The key that brought the editor here is not typed into the master mode's level text.
         editor.input.key.clear();
     }
     for (const ModeRow& row : modeRows()) {
-        if (row.key != kit::ScanCode{} && kit::isExtended(key, row.key))
-            setCurrentMode(state, row.mode);
+        if (row.key != kit::ScanCode{} && kit::isExtended(key, row.key)) state.mode = row.mode;
     }
     if (kit::isExtended(key, kit::F9)) toggleMusic(editor.data.music);
     if (kit::isExtended(key, kit::F10)) saveFromKey(editor);
     modeKeys(editor, upperCharacter(key));
-    if (modeRow(modeBefore).leavingRendersTileSet && currentMode(state) != modeBefore)
+    if (modeRow(modeBefore).leavingRendersTileSet && state.mode != modeBefore)
         renderTileSet(editor.data);
 }
 

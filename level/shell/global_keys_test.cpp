@@ -34,7 +34,7 @@ class GlobalKeys : public test::GameFolder {
         ++shell.passes;
         runGlobalKeys(*editor, shell);
     }
-    EditorMode mode() const { return currentMode(editor->data.editorState); }
+    EditorMode mode() const { return editor->data.editorState.mode; }
     static std::string fKey(int n) {
         return kit::extendedKey(static_cast<uint8_t>(kit::F1 + n - 1));
     }
@@ -79,28 +79,27 @@ TEST_F(GlobalKeys, PanelKeysActOnlyInTheirModes) {
     using enum EditorMode;
     struct Case {
         char key;
-        int word;
-        std::vector<EditorMode> modes; // where the key toggles the word
+        bool EditorState::*flag;
+        std::vector<EditorMode> modes; // where the key toggles the flag
     };
     const Case cases[] = {
-        {'t', TilePanelShown, {Tiles, SecondTileLayer}},
-        {'G', GridShown, {Objects, Tiles, SecondTileLayer, Options}},
-        {'s', ScrollPadShown, {Objects, Tiles, SecondTileLayer, Options}},
-        {'o', ObjectPanelShown, {Objects}},
-        {'O', LayerPanelShown, {SecondTileLayer}},
-        {'o', BgPanelShown, {Options}},
+        {'t', &EditorState::tilePanelShown, {Tiles, SecondTileLayer}},
+        {'G', &EditorState::gridShown, {Objects, Tiles, SecondTileLayer, Options}},
+        {'s', &EditorState::scrollPadShown, {Objects, Tiles, SecondTileLayer, Options}},
+        {'o', &EditorState::objectPanelShown, {Objects}},
+        {'O', &EditorState::layerPanelShown, {SecondTileLayer}},
+        {'o', &EditorState::bgPanelShown, {Options}},
     };
     for (const Case& c : cases) {
         for (int index = 0; index < ModeCount; ++index) {
             const EditorMode m = modeAt(index);
-            setCurrentMode(editor->data.editorState, m);
-            editor->data.editorState[c.word] = 0;
+            editor->data.editorState.mode = m;
+            editor->data.editorState.*c.flag = false;
             pass(std::string(1, c.key));
             const bool toggles = std::find(c.modes.begin(), c.modes.end(), m) != c.modes.end();
-            EXPECT_EQ(editor->data.editorState[c.word], toggles ? 1 : 0)
-                << c.key << " mode " << index;
+            EXPECT_EQ(editor->data.editorState.*c.flag, toggles) << c.key << " mode " << index;
             pass(std::string(1, c.key));
-            EXPECT_EQ(editor->data.editorState[c.word], 0) << c.key << " mode " << index;
+            EXPECT_FALSE(editor->data.editorState.*c.flag) << c.key << " mode " << index;
         }
     }
     EXPECT_FALSE(editor->data.unsavedChanges) << "panels are editor settings, not level data";
@@ -126,7 +125,7 @@ TEST_F(GlobalKeys, ExitButtonLeavesOnlyOnAReleaseOverIt) {
 }
 
 TEST_F(GlobalKeys, UnsavedChangesAskBeforeLeaving) {
-    setCurrentMode(editor->data.editorState, EditorMode::PaletteEffects);
+    editor->data.editorState.mode = EditorMode::PaletteEffects;
     markChanged(editor->data);
     pass("\x1b");
     EXPECT_FALSE(shell.leaving);
@@ -179,11 +178,11 @@ TEST_F(GlobalKeys, AFailedSaveIsShownAndTheEditorKeepsRunning) {
 
 TEST_F(GlobalKeys, ColourKeysActOnlyInThePictureEditor) {
     editor->data.colourClipboard = {5, 6, 7};
-    editor->data.editorState[BackgroundEditorSettings] = 80;
-    setCurrentMode(editor->data.editorState, EditorMode::Options);
+    settingsOf(editor->data.editorState, EditedPicture::Background).currentColour = 80;
+    editor->data.editorState.mode = EditorMode::Options;
     pass("p");
     EXPECT_FALSE(editor->data.unsavedChanges);
-    setCurrentMode(editor->data.editorState, EditorMode::PictureEditor);
+    editor->data.editorState.mode = EditorMode::PictureEditor;
     pass("P");
     EXPECT_TRUE(editor->data.unsavedChanges);
     EXPECT_EQ(editor->data.basePalette[80 * 3 + 2], 7);

@@ -138,7 +138,7 @@ void putBack(Editor& editor, const std::vector<uint8_t>& snapshot,
     // The map draws the tile set's images, cut from the picture when the picture editor is
     // left; outside it a changed picture is cut at once.
     if (partDiffers(snapshot, was, TileSetPart) &&
-        currentMode(data.editorState) != EditorMode::PictureEditor)
+        data.editorState.mode != EditorMode::PictureEditor)
         renderTileSet(data);
     if (musicChanged) {
         const std::string failure = loadLevelMusicOf(data);

@@ -58,7 +58,7 @@ int randomEdits(Editor& editor, uint32_t seed) {
                                 "P",      "c",      "x",      "v",      " "};
     int actions = 0;
     for (int round = 0; round < 24; ++round) {
-        setCurrentMode(editor.data.editorState, modes[random() % std::size(modes)]);
+        editor.data.editorState.mode = modes[random() % std::size(modes)];
         for (int action = 0; action < 8; ++action, ++actions) {
             // Mostly on the field, where the modes edit; now and then on their panels.
             int x = static_cast<int>(random() % 320);
@@ -122,7 +122,7 @@ TEST_F(LevelHistory, RandomEditsUndoneGiveTheUntouchedFilesAndRedoneTheEditedOne
 
 TEST_F(LevelHistory, TheNoticeNamesTheStepAndTheKeysAreUsedUp) {
     pass(*editor, 0, 0, ButtonUp, ButtonUp);
-    setCurrentMode(editor->data.editorState, EditorMode::Objects);
+    editor->data.editorState.mode = EditorMode::Objects;
     pass(*editor, 200, 60, ButtonPressed, ButtonUp); // the current object into cell (11, 2)
     pass(*editor, 200, 60, ButtonReleased, ButtonUp);
     pass(*editor, 200, 60, ButtonUp, ButtonUp);
@@ -135,7 +135,7 @@ TEST_F(LevelHistory, TheNoticeNamesTheStepAndTheKeysAreUsedUp) {
     EXPECT_EQ(editor->notice.text, "Redo: 1 object");
     EXPECT_TRUE(editor->data.unsavedChanges);
     // In mode 0 the keys are never typed into the level text.
-    setCurrentMode(editor->data.editorState, EditorMode::MasterSaveLoad);
+    editor->data.editorState.mode = EditorMode::MasterSaveLoad;
     const std::string text = editor->data.text;
     pass(*editor, 0, 0, ButtonUp, ButtonUp, "\x1a");
     EXPECT_EQ(editor->data.text, text);

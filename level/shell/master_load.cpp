@@ -29,11 +29,11 @@ template <typename Load> bool loadOrTakeBack(Editor& editor, Load&& load) {
 bool readRoomFiles(LevelData& data) {
     if (!loadDemoVariables(data) || !findLevelSector(data)) return false;
     EditorState& state = data.editorState;
-    const int world = state[CurrentWorld];
-    loadLevel(data, state[selectedSectorX(world)], state[selectedSectorY(world)]);
-    state[ChosenBackground] = static_cast<int16_t>(pictureNumber(data.settings, BackgroundDigit1));
-    state[ChosenTileSet] = static_cast<int16_t>(pictureNumber(data.settings, TileSetDigit1));
-    state[ChosenMusic] = static_cast<int16_t>(musicChoice(data.settings[MusicName]));
+    const int world = state.currentWorld;
+    loadLevel(data, selectedSector(state, world).x, selectedSector(state, world).y);
+    state.chosenBackground = static_cast<int16_t>(pictureNumber(data.settings, BackgroundDigit1));
+    state.chosenTileSet = static_cast<int16_t>(pictureNumber(data.settings, TileSetDigit1));
+    state.chosenMusic = static_cast<int16_t>(musicChoice(data.settings[MusicName]));
     return loadBackground(data) && loadTileSet(data);
 }
 
@@ -49,10 +49,10 @@ void finishRoomLoad(Editor& editor) {
 }
 
 // The chosen number into the two digits and the picture loaded. True when it was loaded.
-bool loadChosenPicture(Editor& editor, int chosenWord, int firstDigit,
+bool loadChosenPicture(Editor& editor, int16_t EditorState::*chosen, int firstDigit,
                        bool (*loadPicture)(LevelData&)) {
     LevelData& data = editor.data;
-    const int number = data.editorState[static_cast<size_t>(chosenWord)];
+    const int number = data.editorState.*chosen;
     // A number outside the list (a damaged settings file) loads nothing until an arrow
     // brings it back into range.
     if (number < 0 || number >= PictureChoices) return false;
@@ -82,7 +82,7 @@ void loadRoomData(Editor& editor) {
 
 void loadEverything(Editor& editor) {
     LevelData& data = editor.data;
-    const int world = data.editorState[HighlightedWorld];
+    const int world = data.editorState.highlightedWorld;
     // The list has five rows; a highlighted row read from a damaged settings file names none.
     if (!isWorld(world)) return;
     const auto load = [&] { return loadWorld(data, worldLetter(world)) && readRoomFiles(data); };
@@ -90,19 +90,19 @@ void loadEverything(Editor& editor) {
 }
 
 void loadChosenBackground(Editor& editor) {
-    if (loadChosenPicture(editor, ChosenBackground, BackgroundDigit1, loadBackground))
+    if (loadChosenPicture(editor, &EditorState::chosenBackground, BackgroundDigit1, loadBackground))
         computeBlendTable(editor.data);
 }
 
 void loadChosenTileSet(Editor& editor) {
-    if (!loadChosenPicture(editor, ChosenTileSet, TileSetDigit1, loadTileSet)) return;
+    if (!loadChosenPicture(editor, &EditorState::chosenTileSet, TileSetDigit1, loadTileSet)) return;
     renderTileSet(editor.data);
     computeBlendTable(editor.data);
 }
 
 void loadChosenMusic(Editor& editor) {
     LevelData& data = editor.data;
-    const int choice = data.editorState[ChosenMusic];
+    const int choice = data.editorState.chosenMusic;
     // No character is chosen until an arrow has picked one.
     if (choice < 0 || choice >= MusicChoices) return;
     const int character = musicCharacter(choice);

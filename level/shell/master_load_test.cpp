@@ -43,8 +43,8 @@ class MasterLoad : public test::StarterEditor {
         return files;
     }
     void selectSector(int x, int y) {
-        editor->data.editorState[selectedSectorX(0)] = static_cast<int16_t>(x);
-        editor->data.editorState[selectedSectorY(0)] = static_cast<int16_t>(y);
+        selectedSector(editor->data.editorState, 0).x = static_cast<int16_t>(x);
+        selectedSector(editor->data.editorState, 0).y = static_cast<int16_t>(y);
     }
 };
 
@@ -63,7 +63,7 @@ TEST_F(MasterLoad, SaveReloadSaveGivesByteIdenticalFiles) {
     loadRoomData(*editor);
     ASSERT_EQ(data.text, "Rooftop dash");
     selectSector(2, 4);
-    data.editorState[HighlightedWorld] = 0;
+    data.editorState.highlightedWorld = 0;
     loadEverything(*editor);
     EXPECT_EQ(data.text, "Mira's second run");
     EXPECT_FALSE(data.unsavedChanges);
@@ -81,9 +81,9 @@ TEST_F(MasterLoad, LoadRoomDataTakesTheSelectedLevelWithItsPicturesAndChoices) {
     EXPECT_EQ(data.text, "Rooftop dash");
     EXPECT_EQ(data.settings[LevelSectorX], 6);
     EXPECT_EQ(data.settings[LevelSectorY], 4);
-    EXPECT_EQ(data.editorState[ChosenBackground], 2);
-    EXPECT_EQ(data.editorState[ChosenTileSet], 2);
-    EXPECT_EQ(data.editorState[ChosenMusic], 2);
+    EXPECT_EQ(data.editorState.chosenBackground, 2);
+    EXPECT_EQ(data.editorState.chosenTileSet, 2);
+    EXPECT_EQ(data.editorState.chosenMusic, 2);
     EXPECT_FALSE(data.unsavedChanges) << "the loaded level is what the files hold";
 
     int width = 0, height = 0;
@@ -122,20 +122,20 @@ TEST_F(MasterLoad, LoadRoomDataReadsTheWorldFromMemoryAndRenewsTheTable) {
     };
     EXPECT_TRUE(data.blendTable == tableOfNow()) << "Load Room DATA";
     const auto tableBefore = data.blendTable;
-    data.editorState[ChosenBackground] = 0;
+    data.editorState.chosenBackground = 0;
     loadChosenBackground(*editor);
     EXPECT_TRUE(data.blendTable == tableOfNow()) << "--BackG:";
     EXPECT_TRUE(data.blendTable != tableBefore) << "the two backgrounds give the same table";
-    data.editorState[ChosenTileSet] = 0;
+    data.editorState.chosenTileSet = 0;
     loadChosenTileSet(*editor);
     EXPECT_TRUE(data.blendTable == tableOfNow()) << "--Tiles:";
 }
 
 TEST_F(MasterLoad, LoadEverythingReadsTheHighlightedWorldFromDisk) {
     LevelData& data = editor->data;
-    data.editorState[HighlightedWorld] = 3;
+    data.editorState.highlightedWorld = 3;
     loadEverything(*editor);
-    EXPECT_EQ(data.editorState[CurrentWorld], 3);
+    EXPECT_EQ(data.editorState.currentWorld, 3);
     EXPECT_EQ(data.text, "Cinder run");
     EXPECT_EQ(data.settings[SectorsAcross], 4);
     int width = 0, height = 0;
@@ -160,17 +160,17 @@ TEST_F(MasterLoad, ALoadThatFailsIsTakenBackAndShown) {
     EXPECT_TRUE(data.basePalette == before.basePalette);
     EXPECT_TRUE(data.workPalette == before.workPalette);
     EXPECT_TRUE(data.tileMap.cells == before.tileMap.cells);
-    EXPECT_EQ(data.editorState[ChosenBackground], before.editorState[ChosenBackground]);
+    EXPECT_EQ(data.editorState.chosenBackground, before.editorState.chosenBackground);
     EXPECT_TRUE(data.unsavedChanges);
     EXPECT_TRUE(layer(BackgroundLayer) == background) << "the background loaded before the failure";
     EXPECT_TRUE(layer(BackgroundUndoLayer) == backgroundUndo)
         << "undo in the picture editor would bring the other level's background";
 
     fs::remove(folder / "MAPS/B3.MAP");
-    data.editorState[HighlightedWorld] = 1;
+    data.editorState.highlightedWorld = 1;
     loadEverything(*editor);
     EXPECT_EQ(editor->notice.text, "Unable to open file: MAPS\\B3.MAP");
-    EXPECT_EQ(data.editorState[CurrentWorld], 0);
+    EXPECT_EQ(data.editorState.currentWorld, 0);
     EXPECT_TRUE(layer(MapPlaneLayer) == plane0);
     EXPECT_EQ(data.text, "edited");
 }
@@ -200,22 +200,22 @@ TEST_F(MasterLoad, AFailedSaveLeavesEveryFileAndTheUnsavedChanges) {
 TEST_F(MasterLoad, AWorldWhoseSelectedSectorHoldsNoLevelLoadsItsFirstLevel) {
     LevelData& data = editor->data;
     EditorState& state = data.editorState;
-    state[HighlightedWorld] = 2; // Hollow Berg: levels at (1, 1) and (8, 2)
-    state[selectedSectorX(2)] = 0;
-    state[selectedSectorY(2)] = 0;
+    state.highlightedWorld = 2; // Hollow Berg: levels at (1, 1) and (8, 2)
+    selectedSector(state, 2).x = 0;
+    selectedSector(state, 2).y = 0;
     loadEverything(*editor);
     EXPECT_TRUE(editor->notice.text.empty()) << editor->notice.text;
-    EXPECT_EQ(state[CurrentWorld], 2);
+    EXPECT_EQ(state.currentWorld, 2);
     EXPECT_EQ(data.text, "Hollow halls");
-    EXPECT_EQ(state[selectedSectorX(2)], 1);
-    EXPECT_EQ(state[selectedSectorY(2)], 1);
+    EXPECT_EQ(selectedSector(state, 2).x, 1);
+    EXPECT_EQ(selectedSector(state, 2).y, 1);
     // A selected sector that holds a level stays chosen, even when it is not the level's first.
-    state[HighlightedWorld] = 2;
-    state[selectedSectorX(2)] = 8;
-    state[selectedSectorY(2)] = 4;
+    state.highlightedWorld = 2;
+    selectedSector(state, 2).x = 8;
+    selectedSector(state, 2).y = 4;
     loadEverything(*editor);
     EXPECT_EQ(data.text, "Deep shaft");
-    EXPECT_EQ(state[selectedSectorY(2)], 4);
+    EXPECT_EQ(selectedSector(state, 2).y, 4);
 }
 
 TEST_F(MasterLoad, AWorldWithoutALevelIsSaidPlainlyAndNothingIsLoaded) {
@@ -226,10 +226,10 @@ TEST_F(MasterLoad, AWorldWithoutALevelIsSaidPlainlyAndNothingIsLoaded) {
     kit::filledBox(13, 0, RecordAreaTop, 319, 191, 0);
     ASSERT_EQ(kit::dumpLayer(13, "MAPS\\B0.MAP"), 0);
     LevelData& data = editor->data;
-    data.editorState[HighlightedWorld] = 1;
+    data.editorState.highlightedWorld = 1;
     loadEverything(*editor);
     EXPECT_EQ(editor->notice.text, "Briar Forest holds no level");
-    EXPECT_EQ(data.editorState[CurrentWorld], 0);
+    EXPECT_EQ(data.editorState.currentWorld, 0);
     EXPECT_EQ(data.text, "Mira's first run");
     EXPECT_TRUE(fatalMessages().empty());
 }
@@ -253,7 +253,7 @@ TEST_F(MasterLoad, AMessageShowsEveryByteThatIsNoCharacterAsAQuestionMark) {
 
 TEST_F(MasterLoad, ChoicesGoIntoTheLevelAndMarkIt) {
     LevelData& data = editor->data;
-    data.editorState[ChosenBackground] = 1;
+    data.editorState.chosenBackground = 1;
     loadChosenBackground(*editor);
     EXPECT_EQ(data.settings[BackgroundDigit1], '0');
     EXPECT_EQ(data.settings[BackgroundDigit2], '1');
@@ -264,7 +264,7 @@ TEST_F(MasterLoad, ChoicesGoIntoTheLevelAndMarkIt) {
     EXPECT_TRUE(layer(13) == layer(BackgroundLayer));
 
     data.unsavedChanges = false;
-    data.editorState[ChosenMusic] = 3; // MUSIC\3.CXE, checked although there is no sound
+    data.editorState.chosenMusic = 3; // MUSIC\3.CXE, checked although there is no sound
     loadChosenMusic(*editor);
     EXPECT_EQ(data.settings[MusicName], '3');
     EXPECT_TRUE(data.unsavedChanges);
@@ -273,7 +273,7 @@ TEST_F(MasterLoad, ChoicesGoIntoTheLevelAndMarkIt) {
     data.settings[MusicName] = 'a';
     saveFromKey(*editor);
     loadRoomData(*editor);
-    EXPECT_EQ(data.editorState[ChosenMusic], NoMusicChoice);
+    EXPECT_EQ(data.editorState.chosenMusic, NoMusicChoice);
     EXPECT_FALSE(data.music.on);
     data.unsavedChanges = false;
     loadChosenMusic(*editor);

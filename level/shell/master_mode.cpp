@@ -53,14 +53,14 @@ constexpr int BackspaceCode = 8;
 struct Arrows {
     int y;
     int downId, upId;
-    int chosenWord; // EditorState word the arrows step
+    int16_t EditorState::*chosen; // the choice the arrows step
     int count;
 };
 
 constexpr Arrows ChoiceRows[] = {
-    {140, BackgroundDownId, BackgroundUpId, ChosenBackground, PictureChoices},
-    {150, TileSetDownId, TileSetUpId, ChosenTileSet, PictureChoices},
-    {160, MusicDownId, MusicUpId, ChosenMusic, MusicChoices},
+    {140, BackgroundDownId, BackgroundUpId, &EditorState::chosenBackground, PictureChoices},
+    {150, TileSetDownId, TileSetUpId, &EditorState::chosenTileSet, PictureChoices},
+    {160, MusicDownId, MusicUpId, &EditorState::chosenMusic, MusicChoices},
 };
 
 // The record of a sector as the map planes in memory hold it.
@@ -71,9 +71,9 @@ struct SectorRecord {
 
 SectorRecord selectedRecord(const EditorState& state) {
     SectorRecord record;
-    const int world = state[CurrentWorld];
+    const int world = state.currentWorld;
     if (isWorld(world))
-        readSectorRecord(state[selectedSectorX(world)], state[selectedSectorY(world)],
+        readSectorRecord(selectedSector(state, world).x, selectedSector(state, world).y,
                          record.settings, record.text);
     return record;
 }
@@ -92,13 +92,13 @@ void typeText(Editor& editor) {
 // Only sectors that hold a level can be chosen.
 void chooseSector(Editor& editor) {
     EditorState& state = editor.data.editorState;
-    const int world = state[CurrentWorld];
+    const int world = state.currentWorld;
     if (!isWorld(world)) return;
     const int x = (editor.input.pointerX - MapLeft) / SectorPixels;
     const int y = (editor.input.pointerY - MapTop) / SectorPixels;
     if (!sectorHoldsLevel(x, y)) return;
-    state[selectedSectorX(world)] = static_cast<int16_t>(x);
-    state[selectedSectorY(world)] = static_cast<int16_t>(y);
+    selectedSector(state, world).x = static_cast<int16_t>(x);
+    selectedSector(state, world).y = static_cast<int16_t>(y);
 }
 
 // Loading a level or a picture replaces what is in memory. With unsaved changes the first click
@@ -142,7 +142,7 @@ void releaseActions(Editor& editor, int id) {
 void pulseActions(Editor& editor, int id) {
     EditorState& state = editor.data.editorState;
     for (const Arrows& row : ChoiceRows) {
-        int16_t& word = state[static_cast<size_t>(row.chosenWord)];
+        int16_t& word = state.*row.chosen;
         if (id == row.downId) word = static_cast<int16_t>(stepChoice(word, -1, row.count));
         if (id == row.upId) word = static_cast<int16_t>(stepChoice(word, 1, row.count));
     }
@@ -178,7 +178,7 @@ void drawPanels() {
 }
 
 void drawOverview(const LevelData& data) {
-    const int world = data.editorState[CurrentWorld];
+    const int world = data.editorState.currentWorld;
     if (world >= 0 && world < OverviewWorlds) {
         const WorldOverview& overview = data.worldOverviews[static_cast<size_t>(world)];
         for (int y = 0; y < OverviewSide; ++y) {
@@ -217,7 +217,7 @@ void drawCurrentLevel(const Editor& editor) {
 
 void drawWorldList(const EditorState& state) {
     kit::filledBox(FrameLayer, ListLeft, ListTop, ListRight, 81, 8);
-    const int highlighted = state[HighlightedWorld];
+    const int highlighted = state.highlightedWorld;
     if (isWorld(highlighted)) {
         const int top = ListTop + ListRowPixels * highlighted;
         kit::filledBox(FrameLayer, ListLeft, top, ListRight, top + 9, 226);
@@ -225,7 +225,7 @@ void drawWorldList(const EditorState& state) {
     }
     for (int i = 0; i < WorldCount; ++i)
         shadowText(WorldNames[static_cast<size_t>(i)], 188, 33 + ListRowPixels * i, 6, 4);
-    const int world = state[CurrentWorld];
+    const int world = state.currentWorld;
     if (isWorld(world)) shadowText(WorldNames[static_cast<size_t>(world)], 45, 165, 214, 219);
 }
 
@@ -237,9 +237,9 @@ void drawChoices(const Editor& editor) {
     shadowText("--BackG:", 172, 140, 55, 50);
     shadowText("--Tiles:", 172, 150, 55, 50);
     shadowText("--Music:", 172, 160, 55, 50);
-    shadowText(zeroPadded(state[ChosenBackground], 2), 216, 140, 6, 4);
-    shadowText(zeroPadded(state[ChosenTileSet], 2), 216, 150, 6, 4);
-    const int music = state[ChosenMusic];
+    shadowText(zeroPadded(state.chosenBackground, 2), 216, 140, 6, 4);
+    shadowText(zeroPadded(state.chosenTileSet, 2), 216, 150, 6, 4);
+    const int music = state.chosenMusic;
     // A level without one of the 36 music characters shows none.
     if (music >= 0 && music < MusicChoices)
         shadowText(std::string(1, static_cast<char>(musicCharacter(music))), 216, 160, 6, 4);
@@ -287,7 +287,7 @@ void masterModeInput(Editor& editor) {
     const int hot = hitTest(MasterAreas, input, editor.ids, editor.ids.modeHot);
     if (input.left == ButtonPressed && hot == WorldMapId) chooseSector(editor);
     if ((input.left == ButtonPressed || input.left == ButtonHeld) && hot == WorldListId)
-        editor.data.editorState[HighlightedWorld] =
+        editor.data.editorState.highlightedWorld =
             static_cast<int16_t>((input.pointerY - ListTop) / ListRowPixels);
     if (hot == 0) return;
     if (releasedOn(input, editor.ids, hot, hot)) releaseActions(editor, hot);

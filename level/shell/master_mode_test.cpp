@@ -25,7 +25,7 @@ class MasterMode : public test::StarterEditor {
         pass("", ButtonReleased, x, y);
         pass("", ButtonUp, x, y);
     }
-    int word(int n) const { return editor->data.editorState[static_cast<size_t>(n)]; }
+    const EditorState& state() const { return editor->data.editorState; }
     std::string& text() { return editor->data.text; }
 };
 
@@ -52,60 +52,60 @@ TEST_F(MasterMode, TypingKeepsTheTextWithin24Characters) {
 }
 
 TEST_F(MasterMode, OnlySectorsWithALevelCanBeSelected) {
-    ASSERT_EQ(word(selectedSectorX(0)), 2);
+    ASSERT_EQ(selectedSector(state(), 0).x, 2);
     pass("", ButtonPressed, 32 + 8 * 1 + 3, 32 + 8 * 1 + 3); // sector (1, 1): no level
-    EXPECT_EQ(word(selectedSectorX(0)), 2);
-    EXPECT_EQ(word(selectedSectorY(0)), 4);
+    EXPECT_EQ(selectedSector(state(), 0).x, 2);
+    EXPECT_EQ(selectedSector(state(), 0).y, 4);
     pass("", ButtonUp);
     pass("", ButtonPressed, 32 + 8 * 3 + 7, 32 + 8 * 5); // (3, 5), inside "Mira's first run"
-    EXPECT_EQ(word(selectedSectorX(0)), 3);
-    EXPECT_EQ(word(selectedSectorY(0)), 5);
+    EXPECT_EQ(selectedSector(state(), 0).x, 3);
+    EXPECT_EQ(selectedSector(state(), 0).y, 5);
     pass("", ButtonHeld, 32 + 8 * 6, 32 + 8 * 4); // a held button chooses nothing
-    EXPECT_EQ(word(selectedSectorX(0)), 3);
+    EXPECT_EQ(selectedSector(state(), 0).x, 3);
     EXPECT_EQ(editor->data.text, "Mira's first run") << "selecting loads nothing";
 }
 
 TEST_F(MasterMode, TheWorldListFollowsTheHeldButton) {
     pass("", ButtonPressed, 200, 32 + 10 * 3 + 2);
-    EXPECT_EQ(word(HighlightedWorld), 3);
+    EXPECT_EQ(state().highlightedWorld, 3);
     pass("", ButtonHeld, 260, 32 + 10 * 4 + 9);
-    EXPECT_EQ(word(HighlightedWorld), 4);
+    EXPECT_EQ(state().highlightedWorld, 4);
     pass("", ButtonReleased, 260, 32);
     pass("", ButtonUp, 260, 32);
-    EXPECT_EQ(word(HighlightedWorld), 4);
-    EXPECT_EQ(word(CurrentWorld), 0) << "the world is loaded only by Load Everything";
+    EXPECT_EQ(state().highlightedWorld, 4);
+    EXPECT_EQ(state().currentWorld, 0) << "the world is loaded only by Load Everything";
 }
 
 TEST_F(MasterMode, ArrowsWrapOnEachClickPulse) {
     struct Case {
-        int x, y;   // the arrow
-        int chosen; // its word
+        int x, y; // the arrow
+        int16_t EditorState::*chosen;
         int from, to;
     };
     const Case cases[] = {
-        {243, 143, ChosenBackground, 0, 49},
-        {251, 143, ChosenBackground, 49, 0},
-        {243, 153, ChosenTileSet, 7, 6},
-        {251, 153, ChosenTileSet, 49, 0},
-        {243, 163, ChosenMusic, 0, 35},
-        {251, 163, ChosenMusic, 35, 0},
-        {251, 163, ChosenMusic, NoMusicChoice, 0},
+        {243, 143, &EditorState::chosenBackground, 0, 49},
+        {251, 143, &EditorState::chosenBackground, 49, 0},
+        {243, 153, &EditorState::chosenTileSet, 7, 6},
+        {251, 153, &EditorState::chosenTileSet, 49, 0},
+        {243, 163, &EditorState::chosenMusic, 0, 35},
+        {251, 163, &EditorState::chosenMusic, 35, 0},
+        {251, 163, &EditorState::chosenMusic, NoMusicChoice, 0},
     };
     for (const Case& c : cases) {
-        editor->data.editorState[static_cast<size_t>(c.chosen)] = static_cast<int16_t>(c.from);
+        editor->data.editorState.*c.chosen = static_cast<int16_t>(c.from);
         pass("", ButtonPressed, c.x, c.y);
-        EXPECT_EQ(word(c.chosen), c.to) << c.x << "," << c.y << " from " << c.from;
+        EXPECT_EQ(state().*c.chosen, c.to) << c.x << "," << c.y << " from " << c.from;
         pass("", ButtonHeld, c.x, c.y); // no pulse: no step
-        EXPECT_EQ(word(c.chosen), c.to);
+        EXPECT_EQ(state().*c.chosen, c.to);
         pass("", ButtonHeld, c.x, c.y, true);
-        EXPECT_NE(word(c.chosen), c.to) << "the next pulse steps again";
+        EXPECT_NE(state().*c.chosen, c.to) << "the next pulse steps again";
         pass("", ButtonUp);
     }
     EXPECT_FALSE(editor->data.unsavedChanges) << "choosing is not loading";
 }
 
 TEST_F(MasterMode, ButtonsActOnlyWhenReleasedOverThemselves) {
-    editor->data.editorState[selectedSectorX(0)] = 6;
+    selectedSector(editor->data.editorState, 0).x = 6;
     pass("", ButtonPressed, 270, 133); // Load Room DATA
     pass("", ButtonHeld, 100, 100);
     pass("", ButtonReleased, 100, 100);
@@ -119,13 +119,13 @@ TEST_F(MasterMode, ButtonsActOnlyWhenReleasedOverThemselves) {
     click(270, 133);
     EXPECT_EQ(text(), "Rooftop dash");
 
-    editor->data.editorState[ChosenTileSet] = 1;
+    editor->data.editorState.chosenTileSet = 1;
     click(275, 153); // "--Tiles:"
     EXPECT_EQ(editor->data.settings[TileSetDigit1], '0');
     EXPECT_EQ(editor->data.settings[TileSetDigit2], '1');
     EXPECT_TRUE(editor->data.unsavedChanges);
     // Loading over unsaved changes wants a second click while the warning shows.
-    editor->data.editorState[selectedSectorX(0)] = 2;
+    selectedSector(editor->data.editorState, 0).x = 2;
     click(270, 133);
     EXPECT_EQ(editor->notice.text, LoadUnsavedNotice);
     EXPECT_EQ(text(), "Rooftop dash");
@@ -189,7 +189,7 @@ TEST_F(MasterMode, TheScreenShowsTheSelectionTheWorldAndThePressedButton) {
     drawMasterMode(*editor);
     EXPECT_NE(at(32 + 8 * 3 + 4, 32 + 8 * 5 + 4), 225);
 
-    editor->data.editorState[HighlightedWorld] = 2;
+    editor->data.editorState.highlightedWorld = 2;
     drawMasterMode(*editor);
     EXPECT_EQ(at(178, 57), 226) << "the highlighted row";
     EXPECT_EQ(at(176, 52), 223);
@@ -213,7 +213,7 @@ TEST_F(MasterMode, TheScreenShowsTheSelectionTheWorldAndThePressedButton) {
     EXPECT_TRUE(buttonShows(192));
 
     // World 4 has no overview: a plain field with a grid of 32 x 32 and eight small boxes.
-    editor->data.editorState[CurrentWorld] = 4;
+    editor->data.editorState.currentWorld = 4;
     drawMasterMode(*editor);
     EXPECT_EQ(at(64, 40), 22);
     EXPECT_EQ(at(120, 100), 21);

@@ -30,7 +30,7 @@ class MasterMusic : public test::MusicKit {
         ASSERT_TRUE(loadLevelMusic(level));
     }
     void loadChoice(char character) {
-        editor->data.editorState[ChosenMusic] = int16_t(musicChoice(character));
+        editor->data.editorState.chosenMusic = int16_t(musicChoice(character));
         loadChosenMusic(*editor);
     }
 

@@ -16,14 +16,19 @@ namespace {
 
 constexpr kit::ScanCode NoFunctionKey{};
 
-constexpr PanelKey ObjectsPanelKeys[] = {
-    {'G', GridShown}, {'S', ScrollPadShown}, {'O', ObjectPanelShown}};
-constexpr PanelKey TilesPanelKeys[] = {
-    {'T', TilePanelShown}, {'G', GridShown}, {'S', ScrollPadShown}};
-constexpr PanelKey SecondLayerPanelKeys[] = {
-    {'T', TilePanelShown}, {'G', GridShown}, {'S', ScrollPadShown}, {'O', LayerPanelShown}};
-constexpr PanelKey OptionsPanelKeys[] = {
-    {'G', GridShown}, {'S', ScrollPadShown}, {'O', BgPanelShown}};
+constexpr PanelKey ObjectsPanelKeys[] = {{'G', &EditorState::gridShown},
+                                         {'S', &EditorState::scrollPadShown},
+                                         {'O', &EditorState::objectPanelShown}};
+constexpr PanelKey TilesPanelKeys[] = {{'T', &EditorState::tilePanelShown},
+                                       {'G', &EditorState::gridShown},
+                                       {'S', &EditorState::scrollPadShown}};
+constexpr PanelKey SecondLayerPanelKeys[] = {{'T', &EditorState::tilePanelShown},
+                                             {'G', &EditorState::gridShown},
+                                             {'S', &EditorState::scrollPadShown},
+                                             {'O', &EditorState::layerPanelShown}};
+constexpr PanelKey OptionsPanelKeys[] = {{'G', &EditorState::gridShown},
+                                         {'S', &EditorState::scrollPadShown},
+                                         {'O', &EditorState::bgPanelShown}};
 
 // The mode cells of page A: normal images in row 168, pressed ones below them in row 184.
 constexpr ToolbarCell pageACell(int x, int imageX) {

@@ -14,7 +14,7 @@ namespace level {
 // A key (upper case) that shows or hides one of the mode's panels, or the grid.
 struct PanelKey {
     char key;
-    int flagWord; // the EditorState word toggled between 0 and 1
+    bool EditorState::*flag;
 };
 
 // The mode's cell on the toolbar (row 0..15, 16 pixels wide) and where its two images lie.

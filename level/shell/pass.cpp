@@ -54,7 +54,7 @@ void readPassInput(Editor& editor, Shell& shell) {
 
 void runModeSteps(Editor& editor) {
     // Both steps are those of the mode the step began in, even if its input switched modes.
-    const ModeRow& mode = modeRow(currentMode(editor.data.editorState));
+    const ModeRow& mode = modeRow(editor.data.editorState.mode);
     mode.input(editor);
     mode.draw(editor);
 }

@@ -31,7 +31,7 @@ std::array<ControlArea, ModeCount + 2> toolbarAreas() {
 }
 
 void drawToolbar(const Editor& editor, const Shell& shell) {
-    const EditorMode current = currentMode(editor.data.editorState);
+    const EditorMode current = editor.data.editorState.mode;
     for (const ModeRow& row : modeRows())
         drawCell(row.cell, row.mode == current, 0, CellSize, CellSize);
     const int pageA = interfacePageLayer('A');

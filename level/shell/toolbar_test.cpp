@@ -34,7 +34,7 @@ class Toolbar : public test::GameFolder {
 };
 
 TEST_F(Toolbar, CellsShowTheirImagesTheCurrentModePressed) {
-    setCurrentMode(editor->data.editorState, EditorMode::PaletteEffects);
+    editor->data.editorState.mode = EditorMode::PaletteEffects;
     drawToolbar(*editor, shell);
     for (int d : {0, 9, 15}) {
         EXPECT_EQ(at(64 + d, d), pageP(240 + d, d)) << "mode 0, normal";
@@ -50,7 +50,7 @@ TEST_F(Toolbar, CellsShowTheirImagesTheCurrentModePressed) {
     EXPECT_EQ(at(80, 8), 0) << "nothing between the cells";
     EXPECT_EQ(at(264, 12), 0) << "the exit button is 8 rows high";
 
-    setCurrentMode(editor->data.editorState, EditorMode::MasterSaveLoad);
+    editor->data.editorState.mode = EditorMode::MasterSaveLoad;
     kit::clearLayer(FrameLayer);
     drawToolbar(*editor, shell);
     EXPECT_EQ(at(64 + 3, 5), pageP(256 + 3, 5)) << "mode 0, pressed";

@@ -146,13 +146,13 @@ TEST_F(StarterData, SmallFilesHaveTheirSizesAndContent) {
     ASSERT_EQ(settings.size(), 128u);
     level::EditorState state{};
     ASSERT_TRUE(level::decodeEditorSettings(settings.data(), settings.size(), state));
-    EXPECT_EQ(level::currentMode(state), level::EditorMode::MasterSaveLoad);
-    EXPECT_EQ(state[level::CurrentWorld], 0);
+    EXPECT_EQ(state.mode, level::EditorMode::MasterSaveLoad);
+    EXPECT_EQ(state.currentWorld, 0);
     // The picture editor shows a zoomed part of each picture, inside the picture.
-    for (int first : {level::BackgroundEditorSettings, level::TileSetEditorSettings}) {
-        EXPECT_GT(state[first + 6], 0);
-        EXPECT_LE(state[first + 8] + state[first + 6], 319);
-        EXPECT_LE(state[first + 9] + state[first + 7], 191);
+    for (const level::PictureSettings& picture : state.pictures) {
+        EXPECT_GT(picture.extentX, 0);
+        EXPECT_LE(picture.originX + picture.extentX, 319);
+        EXPECT_LE(picture.originY + picture.extentY, 191);
     }
 }
 
@@ -367,19 +367,19 @@ TEST_F(StarterData, EveryLevelOpenedAndSavedUnchangedKeepsEveryFile) {
         for (const LevelPlan& plan : worldLevels(world)) {
             SCOPED_TRACE(std::string(plan.text));
             level::EditorState& state = data.editorState;
-            state[level::HighlightedWorld] = static_cast<int16_t>(world);
-            state[level::selectedSectorX(world)] = static_cast<int16_t>(plan.sectorX);
-            state[level::selectedSectorY(world)] = static_cast<int16_t>(plan.sectorY);
+            state.highlightedWorld = static_cast<int16_t>(world);
+            level::selectedSector(state, world).x = static_cast<int16_t>(plan.sectorX);
+            level::selectedSector(state, world).y = static_cast<int16_t>(plan.sectorY);
             level::loadEverything(*editor);
             ASSERT_EQ(data.text, plan.text) << editor->notice.text;
             for (const level::ModeRow& row : level::modeRows()) {
-                level::setCurrentMode(state, row.mode);
+                state.mode = row.mode;
                 editor->ids = {};
                 row.input(*editor);
                 row.draw(*editor);
                 EXPECT_FALSE(data.unsavedChanges) << "looking at " << row.title;
             }
-            level::setCurrentMode(state, level::EditorMode::MasterSaveLoad);
+            state.mode = level::EditorMode::MasterSaveLoad;
             level::saveFromKey(*editor);
             ASSERT_EQ(editor->notice.text, level::SavedNotice);
         }

@@ -15,12 +15,22 @@ using namespace level;
 
 // Picture-editor settings of one picture: colour, transparent paste, pen, size 1, zoom 2x,
 // extents of that zoom, origin, and a 16 x 16 selection at the origin.
-void setPictureSettings(EditorState& state, int first, int colour, int originX, int originY) {
-    const int words[PictureEditorSettingsWords] = {
-        colour,       1,           0, 0, 1, 1, 119, 55, originX, originY, originX, originY,
-        originX + 15, originY + 15};
-    for (int i = 0; i < PictureEditorSettingsWords; ++i)
-        state[first + i] = static_cast<int16_t>(words[i]);
+PictureSettings pictureSettings(int colour, int originX, int originY) {
+    const auto word = [](int value) { return static_cast<int16_t>(value); };
+    return {word(colour),
+            1,
+            0,
+            0,
+            1,
+            1,
+            119,
+            55,
+            word(originX),
+            word(originY),
+            word(originX),
+            word(originY),
+            word(originX + 15),
+            word(originY + 15)};
 }
 
 // The heroine's start: column 3 of the level, standing on its ground (her picture covers the
@@ -44,31 +54,31 @@ void setDemoStart(std::array<int16_t, DemoValues>& demo, const LevelPlan& plan, 
 
 EditorState starterEditorState() {
     EditorState state{};
-    setCurrentMode(state, EditorMode::MasterSaveLoad);
-    state[CurrentWorld] = 0;
+    state.mode = EditorMode::MasterSaveLoad;
+    state.currentWorld = 0;
     for (int world = 0; world < WorldCount; ++world) {
         const LevelPlan& first = worldLevels(world).front();
-        state[selectedSectorX(world)] = static_cast<int16_t>(first.sectorX);
-        state[selectedSectorY(world)] = static_cast<int16_t>(first.sectorY);
+        selectedSector(state, world).x = static_cast<int16_t>(first.sectorX);
+        selectedSector(state, world).y = static_cast<int16_t>(first.sectorY);
     }
     const LevelPlan& demo = worldLevels(0)[1];
-    state[selectedSectorX(0)] = static_cast<int16_t>(demo.sectorX);
-    state[selectedSectorY(0)] = static_cast<int16_t>(demo.sectorY);
-    state[HighlightedWorld] = 0;
-    for (int word : {GridShown, ScrollPadShown, ObjectPanelShown, TilePanelShown, LayerPanelShown,
-                     BgPanelShown}) {
-        state[word] = 1;
-    }
-    state[CurrentObject] = 98;
-    state[CurrentCell] = 2;
-    state[EditedPicture] = 0;
-    setPictureSettings(state, BackgroundEditorSettings, 64 + 40, 100, 60);
-    setPictureSettings(state, TileSetEditorSettings, 128 + 20, 0, 0);
-    state[SelectedTranslucent] = 0;
-    state[CurrentDemo] = 0;
-    state[ChosenBackground] = static_cast<int16_t>(demo.background);
-    state[ChosenTileSet] = static_cast<int16_t>(demo.tileSet);
-    state[ChosenMusic] = static_cast<int16_t>(demo.music - '0');
+    selectedSector(state, 0).x = static_cast<int16_t>(demo.sectorX);
+    selectedSector(state, 0).y = static_cast<int16_t>(demo.sectorY);
+    state.highlightedWorld = 0;
+    for (bool EditorState::*flag :
+         {&EditorState::gridShown, &EditorState::scrollPadShown, &EditorState::objectPanelShown,
+          &EditorState::tilePanelShown, &EditorState::layerPanelShown, &EditorState::bgPanelShown})
+        state.*flag = true;
+    state.currentObject = 98;
+    state.currentCell = 2;
+    state.editedPicture = EditedPicture::Background;
+    settingsOf(state, EditedPicture::Background) = pictureSettings(64 + 40, 100, 60);
+    settingsOf(state, EditedPicture::TileSet) = pictureSettings(128 + 20, 0, 0);
+    state.selectedTranslucent = 0;
+    state.currentDemo = 0;
+    state.chosenBackground = static_cast<int16_t>(demo.background);
+    state.chosenTileSet = static_cast<int16_t>(demo.tileSet);
+    state.chosenMusic = static_cast<int16_t>(demo.music - '0');
     return state;
 }
 
