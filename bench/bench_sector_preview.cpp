@@ -16,7 +16,7 @@
 #include "kit/kit.h"
 #include "kit/sdl/png_file.h"
 #include "level/controls/drawing.h"
-#include "level/map/sector_view.h"
+#include "level/preview/sector_view.h"
 #include "tools/mkdata/starter_data.h"
 #include "tools/zone2png/level_picture.h"
 

@@ -7,8 +7,8 @@
 #include "bench/starter_level_editor.h"
 #include "kit/kit.h"
 #include "level/controls/drawing.h"
-#include "level/map/tile_modes.h"
 #include "level/shell/pass.h"
+#include "level/tiles/tile_modes.h"
 
 namespace {
 

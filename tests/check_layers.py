@@ -26,7 +26,8 @@ LAYERS = {
     "music/edit": 6, "music/record": 7, "music/insert": 8, "music/shell": 9,
     "level/data": 2, "level/controls": 3,
     "level/map": 4, "level/picture": 4, "level/palette": 4, "level/demo": 4,
-    "level/shell": 5,
+    "level/tiles": 5, "level/objects": 5, "level/preview": 5,
+    "level/shell": 6,
     "tools": 10,
     "apps": 11, "bench": 11, "fuzz": 11,
 }

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "level/map/tile_clipboard.h"
+#include "level/tiles/tile_clipboard.h"
 
 namespace level {
 

@@ -1,14 +1,14 @@
 #include "level/shell/mode_table.h"
 
 #include "level/demo/demo_mode.h"
-#include "level/map/objects_mode.h"
 #include "level/map/options_mode.h"
-#include "level/map/preview_mode.h"
-#include "level/map/tile_modes.h"
+#include "level/objects/objects_mode.h"
 #include "level/palette/effects_mode.h"
 #include "level/picture/picture_editor.h"
+#include "level/preview/preview_mode.h"
 #include "level/shell/colour_keys.h"
 #include "level/shell/master_mode.h"
+#include "level/tiles/tile_modes.h"
 
 namespace level {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "level/map/sector_view.h"
+#include "level/preview/sector_view.h"
 
 namespace zone2png {
 

@@ -10,7 +10,7 @@
 #include "kit/text/cp437.h"
 #include "kit/text/graphics_screen_render.h"
 #include "level/data/world.h"
-#include "level/map/sector_view.h"
+#include "level/preview/sector_view.h"
 #include "tools/zone_tmx/cell_tiles.h"
 #include "tools/zone_tmx/tmx_map.h"
 

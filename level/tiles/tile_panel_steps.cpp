@@ -1,4 +1,4 @@
-#include "level/map/tile_panel_steps.h"
+#include "level/tiles/tile_panel_steps.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "level/map/tile_clipboard.h"
+#include "level/tiles/tile_clipboard.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "level/map/object_panel.h"
+#include "level/objects/object_panel.h"
 
 #include <algorithm>
 

@@ -1,12 +1,12 @@
-#include "level/map/objects_mode.h"
+#include "level/objects/objects_mode.h"
 
 #include "level/controls/control_areas.h"
 #include "level/controls/drawing.h"
 #include "level/map/edit_field.h"
 #include "level/map/flag_buttons.h"
-#include "level/map/object_panel.h"
 #include "level/map/object_view.h"
 #include "level/map/scroll_pad.h"
+#include "level/objects/object_panel.h"
 
 namespace level {
 

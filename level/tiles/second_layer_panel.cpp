@@ -1,4 +1,4 @@
-#include "level/map/second_layer_panel.h"
+#include "level/tiles/second_layer_panel.h"
 
 #include <algorithm>
 #include <array>

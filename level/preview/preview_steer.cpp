@@ -1,4 +1,4 @@
-#include "level/map/preview_steer.h"
+#include "level/preview/preview_steer.h"
 
 #include <algorithm>
 #include <cmath>

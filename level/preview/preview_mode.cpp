@@ -1,11 +1,11 @@
-#include "level/map/preview_mode.h"
+#include "level/preview/preview_mode.h"
 
 #include <algorithm>
 
 #include "level/controls/drawing.h"
 #include "level/map/edit_field.h"
-#include "level/map/preview_steer.h"
-#include "level/map/sector_view.h"
+#include "level/preview/preview_steer.h"
+#include "level/preview/sector_view.h"
 
 namespace level {
 

@@ -1,4 +1,4 @@
-#include "level/map/tile_modes.h"
+#include "level/tiles/tile_modes.h"
 
 #include <algorithm>
 #include <cctype>
@@ -13,10 +13,10 @@
 #include "level/map/edit_field.h"
 #include "level/map/flag_buttons.h"
 #include "level/map/scroll_pad.h"
-#include "level/map/second_layer_panel.h"
-#include "level/map/tile_clipboard.h"
-#include "level/map/tile_panel.h"
-#include "level/map/tile_panel_steps.h"
+#include "level/tiles/second_layer_panel.h"
+#include "level/tiles/tile_clipboard.h"
+#include "level/tiles/tile_panel.h"
+#include "level/tiles/tile_panel_steps.h"
 
 namespace level {
 

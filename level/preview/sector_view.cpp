@@ -1,4 +1,4 @@
-#include "level/map/sector_view.h"
+#include "level/preview/sector_view.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "level/map/objects_mode.h"
+#include "level/objects/objects_mode.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@
 #include "level/controls/test_text.h"
 #include "level/data/test_world.h"
 #include "level/map/edit_field.h"
-#include "level/map/object_panel.h"
+#include "level/objects/object_panel.h"
 
 namespace level {
 namespace {

@@ -1,4 +1,4 @@
-#include "level/map/tile_panel.h"
+#include "level/tiles/tile_panel.h"
 
 #include "kit/kit.h"
 #include "level/controls/control_areas.h"
@@ -6,7 +6,7 @@
 #include "level/controls/panel_drawing.h"
 #include "level/map/cell_code.h"
 #include "level/map/cell_draw.h"
-#include "level/map/tile_panel_steps.h"
+#include "level/tiles/tile_panel_steps.h"
 
 namespace level {
 

@@ -1,4 +1,4 @@
-#include "level/map/preview_mode.h"
+#include "level/preview/preview_mode.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include "level/controls/test_input.h"
 #include "level/controls/test_text.h"
 #include "level/data/test_world.h"
-#include "level/map/sector_view.h"
+#include "level/preview/sector_view.h"
 
 namespace level {
 namespace {
