@@ -43,6 +43,7 @@ enum ScanCode : uint8_t {
     InsertKey = 82,
     DeleteKey = 83,
     F11 = 133,
+    F12 = 134,
 };
 
 inline bool isChar(const std::string& key, uint8_t code) {

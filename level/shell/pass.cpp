@@ -8,6 +8,7 @@
 #include "level/palette/level_effects.h"
 #include "level/shell/desktop_window.h"
 #include "level/shell/global_keys.h"
+#include "level/shell/key_card.h"
 #include "level/shell/level_history.h"
 #include "level/shell/mode_table.h"
 #include "level/shell/recovery.h"
@@ -97,6 +98,7 @@ void runLevelEffects(LevelData& data) {
 void runPass(Editor& editor, Shell& shell) {
     clearFrame();
     readPassInput(editor, shell);
+    keyCardInput(editor, shell);
     if (!editor.viewOutput) runGlobalKeys(editor, shell);
     if (shell.leaving) return;
     runModeSteps(editor);
@@ -110,6 +112,7 @@ void runPass(Editor& editor, Shell& shell) {
     if (!editor.viewOutput) {
         kit::stepFrameRate(shell.frameRate, kit::timeOfDay());
         pulseInterfaceColours(editor);
+        drawKeyCard(editor, shell);
         drawPointer(editor);
     }
     stepNotice(editor.notice, editor.animation.animTick);

@@ -212,16 +212,6 @@ constexpr KeyCardId StateCards[] = {
 };
 static_assert(std::size(StateCards) == DialogStateCount, "a card for every dialog state");
 
-// A cell of a Markdown table: "|" and "`" would end the cell or a code span.
-std::string cell(std::string_view text) {
-    std::string out;
-    for (const char c : text) {
-        if (c == '|' || c == '`') out += '\\';
-        out += c;
-    }
-    return out;
-}
-
 } // namespace
 
 const KeyCard& keyCard(int id) {
@@ -236,10 +226,7 @@ int keyCardOfState(int dialogState) {
 std::string keyCardsMarkdown() {
     std::string out;
     for (const KeyCard& card : Cards) {
-        out += "### " + std::string(card.title) + "\n\n| keys | action |\n|---|---|\n";
-        for (const KeyCardRow& row : card.rows)
-            out += "| " + cell(row.keys) + " | " + cell(row.action) + " |\n";
-        out += "\n";
+        out += "### " + std::string(card.title) + "\n\n" + kit::keyCardMarkdownTable(card.rows);
     }
     return out;
 }

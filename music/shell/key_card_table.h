@@ -7,12 +7,12 @@
 #include <string>
 #include <string_view>
 
+#include "kit/core/key_card_rows.h"
+
 namespace music {
 
-struct KeyCardRow {
-    std::string_view keys;   // at most KeyCardKeysWidth characters
-    std::string_view action; // at most KeyCardActionWidth characters
-};
+// Keys at most KeyCardKeysWidth characters, actions at most KeyCardActionWidth.
+using KeyCardRow = kit::KeyCardRow;
 
 struct KeyCard {
     std::string_view title;

@@ -10,9 +10,6 @@
 namespace music {
 namespace {
 
-constexpr char Begin[] = "<!-- key cards: begin -->\n";
-constexpr char End[] = "<!-- key cards: end -->";
-
 TEST(KeyCards, EveryRowFitsItsCard) {
     for (int id = 0; id < KeyCardCount; ++id) {
         const KeyCard& card = keyCard(id);
@@ -44,13 +41,9 @@ TEST(KeyCards, TheKeysDocHoldsTheSameCards) {
     ASSERT_TRUE(file) << "docs/music-editor-keys.md cannot be read";
     std::stringstream text;
     text << file.rdbuf();
-    const std::string doc = text.str();
-    const size_t begin = doc.find(Begin);
-    const size_t end = doc.find(End);
-    ASSERT_NE(begin, std::string::npos) << "no \"" << Begin << "\" in the doc";
-    ASSERT_NE(end, std::string::npos) << "no \"" << End << "\" in the doc";
-    const size_t from = begin + std::string(Begin).size();
-    const std::string section = doc.substr(from, end > from ? end - from : 0);
+    bool found = false;
+    const std::string section = kit::keyCardDocSection(text.str(), found);
+    ASSERT_TRUE(found) << "no key-card markers in the doc";
     EXPECT_EQ(section, "\n" + keyCardsMarkdown())
         << "the doc's key cards differ from the editor's; the editor's are:\n"
         << keyCardsMarkdown();
