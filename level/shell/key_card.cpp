@@ -61,7 +61,7 @@ void keyCardInput(Editor& editor, Shell& shell) {
 
 void drawKeyCard(const Editor& editor, const Shell& shell) {
     if (!shell.keyCardShown || editor.viewOutput) return;
-    const EditorMode mode = currentMode(editor.data.editorState);
+    const EditorMode mode = editor.data.editorState.mode;
     const auto own = modeKeyCardRows(mode);
     const auto every = everyModeKeyCardRows();
     const int rows = static_cast<int>(own.size() + every.size());
