@@ -209,8 +209,14 @@ span = max(max(durations), 0.001) * 1.3  # and a little after the save
 generator = random.Random(23)
 outcomes = {"old": 0, "new": 0}
 mid_saves = 0
-for trial in range(kills):
+trial = 0
+# At least `kills` kills; on a loaded machine the saves measured first may have been slower than
+# the later ones, so while too few kills came during a save, more follow over a shorter span.
+while trial < kills or (mid_saves < kills // 5 and trial < 3 * kills):
+    if trial >= kills and trial % 20 == 0:
+        span /= 2
     code, output, mid_save = run(folder, SAVE_SCRIPT, kill_after_intent=generator.uniform(0, span))
+    trial += 1
     mid_saves += bool(mid_save)
     code, output, _ = run(folder, START_SCRIPT)
     state = set_state(folder, old, new)
@@ -224,10 +230,10 @@ for trial in range(kills):
         fail(f"kill {trial}: after the next start, left {temporaries(folder)}")
     for name in set_files:
         shutil.copyfile(os.path.join(base, name), os.path.join(folder, name))
-print(f"{kills} kills over {span * 1000:.1f} ms after the intent: {mid_saves} while the intent "
+print(f"{trial} kills over up to {span * 1000:.1f} ms after the intent: {mid_saves} while the intent "
       f"was there; after the next start {outcomes['old']} all old, {outcomes['new']} all new")
 if mid_saves < kills // 5:
-    fail(f"only {mid_saves} of {kills} kills came while the save was running")
+    fail(f"only {mid_saves} of {trial} kills came while the save was running")
 
 if failures:
     sys.exit(f"{len(failures)} failure(s)")
