@@ -94,7 +94,9 @@ void addToFold(const Command& command) {
 }
 
 void queueFold(std::size_t keep) {
-    if (!fold.holding) return;
+    // A holding fold has a command at least, so without room for one more than `keep` there is
+    // nothing to count: a pass issuing thousands of commands into a full ring stays cheap.
+    if (!fold.holding || commandRoom() <= keep) return;
     std::size_t count = 0;
     for (const FoldedVoice& voice : fold.voices)
         count += voice.start.has_value() + voice.volume.has_value() + voice.frequency.has_value();
