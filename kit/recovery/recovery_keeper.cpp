@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "kit/kit.h"
+#include "velora_version.h"
 
 namespace kit::recovery {
 
@@ -50,6 +51,17 @@ void startKeeper(Keeper& keeper, const std::string& program, const std::string& 
         return;
     keeper.writer = std::make_unique<CopyWriter>(keeper.slot.copy);
     installEndingSignals();
+}
+
+Keeper& processKeeper() {
+    static Keeper keeper;
+    return keeper;
+}
+
+void startProcessKeeper(const std::string& program) {
+    std::error_code error;
+    const std::string game = std::filesystem::current_path(error).string();
+    if (!error) startKeeper(processKeeper(), program, velora::Version, game);
 }
 
 Found findCopy(Keeper& keeper, RecoveryCopy& copy, std::string& message) {

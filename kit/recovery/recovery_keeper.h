@@ -36,6 +36,11 @@ struct Keeper {
 void startKeeper(Keeper& keeper, const std::string& program, const std::string& version,
                  const std::string& gameFolder);
 
+// The program's one keeper (signals and the slot's lock are the process's), started for the
+// game folder it runs in, as this build's version.
+Keeper& processKeeper();
+void startProcessKeeper(const std::string& program);
+
 // What the slot holds from an earlier run. A copy that is damaged, of another version, of
 // another program or for another folder is set aside (renamed beside it with ".set-aside"), and
 // `message` says why; a copy to offer is in `copy`.

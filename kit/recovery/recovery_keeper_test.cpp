@@ -130,6 +130,11 @@ TEST(RecoveryTime, IsTheLocalMinute) {
     ::setenv("TZ", "UTC", 1);
     ::tzset();
     EXPECT_EQ(recovery::copyTime(1798900000), "2027-01-02 14:26");
+    ::setenv("TZ", "IST-5:30", 1); // 5 h 30 ahead (a POSIX zone: no zone files needed)
+    ::tzset();
+    EXPECT_EQ(recovery::copyTime(1798900000), "2027-01-02 19:56");
+    ::unsetenv("TZ");
+    ::tzset();
 }
 
 } // namespace

@@ -1,7 +1,6 @@
 #include "level/shell/recovery.h"
 
 #include <cstdio>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -12,16 +11,10 @@
 #include "level/controls/panel_drawing.h"
 #include "level/data/level_loading.h"
 #include "level/data/level_saving.h"
-#include "velora_version.h"
 
 namespace level {
 
 namespace {
-
-kit::recovery::Keeper& keeper() {
-    static kit::recovery::Keeper instance;
-    return instance;
-}
 
 // The lines in a panel in the middle of the field, over what the screen shows; the key of
 // the pass, or "\r" for a click.
@@ -83,15 +76,13 @@ void tell(const Editor& editor, const std::string& message) {
 } // namespace
 
 void startRecovery() {
-    std::error_code error;
-    const std::string game = std::filesystem::current_path(error).string();
-    if (!error) kit::recovery::startKeeper(keeper(), "zoneedit", velora::Version, game);
+    kit::recovery::startProcessKeeper("zoneedit");
 }
 
 bool offerRecovery(Editor& editor) {
     kit::recovery::RecoveryCopy copy;
     std::string message;
-    switch (kit::recovery::findCopy(keeper(), copy, message)) {
+    switch (kit::recovery::findCopy(kit::recovery::processKeeper(), copy, message)) {
     case kit::recovery::Found::Nothing:
         return true;
     case kit::recovery::Found::SetAside:
@@ -101,7 +92,7 @@ bool offerRecovery(Editor& editor) {
         break;
     }
     if (!askToRestore(editor, kit::recovery::copyTime(copy.time))) {
-        kit::recovery::removeCopy(keeper());
+        kit::recovery::removeCopy(kit::recovery::processKeeper());
         return true;
     }
     // The copy is loaded by the editor's own loaders, as the files it would have saved.
@@ -114,7 +105,7 @@ bool offerRecovery(Editor& editor) {
     if (!loaded) return false;
     editor.data.unsavedChanges = true;
     editor.data.planesUnsaved = true; // the planes in memory hold what the files do not
-    kit::recovery::restoredCopy(keeper());
+    kit::recovery::restoredCopy(kit::recovery::processKeeper());
     return true;
 }
 
@@ -126,7 +117,7 @@ std::vector<kit::recovery::CopiedFile> recoveryFiles(const Editor& editor) {
 }
 
 void keepRecoveryCopy(Editor& editor) {
-    kit::recovery::keepCopy(keeper(), editor.data.unsavedChanges,
+    kit::recovery::keepCopy(kit::recovery::processKeeper(), editor.data.unsavedChanges,
                             [&editor] { return recoveryFiles(editor); });
 }
 
@@ -135,7 +126,7 @@ void showStartNotice(const Editor& editor, const std::string& message) {
 }
 
 void leaveRecovery() {
-    kit::recovery::removeCopy(keeper());
+    kit::recovery::removeCopy(kit::recovery::processKeeper());
 }
 
 } // namespace level

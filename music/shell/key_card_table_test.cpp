@@ -1,9 +1,8 @@
 #include "music/shell/key_card_table.h"
 
-#include <fstream>
-#include <sstream>
-
 #include <gtest/gtest.h>
+
+#include "kit/core/key_card_test_support.h"
 
 #include "music/state/dialog_state.h"
 
@@ -37,16 +36,8 @@ TEST(KeyCards, EachStateHasItsOwnKindOfCard) {
 
 // The keys doc holds the cards as the editor shows them: change one, change both.
 TEST(KeyCards, TheKeysDocHoldsTheSameCards) {
-    std::ifstream file(VELORA_SOURCE_DIR "/docs/music-editor-keys.md");
-    ASSERT_TRUE(file) << "docs/music-editor-keys.md cannot be read";
-    std::stringstream text;
-    text << file.rdbuf();
-    bool found = false;
-    const std::string section = kit::keyCardDocSection(text.str(), found);
-    ASSERT_TRUE(found) << "no key-card markers in the doc";
-    EXPECT_EQ(section, "\n" + keyCardsMarkdown())
-        << "the doc's key cards differ from the editor's; the editor's are:\n"
-        << keyCardsMarkdown();
+    EXPECT_TRUE(kit::testing::docHoldsKeyCards(VELORA_SOURCE_DIR "/docs/music-editor-keys.md",
+                                               keyCardsMarkdown()));
 }
 
 } // namespace

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -16,7 +15,6 @@
 #include "music/state/cells.h"
 #include "music/state/editor.h"
 #include "music/store/cas_file.h"
-#include "velora_version.h"
 
 namespace music {
 
@@ -26,11 +24,6 @@ constexpr char ProjectFile[] = "PROJECT.CAS";
 constexpr char NameFile[] = "NAME";
 constexpr char FolderFile[] = "FOLDER";
 constexpr char ViewFile[] = "VIEW";
-
-kit::recovery::Keeper& keeper() {
-    static kit::recovery::Keeper instance;
-    return instance;
-}
 
 std::vector<uint8_t> bytesOf(const std::string& text) {
     return {text.begin(), text.end()};
@@ -105,28 +98,26 @@ void restore(Editor& editor, const kit::recovery::RecoveryCopy& copy) {
     const std::string folder = textOf(findCopiedFile(copy, FolderFile));
     if (!project || name.empty()) {
         tell(editor, "Unsaved work could not be restored: the copy holds no project.");
-        kit::recovery::removeCopy(keeper());
+        kit::recovery::removeCopy(kit::recovery::processKeeper());
         return;
     }
     // From the folder it was in, so that its samples and its name are found as they were.
     if (!folder.empty()) kit::changeDirectory(folder);
     restoreProject(editor, project->bytes, name);
     restoreView(editor.store, findCopiedFile(copy, ViewFile));
-    kit::recovery::restoredCopy(keeper());
+    kit::recovery::restoredCopy(kit::recovery::processKeeper());
 }
 
 } // namespace
 
 void startRecovery() {
-    std::error_code error;
-    const std::string game = std::filesystem::current_path(error).string();
-    if (!error) kit::recovery::startKeeper(keeper(), "traxedit", velora::Version, game);
+    kit::recovery::startProcessKeeper("traxedit");
 }
 
 void offerRecovery(Editor& editor) {
     kit::recovery::RecoveryCopy copy;
     std::string message;
-    switch (kit::recovery::findCopy(keeper(), copy, message)) {
+    switch (kit::recovery::findCopy(kit::recovery::processKeeper(), copy, message)) {
     case kit::recovery::Found::Nothing:
         return;
     case kit::recovery::Found::SetAside:
@@ -140,7 +131,7 @@ void offerRecovery(Editor& editor) {
     if (askToRestore(editor, question))
         restore(editor, copy);
     else
-        kit::recovery::removeCopy(keeper());
+        kit::recovery::removeCopy(kit::recovery::processKeeper());
 }
 
 std::vector<kit::recovery::CopiedFile> recoveryFiles(const Editor& editor) {
@@ -153,7 +144,7 @@ std::vector<kit::recovery::CopiedFile> recoveryFiles(const Editor& editor) {
 }
 
 void keepRecoveryCopy(Editor& editor) {
-    kit::recovery::keepCopy(keeper(), editor.store.modified,
+    kit::recovery::keepCopy(kit::recovery::processKeeper(), editor.store.modified,
                             [&editor] { return recoveryFiles(editor); });
 }
 
@@ -162,7 +153,7 @@ void showStartNotice(Editor& editor, const std::string& message) {
 }
 
 void leaveRecovery() {
-    kit::recovery::removeCopy(keeper());
+    kit::recovery::removeCopy(kit::recovery::processKeeper());
 }
 
 } // namespace music

@@ -51,4 +51,13 @@ std::optional<Picture> pictureOfKind(const std::string& kind) {
     return std::nullopt;
 }
 
+tools::OptionTaken takeKindOption(const std::string& word, const tools::NextWord& next,
+                                  std::string& error, std::optional<Picture>& kind) {
+    if (word != "--kind") return tools::OptionTaken::No;
+    const std::string* value = next();
+    if (value && (kind = pictureOfKind(*value))) return tools::OptionTaken::Yes;
+    error = "--kind needs background or tiles";
+    return tools::OptionTaken::Failed;
+}
+
 } // namespace pic_png

@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "tools/command_line/command_line.h"
+
 namespace pic_png {
 
 enum class PictureKind {
@@ -33,5 +35,9 @@ std::optional<Picture> pictureOfFolder(const std::string& path);
 
 // "background" or "tiles", the values of --kind.
 std::optional<Picture> pictureOfKind(const std::string& kind);
+
+// The option --kind background|tiles both tools take, into `kind` (a tools::ToolOptions step).
+tools::OptionTaken takeKindOption(const std::string& word, const tools::NextWord& next,
+                                  std::string& error, std::optional<Picture>& kind);
 
 } // namespace pic_png

@@ -39,11 +39,7 @@ int main(int argc, char** argv) {
     std::optional<pic_png::Picture> kind;
     const tools::ToolOptions options = [&](const std::string& word, const tools::NextWord& next,
                                            std::string& why) {
-        if (word != "--kind") return tools::OptionTaken::No;
-        const std::string* value = next();
-        if (value && (kind = pic_png::pictureOfKind(*value))) return tools::OptionTaken::Yes;
-        why = "--kind needs background or tiles";
-        return tools::OptionTaken::Failed;
+        return pic_png::takeKindOption(word, next, why, kind);
     };
     tools::CommandLine line;
     if (const auto done = tools::startTool(

@@ -52,11 +52,7 @@ int main(int argc, char** argv) {
             dither = true;
             return tools::OptionTaken::Yes;
         }
-        if (word != "--kind") return tools::OptionTaken::No;
-        const std::string* value = next();
-        if (value && (kind = pic_png::pictureOfKind(*value))) return tools::OptionTaken::Yes;
-        why = "--kind needs background or tiles";
-        return tools::OptionTaken::Failed;
+        return pic_png::takeKindOption(word, next, why, kind);
     };
     tools::CommandLine line;
     if (const auto done = tools::startTool(
