@@ -36,25 +36,32 @@ void graphicsScreen(benchmark::State& state) {
 }
 BENCHMARK(graphicsScreen);
 
-// An idle level editor: a still picture whose outline colour pulses every pass, so the
-// window finds the outline's rows among the 200 that stayed the same.
-void changedRowsOfAPulsingOutline(benchmark::State& state) {
+// An idle level editor: a still picture whose interface colour pulses every pass, so the
+// window finds the pulsing pixels among the 64000 that stayed the same. Arg 0: a box outline;
+// 1: the outline and a row of labels; 2: every pixel's colour (the worst case).
+void changedRectsOfAPulsingColour(benchmark::State& state) {
     std::vector<uint8_t> indices(kit::LayerSize);
     for (size_t i = 0; i < indices.size(); ++i) indices[i] = static_cast<uint8_t>(i * 13 % 200);
-    for (int x = 20; x < 300; ++x) indices[30 * kit::ScreenWidth + x] = 250;
-    for (int x = 20; x < 300; ++x) indices[180 * kit::ScreenWidth + x] = 250;
-    for (int y = 30; y <= 180; y += 10) indices[y * kit::ScreenWidth + 20] = 250;
+    auto pulsing = [&](int x, int y) { indices[y * kit::ScreenWidth + x] = 250; };
+    for (int x = 20; x < 300; ++x) pulsing(x, 30), pulsing(x, 180);
+    for (int y = 30; y <= 180; ++y) pulsing(20, y), pulsing(299, y);
+    if (state.range(0) == 1) {
+        for (int y = 8; y < 16; ++y)
+            for (int x = 0; x < kit::ScreenWidth; ++x)
+                if ((x * 7 + y * 3) % 5 < 2) pulsing(x, y);
+    }
+    if (state.range(0) == 2) std::fill(indices.begin(), indices.end(), 250);
     std::vector<uint8_t> palette(768, 20);
-    kit::sdl::ShownRows shown;
-    kit::sdl::takeChangedRows(indices.data(), palette.data(), kit::ScreenWidth, kit::ScreenHeight,
-                              shown);
+    kit::sdl::ShownPicture shown;
+    kit::sdl::takeChangedRects(indices.data(), palette.data(), kit::ScreenWidth, kit::ScreenHeight,
+                               shown);
     uint8_t pulse = 0;
     for (auto _ : state) {
         palette[3 * 250] = ++pulse & 63;
-        benchmark::DoNotOptimize(kit::sdl::takeChangedRows(
+        benchmark::DoNotOptimize(kit::sdl::takeChangedRects(
             indices.data(), palette.data(), kit::ScreenWidth, kit::ScreenHeight, shown));
     }
 }
-BENCHMARK(changedRowsOfAPulsingOutline);
+BENCHMARK(changedRectsOfAPulsingColour)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -1,10 +1,28 @@
 #include "kit/sdl/frame_changes.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
+#include <tuple>
 
 namespace kit::sdl {
 
 namespace {
+
+// What one more rectangle costs, in pixels sent again: a rectangle grows to take a row's
+// changed pixels while at least about half of it is changed pixels, give or take this.
+constexpr long RectCost = 64;
+
+struct Span {
+    int first;
+    int last; // one past
+};
+
+struct OpenRect {
+    Rect rect;
+    long changed; // pixels of its spans
+    bool grown;   // took pixels of the row being looked at
+};
 
 std::bitset<256> coloursOf(const uint8_t* row, int width) {
     std::bitset<256> used;
@@ -12,42 +30,160 @@ std::bitset<256> coloursOf(const uint8_t* row, int width) {
     return used;
 }
 
-} // namespace
+// Pixels are looked at eight at a time, a byte each, as a 64-bit word.
+static_assert(std::endian::native == std::endian::little);
+constexpr uint64_t Low7 = 0x7F7F7F7F7F7F7F7Full;
+constexpr uint64_t EveryByte = 0x0101010101010101ull;
 
-RowRuns takeChangedRows(const uint8_t* indices, const uint8_t* palette, int width, int height,
-                        ShownRows& shown) {
-    const size_t size = static_cast<size_t>(width) * height;
-    std::bitset<256> recoloured;
-    if (!shown.valid || shown.indices.size() != size) {
-        shown.indices.assign(size, 0);
-        shown.colours.assign(height, {});
-        shown.valid = false; // every row differs from a picture never shown
-    } else {
-        for (int i = 0; i < 256; ++i) {
-            if (!std::equal(palette + 3 * i, palette + 3 * i + 3, shown.palette + 3 * i))
-                recoloured.set(i);
+// The top bit of each byte of `word` that is not 0.
+uint64_t nonZeroBytes(uint64_t word) {
+    return (((word & Low7) + Low7) | word) & ~Low7;
+}
+
+// Up to this many recoloured entries are looked for a word at a time; more (a fade) pixel by
+// pixel through a table.
+constexpr int MostSoughtColours = 8;
+
+struct Recoloured {
+    bool index[256] = {};
+    std::bitset<256> set;
+    uint8_t sought[MostSoughtColours] = {};
+    int soughtCount = 0; // more than MostSoughtColours: use `index`
+};
+
+void addSpanPixel(int x, std::vector<Span>& spans) {
+    if (!spans.empty() && x - spans.back().last < RectGap)
+        spans.back().last = x + 1;
+    else
+        spans.push_back({x, x + 1});
+}
+
+// The changed pixels of a row as spans, left to right, gaps under RectGap closed. `moved`:
+// some index of the row changed.
+void changedSpans(const uint8_t* row, const uint8_t* shownRow, bool moved,
+                  const Recoloured& recoloured, int width, std::vector<Span>& spans) {
+    spans.clear();
+    int x = 0;
+    if (recoloured.soughtCount <= MostSoughtColours) {
+        for (; x + 8 <= width; x += 8) {
+            uint64_t now = 0;
+            std::memcpy(&now, row + x, 8);
+            uint64_t changed = 0;
+            if (moved) {
+                uint64_t before = 0;
+                std::memcpy(&before, shownRow + x, 8);
+                changed = nonZeroBytes(now ^ before);
+            }
+            for (int i = 0; i < recoloured.soughtCount; ++i)
+                changed |= ~nonZeroBytes(now ^ (EveryByte * recoloured.sought[i])) & ~Low7;
+            for (; changed != 0; changed &= changed - 1)
+                addSpanPixel(x + std::countr_zero(changed) / 8, spans);
         }
     }
-    RowRuns runs;
+    for (; x < width; ++x) {
+        if (row[x] != shownRow[x] || recoloured.index[row[x]]) addSpanPixel(x, spans);
+    }
+}
+
+// Grows the first open rectangle the span overlaps, when it stays mostly changed pixels (an
+// outline's side does not join its top edge); otherwise opens one for the span.
+void takeSpan(Span span, int y, std::vector<OpenRect>& open) {
+    for (OpenRect& candidate : open) {
+        const Rect& r = candidate.rect;
+        if (r.x >= span.last || span.first >= r.x + r.width) continue;
+        const int height = candidate.grown ? r.height : r.height + 1;
+        const int first = std::min(r.x, span.first);
+        const int last = std::max(r.x + r.width, span.last);
+        const long changed = candidate.changed + (span.last - span.first);
+        if (static_cast<long>(height) * (last - first) > 2 * changed + RectCost) continue;
+        candidate.rect = {first, r.y, last - first, height};
+        candidate.changed = changed;
+        candidate.grown = true;
+        return;
+    }
+    open.push_back({{span.first, y, span.last - span.first, 1}, span.last - span.first, true});
+}
+
+// Moves the open rectangles that took nothing of the last row (all when `all`) to `done`.
+void closeRects(std::vector<OpenRect>& open, std::vector<Rect>& done, bool all) {
+    size_t kept = 0;
+    for (OpenRect& candidate : open) {
+        if (all || !candidate.grown) {
+            done.push_back(candidate.rect);
+        } else {
+            candidate.grown = false;
+            open[kept++] = candidate;
+        }
+    }
+    open.resize(kept);
+}
+
+// One rectangle per run of rows that the rectangles cover, as wide as they are there.
+std::vector<Rect> joinIntoBands(const std::vector<Rect>& rects) {
+    std::vector<Rect> bands;
+    for (const Rect& r : rects) { // sorted by their first row
+        Rect* band = bands.empty() ? nullptr : &bands.back();
+        if (band == nullptr || r.y > band->y + band->height) {
+            bands.push_back(r);
+            continue;
+        }
+        const int first = std::min(band->x, r.x);
+        const int last = std::max(band->x + band->width, r.x + r.width);
+        const int bottom = std::max(band->y + band->height, r.y + r.height);
+        *band = {first, band->y, last - first, bottom - band->y};
+    }
+    return bands;
+}
+
+} // namespace
+
+std::vector<Rect> takeChangedRects(const uint8_t* indices, const uint8_t* palette, int width,
+                                   int height, ShownPicture& shown) {
+    const size_t size = static_cast<size_t>(width) * height;
+    if (!shown.valid || shown.indices.size() != size) {
+        shown.indices.assign(indices, indices + size);
+        shown.colours.resize(height);
+        for (int y = 0; y < height; ++y)
+            shown.colours[y] = coloursOf(indices + static_cast<long>(y) * width, width);
+        std::copy_n(palette, 768, shown.palette);
+        shown.valid = true;
+        if (size == 0) return {};
+        return {{0, 0, width, height}};
+    }
+    Recoloured recoloured;
+    for (int i = 0; i < 256; ++i) {
+        if (std::equal(palette + 3 * i, palette + 3 * i + 3, shown.palette + 3 * i)) continue;
+        recoloured.index[i] = true;
+        recoloured.set.set(i);
+        if (recoloured.soughtCount < MostSoughtColours)
+            recoloured.sought[recoloured.soughtCount] = static_cast<uint8_t>(i);
+        ++recoloured.soughtCount;
+    }
+    std::vector<Rect> done;
+    std::vector<OpenRect> open;
+    std::vector<Span> spans;
     for (int y = 0; y < height; ++y) {
         const uint8_t* row = indices + static_cast<long>(y) * width;
         uint8_t* shownRow = shown.indices.data() + static_cast<long>(y) * width;
-        bool differs = false;
-        if (!shown.valid || !std::equal(row, row + width, shownRow)) {
+        const bool moved = !std::equal(row, row + width, shownRow);
+        if (!moved && (shown.colours[y] & recoloured.set).none()) {
+            closeRects(open, done, true);
+            continue;
+        }
+        changedSpans(row, shownRow, moved, recoloured, width, spans);
+        for (const Span span : spans) takeSpan(span, y, open);
+        closeRects(open, done, false);
+        if (moved) {
             std::copy_n(row, width, shownRow);
             shown.colours[y] = coloursOf(row, width);
-            differs = true;
         }
-        differs = differs || (shown.colours[y] & recoloured).any();
-        if (!differs) continue;
-        if (!runs.empty() && runs.back().last == y)
-            runs.back().last = y + 1;
-        else
-            runs.push_back({y, y + 1});
     }
+    closeRects(open, done, true);
     std::copy_n(palette, 768, shown.palette);
-    shown.valid = true;
-    return runs;
+    std::sort(done.begin(), done.end(),
+              [](const Rect& a, const Rect& b) { return std::tie(a.y, a.x) < std::tie(b.y, b.x); });
+    if (done.size() > MostRects) return joinIntoBands(done);
+    return done;
 }
 
 } // namespace kit::sdl

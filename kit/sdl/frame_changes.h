@@ -1,35 +1,38 @@
-// Which rows of the graphics screen differ from the frame last shown, so a present redraws
-// only those: a pulsing interface colour changes a few DAC entries, and only the rows that
-// use them look different.
+// Which pixels of the graphics screen differ from the frame last shown, as rectangles, so a
+// present redraws and sends only those: a pulsing interface colour changes a few DAC entries,
+// and only the pixels that use them look different (an outline's thin edges, not its rows).
 #pragma once
 
 #include <bitset>
 #include <cstdint>
 #include <vector>
 
+#include "kit/sdl/viewport.h"
+
 namespace kit::sdl {
-
-struct RowBand {
-    int first = 0;
-    int last = 0; // one past; first == last: nothing changed
-};
-
-using RowRuns = std::vector<RowBand>;
 
 // What a window last showed of an indexed picture: its pixels, the colours each row uses
 // and the palette, so a changed DAC entry finds its rows without looking at every pixel.
-struct ShownRows {
+struct ShownPicture {
     std::vector<uint8_t> indices;
     std::vector<std::bitset<256>> colours; // per row
     uint8_t palette[768] = {};
     bool valid = false;
 };
 
-// The runs of rows of a `width` x `height` indexed picture, top to bottom, that look
-// different from `shown`: a pixel's index changed, or the colour of an index the row uses
-// (a 768-byte palette). All rows when nothing was shown yet. Records the picture in `shown`.
-// A pulsing outline changes a few rows far apart, so runs, not one band.
-RowRuns takeChangedRows(const uint8_t* indices, const uint8_t* palette, int width, int height,
-                        ShownRows& shown);
+// Changed pixels closer than this on a row share a rectangle: the gap costs less to send
+// again than one more rectangle.
+constexpr int RectGap = 8;
+// More rectangles than this are joined into one per run of rows (a frame of scattered
+// changes is cheaper sent as a few bands than as hundreds of rectangles).
+constexpr int MostRects = 48;
+
+// Rectangles of a `width` x `height` indexed picture, top to bottom, that together hold every
+// pixel that looks different from `shown`: its index changed, or the colour of its index (a
+// 768-byte palette). The whole picture when nothing was shown yet, none when nothing changed.
+// They may overlap and hold unchanged pixels, never miss a changed one. Records the picture
+// in `shown`.
+std::vector<Rect> takeChangedRects(const uint8_t* indices, const uint8_t* palette, int width,
+                                   int height, ShownPicture& shown);
 
 } // namespace kit::sdl

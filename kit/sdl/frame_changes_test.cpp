@@ -3,70 +3,189 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <random>
+#include <tuple>
 #include <vector>
+
+namespace kit::sdl {
+
+bool operator==(const Rect& a, const Rect& b) {
+    return std::tie(a.x, a.y, a.width, a.height) == std::tie(b.x, b.y, b.width, b.height);
+}
+
+void PrintTo(const Rect& r, std::ostream* out) {
+    *out << "{" << r.x << "," << r.y << " " << r.width << "x" << r.height << "}";
+}
 
 namespace {
 
-constexpr int Width = 8;
-constexpr int Height = 6;
-
 struct Picture {
-    std::vector<uint8_t> indices = std::vector<uint8_t>(Width * Height, 1);
+    int width;
+    int height;
+    std::vector<uint8_t> indices;
     std::vector<uint8_t> palette = std::vector<uint8_t>(768, 10);
+    Picture(int w, int h, uint8_t index = 1)
+        : width(w), height(h), indices(static_cast<size_t>(w) * h, index) {}
+    uint8_t& at(int x, int y) { return indices[static_cast<size_t>(y) * width + x]; }
 };
 
-using Runs = std::vector<std::pair<int, int>>;
+using Rects = std::vector<Rect>;
 
-Runs take(const Picture& picture, kit::sdl::ShownRows& shown) {
-    Runs found;
-    for (const kit::sdl::RowBand run : kit::sdl::takeChangedRows(
-             picture.indices.data(), picture.palette.data(), Width, Height, shown))
-        found.emplace_back(run.first, run.last);
-    return found;
+Rects take(const Picture& picture, ShownPicture& shown) {
+    return takeChangedRects(picture.indices.data(), picture.palette.data(), picture.width,
+                            picture.height, shown);
 }
 
-TEST(FrameChanges, RunsCoverExactlyTheRowsThatLookDifferent) {
-    Picture shown;
-    std::fill_n(shown.indices.begin() + 5 * Width, Width, 0); // a row of colour 0
-    shown.indices[2 * Width + 3] = 7;                         // colour 7 is used on row 2 only
-    shown.indices[4 * Width + 0] = 9;                         // colour 9 on row 4 only
+// Every pixel of `now` that looks different from `before` lies in one of the rectangles,
+// which lie inside the picture.
+void expectCovered(const Picture& before, const Picture& now, const Rects& rects,
+                   const char* what) {
+    for (const Rect& r : rects) {
+        EXPECT_TRUE(r.x >= 0 && r.y >= 0 && r.width > 0 && r.height > 0 &&
+                    r.x + r.width <= now.width && r.y + r.height <= now.height)
+            << what;
+    }
+    for (int y = 0; y < now.height; ++y) {
+        for (int x = 0; x < now.width; ++x) {
+            const size_t i = static_cast<size_t>(y) * now.width + x;
+            const uint8_t a = before.indices[i];
+            const uint8_t b = now.indices[i];
+            const bool differs = !std::equal(&before.palette[3 * a], &before.palette[3 * a + 3],
+                                             &now.palette[3 * b]);
+            if (a == b && !differs) continue;
+            const bool covered = std::any_of(rects.begin(), rects.end(), [&](const Rect& r) {
+                return x >= r.x && x < r.x + r.width && y >= r.y && y < r.y + r.height;
+            });
+            ASSERT_TRUE(covered) << what << ": pixel " << x << "," << y << " is left out";
+        }
+    }
+}
+
+long areaOf(const Rects& rects) {
+    long area = 0;
+    for (const Rect& r : rects) area += static_cast<long>(r.width) * r.height;
+    return area;
+}
+
+TEST(FrameChanges, RectanglesHoldExactlyThePixelsThatLookDifferent) {
+    constexpr int W = 8;
+    constexpr int H = 6;
+    Picture shown(W, H);
+    std::fill_n(shown.indices.begin() + 5 * W, W, 0); // a row of colour 0
+    shown.at(3, 2) = 7;                               // colour 7 is used once
+    shown.at(0, 4) = 9;                               // colour 9 once
     struct Case {
         const char* what;
         void (*change)(Picture&);
-        Runs runs;
+        Rects rects;
     };
     const Case cases[] = {
         {"nothing", [](Picture&) {}, {}},
-        {"one pixel", [](Picture& p) { p.indices[3 * Width + 5] = 2; }, {{3, 4}}},
-        {"first and last rows",
-         [](Picture& p) { p.indices[0] = p.indices[Width * Height - 1] = 2; },
-         {{0, 1}, {Height - 1, Height}}},
-        {"two neighbouring rows",
-         [](Picture& p) { p.indices[Width] = p.indices[2 * Width + 7] = 2; },
-         {{1, 3}}},
-        {"a colour used on row 2", [](Picture& p) { p.palette[3 * 7 + 2] = 11; }, {{2, 3}}},
-        {"colours on rows 2 and 4",
+        {"one pixel", [](Picture& p) { p.at(5, 3) = 2; }, {{5, 3, 1, 1}}},
+        {"first and last pixels",
+         [](Picture& p) { p.at(0, 0) = p.at(W - 1, H - 1) = 2; },
+         {{0, 0, 1, 1}, {W - 1, H - 1, 1, 1}}},
+        {"pixels on neighbouring rows apart",
+         [](Picture& p) { p.at(0, 1) = p.at(7, 2) = 2; },
+         {{0, 1, 1, 1}, {7, 2, 1, 1}}},
+        {"a pixel under another", [](Picture& p) { p.at(4, 1) = p.at(4, 2) = 2; }, {{4, 1, 1, 2}}},
+        {"a colour used once", [](Picture& p) { p.palette[3 * 7 + 2] = 11; }, {{3, 2, 1, 1}}},
+        {"two colours used once",
          [](Picture& p) { p.palette[3 * 7] = p.palette[3 * 9 + 1] = 0; },
-         {{2, 3}, {4, 5}}},
-        {"colour 0", [](Picture& p) { p.palette[0] = 1; }, {{5, 6}}},
+         {{3, 2, 1, 1}, {0, 4, 1, 1}}},
+        {"the colour of a row", [](Picture& p) { p.palette[0] = 1; }, {{0, 5, W, 1}}},
         {"a colour nobody uses", [](Picture& p) { p.palette[3 * 200] = 63; }, {}},
-        {"the colour of all other rows", [](Picture& p) { p.palette[3 * 1 + 1] = 0; }, {{0, 5}}},
+        {"the colour of all else", [](Picture& p) { p.palette[3 * 1 + 1] = 0; }, {{0, 0, W, 5}}},
         {"a pixel and a colour",
          [](Picture& p) {
-             p.indices[Width] = 2;
+             p.at(0, 1) = 2;
              p.palette[3 * 9] = 0;
          },
-         {{1, 2}, {4, 5}}},
+         {{0, 1, 1, 1}, {0, 4, 1, 1}}},
+        {"a pixel given another index of the same colour",
+         [](Picture& p) { p.at(6, 0) = 3; },
+         {{6, 0, 1, 1}}},
     };
     for (const Case& c : cases) {
-        kit::sdl::ShownRows rows;
-        EXPECT_EQ(take(shown, rows), (Runs{{0, Height}})) << "nothing shown yet";
+        ShownPicture rows;
+        EXPECT_EQ(take(shown, rows), (Rects{{0, 0, W, H}})) << "nothing shown yet";
         Picture now = shown;
         c.change(now);
-        EXPECT_EQ(take(now, rows), c.runs) << c.what;
-        EXPECT_EQ(take(now, rows), Runs{}) << c.what << ", shown once already";
-        EXPECT_EQ(take(shown, rows), c.runs) << c.what << ", and back";
+        EXPECT_EQ(take(now, rows), c.rects) << c.what;
+        EXPECT_EQ(take(now, rows), Rects{}) << c.what << ", shown once already";
+        EXPECT_EQ(take(shown, rows), c.rects) << c.what << ", and back";
+    }
+}
+
+TEST(FrameChanges, RandomChangesAreAlwaysCovered) {
+    std::mt19937 random(30);
+    Picture before(64, 40);
+    for (uint8_t& index : before.indices) index = random() % 16;
+    for (uint8_t& component : before.palette) component = random() % 64;
+    ShownPicture shown;
+    take(before, shown);
+    for (int round = 0; round < 300; ++round) {
+        Picture now = before;
+        const int pixels = random() % 40;
+        for (int i = 0; i < pixels; ++i) now.indices[random() % now.indices.size()] = random() % 20;
+        const int colours = random() % 3;
+        for (int i = 0; i < colours; ++i) now.palette[3 * (random() % 20) + random() % 3] ^= 1;
+        if (round % 7 == 0) { // a block, as a panel drawn over
+            const int x = random() % 50;
+            const int y = random() % 30;
+            for (int dy = 0; dy < 10; ++dy)
+                std::fill_n(&now.at(x, y + dy), 14, static_cast<uint8_t>(round % 20));
+        }
+        const Rects rects = take(now, shown);
+        expectCovered(before, now, rects, "random change");
+        EXPECT_LE(rects.size(), static_cast<size_t>(MostRects));
+        EXPECT_EQ(take(now, shown), Rects{}) << "round " << round;
+        before = now;
+    }
+}
+
+// A pulsing outline and a pulsing label give a few thin rectangles, not their rows; a frame
+// of scattered changes gives at most MostRects.
+TEST(FrameChanges, ShapesGiveFewSmallRectangles) {
+    struct Case {
+        const char* what;
+        void (*draw)(Picture&); // in colour 250, the one that pulses
+        size_t mostRects;
+        long mostArea;
+    };
+    const Case cases[] = {
+        {"an outline",
+         [](Picture& p) {
+             for (int x = 20; x < 300; ++x) p.at(x, 30) = p.at(x, 180) = 250;
+             for (int y = 30; y <= 180; ++y) p.at(20, y) = p.at(299, y) = 250;
+         },
+         6, 3 * (2 * 280 + 2 * 151)},
+        {"a label",
+         [](Picture& p) {
+             for (int y = 100; y < 108; ++y)
+                 for (int x = 40; x < 88; ++x)
+                     if ((x * 7 + y * 3) % 5 < 2) p.at(x, y) = 250;
+         },
+         1, 8 * 48},
+        {"scattered pixels",
+         [](Picture& p) {
+             for (int i = 0; i < 2000; ++i) p.indices[(i * 7919) % p.indices.size()] = 250;
+         },
+         MostRects, 320L * 200},
+    };
+    for (const Case& c : cases) {
+        Picture before(320, 200);
+        c.draw(before);
+        ShownPicture shown;
+        take(before, shown);
+        Picture now = before;
+        now.palette[3 * 250] = 40;
+        const Rects rects = take(now, shown);
+        expectCovered(before, now, rects, c.what);
+        EXPECT_LE(rects.size(), c.mostRects) << c.what;
+        EXPECT_LE(areaOf(rects), c.mostArea) << c.what;
     }
 }
 
 } // namespace
+} // namespace kit::sdl

@@ -50,7 +50,7 @@ Size windowPoints{1, 1};
 Size outputPixels{1, 1};
 // What the textures hold, to tell a changed picture from the one already shown.
 text::ShownCells shownCells;
-ShownRows shownGraphics;
+ShownPicture shownGraphics;
 // SDL's software renderer keeps the window's pixels between presents, so a present may draw
 // only the rows that changed; other renderers must draw the whole frame every time.
 bool keepsPixels = false;
@@ -143,58 +143,62 @@ std::pair<int, int> outputRowsOf(int sourceFirst, int sourceLast, const View& vi
     return {first, last};
 }
 
-// Copies source rows [first, last) through the row stretch and the texture's scale into the
-// texture; returns the texture rows written.
-RowBand uploadRows(View& view, int first, int last) {
-    const auto [outFirst, outLast] = outputRowsOf(first, last, view);
-    if (outFirst >= outLast) return {};
+// Copies a rectangle of the frame through the row stretch and the texture's scale into the
+// texture; returns the texture's rectangle written.
+Rect uploadRect(View& view, Rect source) {
+    const auto [outFirst, outLast] = outputRowsOf(source.y, source.y + source.height, view);
+    if (outFirst >= outLast) return {0, 0, 0, 0};
     const int scale = view.scale;
-    const int width = view.display.width * scale;
-    const SDL_Rect band{0, outFirst * scale, width, (outLast - outFirst) * scale};
+    const SDL_Rect band{source.x * scale, outFirst * scale, source.width * scale,
+                        (outLast - outFirst) * scale};
     void* pixels = nullptr;
     int pitch = 0;
-    if (SDL_LockTexture(view.texture, &band, &pixels, &pitch) != 0) return {};
+    if (SDL_LockTexture(view.texture, &band, &pixels, &pitch) != 0) return {0, 0, 0, 0};
     auto* out = static_cast<uint8_t*>(pixels);
-    const size_t lineBytes = static_cast<size_t>(width) * sizeof(uint32_t);
+    const size_t lineBytes = static_cast<size_t>(band.w) * sizeof(uint32_t);
     for (int row = outFirst; row < outLast; ++row) {
         const uint32_t* from =
             view.rendered.data() +
             static_cast<long>(sourceRow(row, view.frame.height, view.display.height)) *
-                view.frame.width;
+                view.frame.width +
+            source.x;
         auto* line = reinterpret_cast<uint32_t*>(out);
         if (scale == 1) {
-            std::copy_n(from, view.frame.width, line);
+            std::copy_n(from, source.width, line);
         } else {
-            for (int x = 0; x < view.frame.width; ++x)
-                std::fill_n(line + x * scale, scale, from[x]);
+            for (int x = 0; x < source.width; ++x) std::fill_n(line + x * scale, scale, from[x]);
         }
         for (int copy = 1; copy < scale; ++copy) std::memcpy(out + copy * pitch, out, lineBytes);
         out += static_cast<long>(scale) * pitch;
     }
     SDL_UnlockTexture(view.texture);
-    return {band.y, band.y + band.h};
+    return {band.x, band.y, band.w, band.h};
 }
 
-// Renders the text view's changed cells; returns the frame rows that changed.
-RowRuns updateText(View& view) {
+// Renders the text view's changed cells; returns the frame's rows that changed.
+std::vector<Rect> updateText(View& view) {
     const text::CellRows rows = text::renderChangedTextCells(
         textPage(shownTextPage()), text::textCursor(), shownCells, view.rendered.data());
     if (rows.first == rows.last) return {};
-    return {{rows.first * text::CellHeight, rows.last * text::CellHeight}};
+    return {{0, rows.first * text::CellHeight, view.frame.width,
+             (rows.last - rows.first) * text::CellHeight}};
 }
 
-// Renders the rows of layer 0 that look different since the last call (its pixels or their
-// palette entries changed); returns them.
-RowRuns updateGraphics(View& view) {
+// Renders the pixels of layer 0 that look different since the last call (their index or
+// its palette entry changed); returns the rectangles that hold them.
+std::vector<Rect> updateGraphics(View& view) {
     const uint8_t* layer = mapLayer(Screen);
     uint8_t palette[768];
     getPalette(palette, 0, 256);
     if (layer == nullptr) return {};
-    const RowRuns rows = takeChangedRows(layer, palette, ScreenWidth, ScreenHeight, shownGraphics);
-    for (const RowBand run : rows)
-        text::renderIndexedPixels(layer, palette, view.rendered.data(), run.first * ScreenWidth,
-                                  run.last * ScreenWidth);
-    return rows;
+    const std::vector<Rect> rects =
+        takeChangedRects(layer, palette, ScreenWidth, ScreenHeight, shownGraphics);
+    for (const Rect& r : rects) {
+        for (int y = r.y; y < r.y + r.height; ++y)
+            text::renderIndexedPixels(layer, palette, view.rendered.data(), y * ScreenWidth + r.x,
+                                      y * ScreenWidth + r.x + r.width);
+    }
+    return rects;
 }
 
 // The program's title and icon, when they changed since the window last took them.
@@ -328,8 +332,9 @@ void presentScreen() {
     const VideoMode mode = videoMode();
     followMode(mode);
     View& view = viewOf(mode);
-    const RowRuns rows = mode == VideoMode::Text ? updateText(view) : updateGraphics(view);
-    if (rows.empty() && !damaged && mode == presentedMode) return;
+    const std::vector<Rect> rects =
+        mode == VideoMode::Text ? updateText(view) : updateGraphics(view);
+    if (rects.empty() && !damaged && mode == presentedMode) return;
 
     int outputWidth = 0;
     int outputHeight = 0;
@@ -341,28 +346,27 @@ void presentScreen() {
     const int oldScale = view.scale;
     fitTexture(view, scale);
     const bool refitted = view.scale != oldScale;
-    RowRuns written;
+    std::vector<Rect> written;
     if (refitted) {
-        written.push_back(uploadRows(view, 0, view.frame.height));
+        written.push_back(uploadRect(view, {0, 0, view.frame.width, view.frame.height}));
     } else {
-        for (const RowBand run : rows) written.push_back(uploadRows(view, run.first, run.last));
+        for (const Rect& r : rects) written.push_back(uploadRect(view, r));
     }
     // The rest of the window still shows the last frame when the renderer keeps its pixels
-    // and nothing moved: then only the written rows are drawn again.
-    const bool onlyRows = keepsPixels && !damaged && !refitted && mode == presentedMode && whole &&
-                          view.scale == scale && placed.x == framePresented.x &&
-                          placed.y == framePresented.y && placed.width == framePresented.width &&
-                          placed.height == framePresented.height;
+    // and nothing moved: then only the written rectangles are drawn again.
+    const bool onlyChanges = keepsPixels && !damaged && !refitted && mode == presentedMode &&
+                             whole && view.scale == scale && placed.x == framePresented.x &&
+                             placed.y == framePresented.y && placed.width == framePresented.width &&
+                             placed.height == framePresented.height;
     presentedMode = mode;
     damaged = false;
     framePresented = placed;
     SDL_SetTextureScaleMode(view.texture, whole ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
-    if (onlyRows) {
-        for (const RowBand run : written) {
-            const int height = run.last - run.first;
-            const SDL_Rect from{0, run.first, placed.width, height};
-            const SDL_Rect to{placed.x, placed.y + run.first, placed.width, height};
-            if (height > 0) SDL_RenderCopy(renderer, view.texture, &from, &to);
+    if (onlyChanges) {
+        for (const Rect& r : written) {
+            const SDL_Rect from{r.x, r.y, r.width, r.height};
+            const SDL_Rect to{placed.x + r.x, placed.y + r.y, r.width, r.height};
+            if (r.height > 0) SDL_RenderCopy(renderer, view.texture, &from, &to);
         }
     } else {
         // Only the bands around the frame are cleared: the frame covers the rest, and a whole
