@@ -38,7 +38,7 @@ void BM_LevelEffectsEverythingOn(benchmark::State& state) {
     for (auto _ : state) {
         runLevelEffects(editor->data);
         benchmark::DoNotOptimize(editor->data.workPalette.data());
-        benchmark::DoNotOptimize(s.data());
+        benchmark::DoNotOptimize(&s);
     }
 }
 BENCHMARK(BM_LevelEffectsEverythingOn)->Unit(benchmark::kNanosecond);

@@ -1,33 +1,123 @@
-// The 72 settings words of a level, with the names of the words whose meaning is fixed.
+// A level's settings, as named fields. They are stored in the records of the map planes
+// (level_settings_codec.h is their codec, the only place that knows the words' numbers). On
+// disk only the low byte of each value is kept, so a value reads back as 0..255; the fields
+// keep 16 bits because the running positions grow past 255 while the editor is open. Flags are
+// kept as the numbers they were read as: a level that holds 2 in one saves 2 again.
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 namespace level {
 
-constexpr int LevelSettingsWords = 72;
-// On disk only the low byte of each word is kept, so a word reads back as 0..255.
-using LevelSettings = std::array<int16_t, LevelSettingsWords>;
+// Background scrolling.
+struct BackgroundScroll {
+    int16_t mode = 0;     // BgScrollMode: 0 none, 1 auto, 2 depth
+    int16_t speed = 0;    // BgScrollSpeed: 1/16 pixel a pass (auto) or the depth divisor
+    int16_t left = 0;     // BgScrollLeft: 0 right, 1 left
+    int16_t position = 0; // BgScrollPos: the running position in 1/16 pixel, 0..5119
+    bool operator==(const BackgroundScroll&) const = default;
+};
 
-// Placement on the world map.
+// One palette fade: the background's or the tiles'.
+struct Fade {
+    int16_t on = 0;                  // BgFadeOn / TileFadeOn
+    int16_t step = 0;                // BgFadeStep / TileFadeStep: the running counter
+    int16_t phase = 0;               // BgFadePhase / TileFadePhase: 0 toward, 1 back
+    int16_t steps = 0;               // BgFadeSteps / TileFadeSteps: passes toward the target
+    std::array<int16_t, 3> target{}; // BgFadeRed, BgFadeGreen, BgFadeBlue (0..63), or Tile...
+    bool operator==(const Fade&) const = default;
+};
+
+// One palette rotation: the background's or the tiles'.
+struct Rotation {
+    int16_t on = 0;    // BgRotateOn / TileRotateOn
+    int16_t first = 0; // BgRotateFirst / TileRotateFirst: "ColA:"
+    int16_t last = 0;  // BgRotateLast / TileRotateLast: "ColB:"
+    int16_t left = 0;  // BgRotateLeft / TileRotateLeft: "R:L", 0 R, 1 L
+    bool operator==(const Rotation&) const = default;
+};
+
+// The second tile layer: its mode, depth, repeat size and drift.
+struct SecondLayerSettings {
+    int16_t mode = 0;         // SecondLayerMode: 0 none, 1 BackG, 2 Normal, 3 ForeG
+    int16_t depth = 0;        // SecondLayerDepth: 0..16 behind, 16..255 in front
+    int16_t wrapSectorsX = 0; // WrapSectorsX "WX=": the front pattern's sectors, 1..4
+    int16_t wrapSectorsY = 0; // WrapSectorsY "WY="
+    int16_t driftSpeedX = 0;  // DriftSpeedX "IncX:", 0..255
+    int16_t driftSpeedY = 0;  // DriftSpeedY "IncY:"
+    int16_t driftLeft = 0;    // DriftLeft "L:R"
+    int16_t driftUp = 0;      // DriftUp "U:D"
+    int16_t driftX = 0;       // DriftPosX: the running offset in 1/16 pixel
+    int16_t driftY = 0;       // DriftPosY
+    bool operator==(const SecondLayerSettings&) const = default;
+};
+
+// Translucent colours 129 + k, k = 0..7.
+constexpr int TranslucentColours = 8;
+constexpr int FirstTranslucentColour = 129;
+
+struct TranslucentColour {
+    int16_t opacity = 0; // TransOpacity: percent
+    int16_t first = 0;   // TransFirst "FCol A": the range searched for the mix
+    int16_t last = 0;    // TransLast "FCol B"
+    bool operator==(const TranslucentColour&) const = default;
+};
+
+// Values of the record the editor has no use for: written back as they were read.
+constexpr int UnusedLevelWords = 2;
+
+struct LevelSettings {
+    // Placement on the world map.
+    int16_t sectorX = 0;       // LevelSectorX: the top-left sector, 0..15
+    int16_t sectorY = 0;       // LevelSectorY
+    int16_t sectorsAcross = 0; // SectorsAcross: 1..4; 0 in a sector record: no level there
+    int16_t sectorsDown = 0;   // SectorsDown
+    // Pictures and music as character codes.
+    std::array<int16_t, 2> backgroundDigits{}; // the background's number, "00".."49"
+    std::array<int16_t, 2> tileSetDigits{};    // the tile set's number
+    int16_t musicName = 0; // MusicName: one of "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ"
+    BackgroundScroll backgroundScroll;
+    int16_t tilesOverObjects = 0; // TilesOverObjects "Draw over objects:"
+    Fade backgroundFade;
+    Fade tileFade;
+    Rotation backgroundRotation;
+    Rotation tileRotation;
+    SecondLayerSettings secondLayer;
+    std::array<TranslucentColour, TranslucentColours> translucent{};
+    std::array<int16_t, UnusedLevelWords> unusedWords{};
+
+    bool operator==(const LevelSettings&) const = default;
+
+    // The value of a numbered word (level_settings_codec.h): kept while readers move over to
+    // the fields.
+    int16_t& operator[](size_t word);
+    int16_t operator[](size_t word) const;
+};
+
+inline TranslucentColour& translucentColour(LevelSettings& settings, int k) {
+    return settings.translucent[static_cast<size_t>(k)];
+}
+inline const TranslucentColour& translucentColour(const LevelSettings& settings, int k) {
+    return settings.translucent[static_cast<size_t>(k)];
+}
+
+// The old word numbers, kept while readers move over to the fields.
 constexpr int LevelSectorX = 0;
 constexpr int LevelSectorY = 1;
-constexpr int SectorsAcross = 2; // 1..4; 0 in a sector record means the sector holds no level
+constexpr int SectorsAcross = 2;
 constexpr int SectorsDown = 3;
-// Pictures and music, each as character codes: two decimal digits "00".."49".
 constexpr int BackgroundDigit1 = 4;
 constexpr int BackgroundDigit2 = 5;
 constexpr int TileSetDigit1 = 6;
 constexpr int TileSetDigit2 = 7;
-constexpr int MusicName = 8; // one of "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ"
-// Background scrolling.
+constexpr int MusicName = 8;
 constexpr int BgScrollMode = 9;
 constexpr int BgScrollSpeed = 10;
 constexpr int BgScrollLeft = 11;
-constexpr int BgScrollPos = 12; // running position in 1/16 pixel, 0..5119
+constexpr int BgScrollPos = 12;
 constexpr int TilesOverObjects = 13;
-// Palette effects.
 constexpr int TileFadeStep = 14;
 constexpr int TileFadePhase = 15;
 constexpr int BgFadeStep = 16;
@@ -50,7 +140,6 @@ constexpr int TileRotateOn = 32;
 constexpr int TileRotateFirst = 33;
 constexpr int TileRotateLast = 34;
 constexpr int TileRotateLeft = 35;
-// Second tile layer: mode, depth, repeat size, drift.
 constexpr int SecondLayerMode = 36;
 constexpr int SecondLayerDepth = 37;
 constexpr int WrapSectorsX = 38;
@@ -61,18 +150,14 @@ constexpr int DriftLeft = 42;
 constexpr int DriftUp = 43;
 constexpr int DriftPosX = 44;
 constexpr int DriftPosY = 45;
-// Translucent colours 129 + k, k = 0..7: three words each.
-constexpr int TranslucentColours = 8;
-constexpr int FirstTranslucentColour = 129;
 constexpr int transOpacity(int k) {
     return 46 + 3 * k;
-} // percent
+}
 constexpr int transFirst(int k) {
     return 47 + 3 * k;
-} // range searched for the mix
+}
 constexpr int transLast(int k) {
     return 48 + 3 * k;
 }
-// Words 70 and 71 are stored and loaded but mean nothing to the editor.
 
 } // namespace level

@@ -6,6 +6,7 @@
 #include "kit/kit.h"
 #include "level/data/level_data.h"
 #include "level/data/level_files.h"
+#include "level/data/level_settings_codec.h"
 #include "level/data/world.h"
 
 namespace level {
@@ -25,12 +26,23 @@ int recordOffset(int sectorX, int sectorY, int k) {
     return y * kit::ScreenWidth + x;
 }
 
+// The record's bytes of plane 0, then of plane 1.
+LevelRecord recordBytes(int sectorX, int sectorY) {
+    LevelRecord record{};
+    for (int k = 0; k < RecordBytes; ++k) {
+        const int offset = recordOffset(sectorX, sectorY, k);
+        record[static_cast<size_t>(k)] = plane(0)[offset];
+        record[static_cast<size_t>(RecordBytes + k)] = plane(1)[offset];
+    }
+    return record;
+}
+
 // Calls visit(column, row, pixel offset) for each level cell that both maps hold.
 template <typename Visit> void forEachLevelCell(const LevelSettings& settings, Visit visit) {
-    const int originX = SectorTilesAcross * settings[LevelSectorX];
-    const int originY = SectorTilesDown * settings[LevelSectorY];
-    const int columns = std::min(SectorTilesAcross * settings[SectorsAcross], LevelColumns);
-    const int rows = std::min(SectorTilesDown * settings[SectorsDown], LevelRows);
+    const int originX = SectorTilesAcross * settings.sectorX;
+    const int originY = SectorTilesDown * settings.sectorY;
+    const int columns = std::min(SectorTilesAcross * settings.sectorsAcross, LevelColumns);
+    const int rows = std::min(SectorTilesDown * settings.sectorsDown, LevelRows);
     for (int r = 0; r < rows; ++r) {
         const int ty = originY + r;
         if (ty < 0 || ty >= WorldTilesDown) continue;
@@ -46,44 +58,42 @@ template <typename Visit> void forEachLevelCell(const LevelSettings& settings, V
 
 bool sectorHoldsLevel(int sectorX, int sectorY) {
     return isSector(sectorX, sectorY) &&
-           plane(0)[recordOffset(sectorX, sectorY, SectorsAcross)] != 0;
+           decodeLevelRecord(recordBytes(sectorX, sectorY)).sectorsAcross != 0;
 }
 
 void readSectorRecord(int sectorX, int sectorY, LevelSettings& settings, std::string& text) {
-    settings.fill(0);
+    settings = {};
     text.clear();
     if (!isSector(sectorX, sectorY)) return;
-    const uint8_t* first = plane(0);
-    const uint8_t* second = plane(1);
+    settings = decodeLevelRecord(recordBytes(sectorX, sectorY));
     const uint8_t* characters = plane(2);
     for (int k = 0; k < RecordBytes; ++k) {
-        const int offset = recordOffset(sectorX, sectorY, k);
-        settings[k] = first[offset];
-        settings[RecordBytes + k] = second[offset];
+        const uint8_t code = characters[recordOffset(sectorX, sectorY, k)];
         // Codes below 32 (the padding zeros among them) are not part of the text.
-        if (characters[offset] >= 32) text += static_cast<char>(characters[offset]);
+        if (code >= 32) text += static_cast<char>(code);
     }
 }
 
 void writeSectorRecord(int sectorX, int sectorY, const LevelSettings& settings,
                        const std::string& text) {
     if (!isSector(sectorX, sectorY)) return;
+    const LevelRecord record = encodeLevelRecord(settings);
     uint8_t* first = plane(0);
     uint8_t* second = plane(1);
     uint8_t* characters = plane(2);
     for (int k = 0; k < RecordBytes; ++k) {
         const int offset = recordOffset(sectorX, sectorY, k);
-        first[offset] = static_cast<uint8_t>(settings[k] & 0xFF);
-        second[offset] = static_cast<uint8_t>(settings[RecordBytes + k] & 0xFF);
+        first[offset] = record[static_cast<size_t>(k)];
+        second[offset] = record[static_cast<size_t>(RecordBytes + k)];
         characters[offset] = k < static_cast<int>(text.size()) ? static_cast<uint8_t>(text[k]) : 0;
     }
 }
 
 void writeLevelRecords(const LevelSettings& settings, const std::string& text) {
-    for (int j = 0; j < settings[SectorsDown]; ++j) {
-        for (int i = 0; i < settings[SectorsAcross]; ++i) {
-            const int sectorX = settings[LevelSectorX] + i;
-            const int sectorY = settings[LevelSectorY] + j;
+    for (int j = 0; j < settings.sectorsDown; ++j) {
+        for (int i = 0; i < settings.sectorsAcross; ++i) {
+            const int sectorX = settings.sectorX + i;
+            const int sectorY = settings.sectorY + j;
             if (!isSector(sectorX, sectorY)) continue;
             writeSectorRecord(sectorX, sectorY, settings, text);
         }

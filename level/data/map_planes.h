@@ -4,19 +4,20 @@
 // Plane 0 holds the object byte, planes 1 and 2 the low and high byte of the plane-0 cell
 // code, planes 3 and 4 those of the plane-1 code.
 // Record area, rows 160..191: sector (sx, sy) owns 36 bytes, byte k at pixel
-// (18 sx + k mod 18, 160 + 2 sy + k div 18). Plane 0 holds settings words 0..35, plane 1
-// words 36..71, plane 2 the characters of the level text (0 beyond its end).
+// (18 sx + k mod 18, 160 + 2 sy + k div 18). Planes 0 and 1 hold the level's settings (their
+// codec is level_settings_codec.h), plane 2 the characters of the level text (0 beyond its end).
 #pragma once
 
 #include <string>
 
 #include "level/data/level_settings.h"
+#include "level/data/level_settings_codec.h"
 #include "level/data/tile_map.h"
 
 namespace level {
 
 constexpr int RecordAreaTop = 160;
-constexpr int RecordBytes = 36;
+constexpr int RecordBytes = LevelRecordBytes;
 
 // Whether the record of sector (x, y) holds a level (its SectorsAcross byte is not 0).
 // A sector outside the world holds none.

@@ -7,6 +7,7 @@
 #include "kit/kit.h"
 #include "level/controls/editor.h"
 #include "level/data/editor_state.h"
+#include "level/data/level_settings_codec.h"
 #include "level/palette/blend_table.h"
 #include "level/shell/master_load.h"
 #include "level/shell/tile_set_render.h"
@@ -18,10 +19,17 @@ namespace {
 constexpr uint8_t CtrlY = 25;
 constexpr uint8_t CtrlZ = 26;
 
-// The words the effects change as they run: a save takes them as they stand, and no user
-// action changes them, so they are no part of a step.
-constexpr int RunningWords[] = {BgScrollPos, TileFadeStep, TileFadePhase, BgFadeStep,
-                                BgFadePhase, DriftPosX,    DriftPosY};
+// The values the effects change as they run: a save takes them as they stand, and no user
+// action changes them, so they are no part of a step. Copies them from `from` into `to`.
+void takeRunningValues(LevelSettings& to, const LevelSettings& from) {
+    to.backgroundScroll.position = from.backgroundScroll.position;
+    for (auto fade : {&Fade::step, &Fade::phase}) {
+        to.tileFade.*fade = from.tileFade.*fade;
+        to.backgroundFade.*fade = from.backgroundFade.*fade;
+    }
+    to.secondLayer.driftX = from.secondLayer.driftX;
+    to.secondLayer.driftY = from.secondLayer.driftY;
+}
 
 // The snapshot's parts, in order.
 enum Part {
@@ -36,8 +44,8 @@ enum Part {
     PartCount
 };
 constexpr size_t PartBytes[PartCount] = {
-    sizeof(LevelSettings), 1 + LevelTextLength, sizeof(TileMap), sizeof(ObjectMap),
-    sizeof(DemoVariables), sizeof(Palette),     kit::LayerSize,  kit::LayerSize};
+    sizeof(LevelSettingsWordArray), 1 + LevelTextLength, sizeof(TileMap), sizeof(ObjectMap),
+    sizeof(DemoVariables),          sizeof(Palette),     kit::LayerSize,  kit::LayerSize};
 
 constexpr size_t partStart(int part) {
     size_t at = 0;
@@ -56,25 +64,38 @@ bool partDiffers(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b, P
     return std::memcmp(partOf(a, part), partOf(b, part), PartBytes[part]) != 0;
 }
 
-// What a settings word is to the designer, for the notice.
+// What a settings word (numbered as level_settings_codec.h does) is to the designer, for the
+// notice: each name holds from its first word to the next name's.
 std::string settingsWordName(int word) {
-    if (word <= SectorsDown) return "level size";
-    if (word <= BackgroundDigit2) return "background number";
-    if (word <= TileSetDigit2) return "tile set number";
-    if (word == MusicName) return "music";
-    if (word <= BgScrollPos) return "background scroll";
-    if (word == TilesOverObjects) return "tiles over objects";
-    if (word >= BgFadeOn && word <= BgFadeBlue) return "background fade";
-    if (word >= TileFadeOn && word <= TileFadeBlue) return "tile fade";
-    if (word >= BgRotateOn && word <= BgRotateLeft) return "background rotation";
-    if (word >= TileRotateOn && word <= TileRotateLeft) return "tile rotation";
-    if (word == SecondLayerMode) return "second layer";
-    if (word == SecondLayerDepth) return "depth";
-    if (word <= WrapSectorsY) return "repeat";
-    if (word <= DriftPosY) return "drift";
-    if (word < transOpacity(TranslucentColours))
-        return (word - 46) % 3 == 0 ? "opacity" : "translucent range";
-    return "settings";
+    // Each translucent colour's three words: its opacity, then its range.
+    constexpr int FirstTranslucentWord = 46;
+    constexpr int UnusedWords = LevelSettingsWords - 2;
+    if (word >= FirstTranslucentWord && word < UnusedWords)
+        return (word - FirstTranslucentWord) % 3 == 0 ? "opacity" : "translucent range";
+    struct Group {
+        int firstWord;
+        const char* name;
+    };
+    constexpr Group Groups[] = {{0, "level size"},
+                                {4, "background number"},
+                                {6, "tile set number"},
+                                {8, "music"},
+                                {9, "background scroll"},
+                                {13, "tiles over objects"},
+                                {14, "tile fade"},
+                                {16, "background fade"},
+                                {23, "tile fade"},
+                                {28, "background rotation"},
+                                {32, "tile rotation"},
+                                {36, "second layer"},
+                                {37, "depth"},
+                                {38, "repeat"},
+                                {40, "drift"},
+                                {UnusedWords, "settings"}};
+    const char* name = Groups[0].name;
+    for (const Group& g : Groups)
+        if (word >= g.firstWord) name = g.name;
+    return name;
 }
 
 std::string counted(int count, const char* one, const char* many) {
@@ -99,7 +120,7 @@ std::string stepName(const std::vector<uint8_t>& before, const std::vector<uint8
         return counted(objects, "object", "objects");
     }
     if (partDiffers(before, after, SettingsPart)) {
-        LevelSettings a, b;
+        LevelSettingsWordArray a, b;
         std::memcpy(&a, partOf(before, SettingsPart), sizeof a);
         std::memcpy(&b, partOf(after, SettingsPart), sizeof b);
         for (int word = 0; word < LevelSettingsWords; ++word)
@@ -118,10 +139,11 @@ std::string stepName(const std::vector<uint8_t>& before, const std::vector<uint8
 void putBack(Editor& editor, const std::vector<uint8_t>& snapshot,
              const std::vector<uint8_t>& was) {
     LevelData& data = editor.data;
-    LevelSettings settings;
-    std::memcpy(&settings, partOf(snapshot, SettingsPart), sizeof settings);
-    for (const int word : RunningWords) settings[size_t(word)] = data.settings[size_t(word)];
-    const bool musicChanged = settings[MusicName] != data.settings[MusicName];
+    LevelSettingsWordArray words;
+    std::memcpy(&words, partOf(snapshot, SettingsPart), sizeof words);
+    LevelSettings settings = settingsFromWords(words);
+    takeRunningValues(settings, data.settings);
+    const bool musicChanged = settings.musicName != data.settings.musicName;
     data.settings = settings;
     const uint8_t* text = partOf(snapshot, TextPart);
     data.text.assign(reinterpret_cast<const char*>(text + 1),
@@ -180,8 +202,9 @@ bool walk(Editor& editor, bool forward) {
 void takeLevelSnapshot(const LevelData& data, std::vector<uint8_t>& snapshot) {
     snapshot.resize(SnapshotBytes);
     LevelSettings settings = data.settings;
-    for (const int word : RunningWords) settings[size_t(word)] = 0;
-    std::memcpy(partOf(snapshot, SettingsPart), &settings, sizeof settings);
+    takeRunningValues(settings, LevelSettings{});
+    const LevelSettingsWordArray words = settingsWords(settings);
+    std::memcpy(partOf(snapshot, SettingsPart), &words, sizeof words);
     uint8_t* text = partOf(snapshot, TextPart);
     const size_t length = std::min<size_t>(data.text.size(), LevelTextLength);
     std::memset(text, 0, PartBytes[TextPart]);

@@ -14,6 +14,7 @@
 #include "level/controls/editor.h"
 #include "level/data/level_files.h"
 #include "level/data/level_loading.h"
+#include "level/data/level_settings_codec.h"
 #include "level/data/map_planes.h"
 #include "level/data/settings_file.h"
 #include "level/data/test_world.h"
@@ -386,6 +387,41 @@ TEST_F(StarterData, EveryLevelOpenedAndSavedUnchangedKeepsEveryFile) {
     }
     EXPECT_TRUE(level::test::fatalMessages().empty());
     EXPECT_EQ(filesChanged(copy), std::vector<std::string>{});
+}
+
+// Every sector record of every starter world, levels and empty sectors alike, decodes into the
+// settings and encodes back to its own bytes. The record's place is worked out here from the
+// file's layout (bytes of plane 0, then of plane 1, 18 to a row of the record area).
+TEST_F(StarterData, EveryRecordOfEveryWorldDecodesAndEncodesToItsOwnBytes) {
+    constexpr size_t DumpHeader = 7;
+    int levels = 0;
+    for (int world = 0; world < level::WorldCount; ++world) {
+        std::vector<uint8_t> planes[2];
+        for (int n = 0; n < 2; ++n) {
+            const std::string name =
+                std::string(1, level::worldLetter(world)) + std::to_string(n) + ".MAP";
+            planes[n] = readFile(*first / "MAPS" / name);
+            ASSERT_EQ(planes[n].size(), DumpHeader + 64000) << name;
+        }
+        for (int sy = 0; sy < 16; ++sy) {
+            for (int sx = 0; sx < 16; ++sx) {
+                level::LevelRecord record{};
+                for (size_t k = 0; k < 36; ++k) {
+                    const size_t pixel = (160 + 2 * sy + k / 18) * 320 + 18 * sx + k % 18;
+                    record[k] = planes[0][DumpHeader + pixel];
+                    record[36 + k] = planes[1][DumpHeader + pixel];
+                }
+                const level::LevelSettings settings = level::decodeLevelRecord(record);
+                EXPECT_EQ(level::encodeLevelRecord(settings), record)
+                    << "world " << world << " sector " << sx << "," << sy;
+                if (settings.sectorsAcross != 0 && settings.sectorX == sx && settings.sectorY == sy)
+                    ++levels;
+            }
+        }
+    }
+    size_t planned = 0;
+    for (int world = 0; world < level::WorldCount; ++world) planned += worldLevels(world).size();
+    EXPECT_EQ(size_t(levels), planned) << "each level's record found at its own corner";
 }
 
 TEST_F(StarterData, DemoProjectsOpenedAndSavedUnchangedKeepTheirBytes) {

@@ -246,7 +246,7 @@ std::span<const LevelPlan> worldLevels(int world) {
 
 void buildLevel(const LevelPlan& plan, int seed, LevelSettings& settings, TileMap& tiles,
                 ObjectMap& objects) {
-    settings.fill(0);
+    settings = {};
     settings[LevelSectorX] = static_cast<int16_t>(plan.sectorX);
     settings[LevelSectorY] = static_cast<int16_t>(plan.sectorY);
     settings[SectorsAcross] = static_cast<int16_t>(plan.across);

@@ -9,6 +9,7 @@
 #include "kit/kit.h"
 #include "kit/text/cp437.h"
 #include "kit/text/graphics_screen_render.h"
+#include "level/data/level_settings_codec.h"
 #include "level/data/world.h"
 #include "level/preview/sector_view.h"
 #include "tools/zone_tmx/cell_tiles.h"

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "kit/text/cp437.h"
+#include "level/data/level_settings_codec.h"
 #include "level/data/world.h"
 #include "tools/command_line/command_line.h"
 #include "tools/zone_tmx/tmx_map.h"

@@ -3,7 +3,7 @@
 #include <array>
 #include <filesystem>
 
-#include "level/data/level_settings.h"
+#include "level/data/level_settings_codec.h"
 
 namespace zone_tmx {
 

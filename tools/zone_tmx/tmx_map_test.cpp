@@ -5,7 +5,7 @@
 #include <numeric>
 #include <set>
 
-#include "level/data/level_settings.h"
+#include "level/data/level_settings_codec.h"
 #include "tools/zone_tmx/cell_tiles.h"
 
 namespace zone_tmx {
