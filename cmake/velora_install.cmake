@@ -78,6 +78,7 @@ function(velora_install_desktop target name comment categories exec)
   add_custom_target(icons_${target} ALL DEPENDS ${pngs})
 endfunction()
 
+# The pages and the guide's pictures; the scripts that make the pictures stay in the source.
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/docs/ DESTINATION ${CMAKE_INSTALL_DOCDIR}
-        FILES_MATCHING PATTERN "*.md")
+        FILES_MATCHING PATTERN "*.md" PATTERN "*.png")
 install(FILES ${PROJECT_SOURCE_DIR}/README.md DESTINATION ${CMAKE_INSTALL_DOCDIR} OPTIONAL)

@@ -56,5 +56,6 @@ for entry in "$prefix"/share/applications/*.desktop; do
     fi
 done
 [ -s "$prefix/share/doc/velora/tools.md" ] || fail "the docs were not installed"
+[ -s "$prefix/share/doc/velora/guide/song-menu.png" ] || fail "the guide's pictures were not installed"
 [ $failed = 0 ] && echo "installed and answered: ${#programs[@]} programs"
 exit $failed
