@@ -76,7 +76,7 @@ for new in "$out"/shots/*.png; do
     if [ "$size_old" != "$size_new" ]; then
         report="is $size_new now, $size_old in docs/guide"
     else
-        rgb "$old" "$out/old.rgb" && rgb "$new" "$out/new.rgb" || fail "cannot decode $name"
+        if ! rgb "$old" "$out/old.rgb" || ! rgb "$new" "$out/new.rgb"; then fail "cannot decode $name"; fi
         width=${size_new%x*}
         # cmp -l lists every differing byte (1-based offset); three bytes make a pixel.
         report=$(cmp -l "$out/old.rgb" "$out/new.rgb" | awk -v w="$width" -v text=$((width == 720)) '
