@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Random use of a program: seeded scenario scripts of keys (with modifiers), typing, mouse moves,
-# clicks, drags and passes drive it headless in a sandbox folder its file dialogs cannot leave.
+# wheel turns, clicks, drags and passes drive it headless in a sandbox folder its file dialogs
+# cannot leave.
 # A run passes when the program ends cleanly (exit 0, no sanitizer report, no hang) and what it
 # may have saved still loads: every CAS file opens again (music editor), or the level editor
 # starts again in the folder, with sound, and ends cleanly. The level editor runs odd seeds with
@@ -53,8 +54,8 @@ names=(a b c d e f g h i j k l m n o p q r s t u v w x y z 0 1 2 3 4 5 6 7 8 9 -
        Ins Del F1 F2 F3 F4 F5 F6 F7 F8 F9 F10 F11 F12 KP0 KP5 KP+ KP- KPEnter)
 modifiers=("" "" "" "" "" "Shift+" "Shift+" "Ctrl+" "Alt+" "Ctrl+Alt+")
 held=(Shift Ctrl Alt)
-# What each of 20 draws does: 0 key, 1 typed text, 2 mouse move, 3 click, 4 drag, 5 held
-# modifier, 6 passes. The level editor is used mostly with the mouse.
+# What each of 20 draws does: 0 key, 1 typed text, 2 mouse move (now and then with a turn of
+# the wheel), 3 click, 4 drag, 5 held modifier, 6 passes. The level editor is used mostly with the mouse.
 if [ "$levels" -eq 1 ]; then
     kinds=(0 0 0 0 0 1 2 2 2 3 3 3 3 4 4 5 6 6 6 6)
 else
@@ -76,7 +77,11 @@ random_use() { # passes
             left=$((left - n)) ;;
         2)
             x=$((RANDOM % 320)) y=$((RANDOM % 200))
-            echo "mouse $x $y" ;;
+            echo "mouse $x $y"
+            # A third of the moves end in a turn of the wheel.
+            if [ $((RANDOM % 3)) -eq 0 ]; then
+                echo "wheel $([ $((RANDOM % 2)) -eq 0 ] && echo up || echo down) $((1 + RANDOM % 8))"
+            fi ;;
         3)
             if [ -z "$button" ]; then
                 echo "click $([ $((RANDOM % 4)) -eq 0 ] && echo right || echo left) $((RANDOM % 320)) $((RANDOM % 200))"

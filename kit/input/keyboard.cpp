@@ -1,6 +1,7 @@
 #include "kit/input/keyboard.h"
 
 #include "kit/input/mouse.h"
+#include "kit/input/wheel.h"
 #include "kit/input/window_close.h"
 #include "kit/kit.h"
 #include "kit/text/cp437.h"
@@ -68,6 +69,7 @@ int initInput(int, int) {
     insertHeld = false;
     controllerByte = 0;
     resetMouse();
+    resetWheel();
     resetCloseRequest();
     return 0;
 }

@@ -2,6 +2,7 @@
 
 #include "kit/input/keyboard.h"
 #include "kit/input/mouse.h"
+#include "kit/input/wheel.h"
 #include "kit/input/window_close.h"
 #include "kit/kit.h"
 #include "kit/scenario/key_chord.h"
@@ -173,6 +174,9 @@ Step execute(const Command& c, Outcome& outcome) {
         kit::input::setMousePosition(n[0], n[1]);
         setButton(c.button, true);
         run.buttonReleases.push_back(c.button);
+        return Step::Next;
+    case CommandKind::Wheel:
+        kit::input::addWheelNotches(n[0]);
         return Step::Next;
     case CommandKind::Dump:
     case CommandKind::Screenshot: {

@@ -25,6 +25,7 @@ struct Pass {
     uint8_t flags417;
     int mouseX, mouseY;
     bool left, right;
+    int wheel;
     double time;
 };
 
@@ -71,6 +72,8 @@ class Runner : public testing::Test {
             seen.mouseY = mouseY();
             seen.left = mouseLeft();
             seen.right = mouseRight();
+            // As the editors read it: only in a pass without a key.
+            seen.wheel = seen.keys.empty() ? readWheel() : 0;
             seen.time = timeOfDay();
             passes.push_back(seen);
             if (draw) draw(pass);
@@ -144,6 +147,17 @@ TEST_F(Runner, MouseMovesPressesAndClicks) {
     EXPECT_TRUE(passes[2].left);
     EXPECT_EQ(passes[2].mouseX, 10);
     EXPECT_FALSE(passes[3].left);
+}
+
+// The notches of a `wheel` command reach the program one a pass, as keys from the buffer; a
+// pass that reads a key leaves them waiting.
+TEST_F(Runner, WheelNotchesComeOneAPass) {
+    run("wheel down 3\npass\nkey a\npass 4\nwheel up\npass\nwheel down 2\nwheel up 1\npass 2\n");
+    std::vector<int> wheel;
+    for (const Pass& pass : passes) wheel.push_back(pass.wheel);
+    // Start-up, then: -1; the key's pass reads none; -1, -1, then nothing waits; +1; the
+    // turn up drops the two notches down still waiting, so +1 once more and nothing.
+    EXPECT_EQ(wheel, (std::vector<int>{0, -1, 0, -1, -1, 0, 1, 1, 0}));
 }
 
 TEST_F(Runner, ExpectationsThatHoldLetTheRunFinish) {

@@ -1,5 +1,6 @@
 #include "kit/scenario/script.h"
 
+#include "kit/input/wheel.h"
 #include "kit/kit.h"
 #include "kit/scenario/key_chord.h"
 #include "kit/text/cp437.h"
@@ -194,6 +195,20 @@ bool LineParser::parse() {
         const size_t x = tokens_.size() - 2;
         return (x == 1 || button(1)) && number(x, "X", 0, ScreenWidth - 1, c.numbers[0]) &&
                number(x + 1, "Y", 0, ScreenHeight - 1, c.numbers[1]);
+    }
+    if (name == "wheel") {
+        c.kind = CommandKind::Wheel;
+        c.numbers[0] = 1;
+        constexpr const char* usage = "wheel up|down [N]";
+        if (!arguments(1, 2, usage)) return false;
+        const std::string& direction = tokens_[1].text;
+        if (direction != "up" && direction != "down") return fail(std::string("usage: ") + usage);
+        // More notches than the kit keeps waiting would be dropped unseen.
+        if (tokens_.size() == 3 &&
+            !number(2, "N", 1, kit::input::MostPendingWheelNotches, c.numbers[0]))
+            return false;
+        if (direction == "down") c.numbers[0] = -c.numbers[0];
+        return true;
     }
     if (name == "dump" || name == "screenshot") {
         c.kind = name == "dump" ? CommandKind::Dump : CommandKind::Screenshot;

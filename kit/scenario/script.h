@@ -19,6 +19,7 @@ enum class CommandKind {
     Press,        // button
     Release,      // button
     Click,        // button at numbers[0], numbers[1]: pressed now, released at the next retrace
+    Wheel,        // numbers[0] notches: positive up (away from the user), negative down
     Dump,         // text: the shown screen to `text` (+ ".attr"); graphics: PNG
     Screenshot,   // the shown screen as a PNG, in either mode
     WavStart,     // capture the audio output into `text`

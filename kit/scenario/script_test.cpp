@@ -71,6 +71,15 @@ TEST(Script, ParsesEveryCommand) {
     EXPECT_EQ(commands[21].numbers[0], 23 * 3600 + 59 * 60 + 58);
 }
 
+TEST(Script, WheelNotchesAreSignedByDirection) {
+    const std::vector<Command> commands = parsed("wheel up\nwheel down 3\nwheel up 8\n");
+    ASSERT_EQ(commands.size(), 3u);
+    for (const Command& command : commands) EXPECT_EQ(command.kind, CommandKind::Wheel);
+    EXPECT_EQ(commands[0].numbers[0], 1);
+    EXPECT_EQ(commands[1].numbers[0], -3);
+    EXPECT_EQ(commands[2].numbers[0], 8);
+}
+
 TEST(Script, TypeIsAKeystrokeAndAPassPerCharacter) {
     const std::vector<Command> commands = parsed("type \"aB #\"");
     ASSERT_EQ(commands.size(), 8u);
@@ -115,6 +124,11 @@ TEST(Script, BadLinesNameTheirLine) {
         {"time 24:00:00", "line 1: \"24:00:00\" is not a time of day"},
         {"time 9:00:00", "line 1: usage: time HH:MM:SS"},
         {"wait-text 1 1 \"a\"", "line 1: usage: wait-text ROW COL \"TEXT\" MAXPASSES"},
+        {"wheel", "line 1: usage: wheel up|down [N]"},
+        {"wheel left", "line 1: usage: wheel up|down [N]"},
+        {"wheel up 0", "line 1: N must be a number 1..8, not \"0\""},
+        {"wheel down 9", "line 1: N must be a number 1..8, not \"9\""},
+        {"wheel up 1 2", "line 1: usage: wheel up|down [N]"},
     };
     for (const auto& c : cases) {
         std::vector<Command> commands;

@@ -4,12 +4,14 @@
 
 #include "kit/input/keyboard.h"
 #include "kit/input/mouse.h"
+#include "kit/input/wheel.h"
 #include "kit/input/window_close.h"
 #include "kit/kit.h"
 #include "kit/sdl/keyboard_events.h"
 #include "kit/sdl/mouse_buttons.h"
 #include "kit/sdl/scancode_map.h"
 #include "kit/sdl/viewport.h"
+#include "kit/sdl/wheel_motion.h"
 #include "kit/sdl/window.h"
 
 namespace kit::sdl {
@@ -18,6 +20,7 @@ namespace {
 
 KeyboardState keyboard;
 MouseButtons mouseButtons;
+WheelMotion wheelMotion;
 
 void moveMouse(int x, int y) {
     KitPoint point = kitPointOfWindowPixel(x, y);
@@ -37,6 +40,7 @@ void windowEvent(const SDL_WindowEvent& event) {
     case SDL_WINDOWEVENT_FOCUS_LOST:
         keyboardFocusLost(keyboard);
         releaseMouseButtons(mouseButtons);
+        resetWheelMotion(wheelMotion);
         break;
     case SDL_WINDOWEVENT_CLOSE:
         // The program decides what closing means, so no work is ever lost here: it gets a
@@ -59,6 +63,7 @@ void windowEvent(const SDL_WindowEvent& event) {
 void resetEvents() {
     resetKeyboard(keyboard);
     releaseMouseButtons(mouseButtons);
+    resetWheelMotion(wheelMotion);
     input::setMouseDetected(true);
     // Printable characters come from the host layout (so a French or German keyboard types
     // its own letters); everything else, and every scan code, comes from the key position.
@@ -86,6 +91,11 @@ void pumpEvents(int64_t now) {
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
             button(event.button);
+            break;
+        case SDL_MOUSEWHEEL:
+            // Only the vertical wheel: nothing in the programs scrolls sideways.
+            input::addWheelNotches(wheelNotches(wheelMotion, event.wheel.preciseY,
+                                                event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED));
             break;
         case SDL_WINDOWEVENT:
             windowEvent(event.window);

@@ -31,6 +31,7 @@ void readInput(InputState& input) {
     input.pointerX = kit::mouseX();
     input.pointerY = kit::mouseY();
     input.key = kit::readKey();
+    input.wheel = input.key.empty() ? kit::readWheel() : 0;
     stepHoldCounter(input, left);
 }
 

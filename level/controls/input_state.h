@@ -22,7 +22,9 @@ struct InputState {
     int pointerY = 0; // 0..199
     int left = ButtonUp;
     int right = ButtonUp;
-    std::string key;     // "", one character, or "\0" + scan code
+    std::string key; // "", one character, or "\0" + scan code
+    // A wheel notch of this pass: 1 up, -1 down, 0 none; read only in a pass without a key.
+    int wheel = 0;
     int holdCounter = 0; // passes the left button has been down (kept below 45)
     bool clickPulse = false;
 };
@@ -36,7 +38,7 @@ struct ControlIds {
 int nextButtonState(int state, bool pressed);
 // The left button's hold counter and the click pulse it gives.
 void stepHoldCounter(InputState& input, bool leftPressed);
-// Both buttons, the pointer and one key from the kit.
+// Both buttons, the pointer and one key (or else one wheel notch) from the kit.
 void readInput(InputState& input);
 
 } // namespace level

@@ -51,6 +51,7 @@ void keyCardInput(Editor& editor, Shell& shell) {
             shell.keyCardMouse = pressed;
         }
         input.key.clear();
+        input.wheel = 0;
         hideButtons(input);
         return;
     }

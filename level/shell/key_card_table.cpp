@@ -24,6 +24,7 @@ constexpr KeyCardRow ObjectsRows[] = {
     {"left, drag", "place the current object; 0 erases"},
     {"right", "pick the cell's object"},
     {"arrow keys", "current number -10, -1, +1, +10"},
+    {"wheel", "up +1, down -1; Shift: +10, -10"},
     {"O, G, S", "object panel, grid, scroll pad"},
 };
 
@@ -32,6 +33,7 @@ constexpr KeyCardRow TilesRows[] = {
     {"right, drag", "pick the code; drag a selection"},
     {"Z, X", "copy the selection; paste at pointer"},
     {"arrow keys", "current code -10, -1, +1, +10"},
+    {"wheel", "up +1, down -1; Shift: +10, -10"},
     {"T, G, S", "tile panel, grid, scroll pad"},
 };
 
@@ -40,6 +42,7 @@ constexpr KeyCardRow SecondLayerRows[] = {
     {"right, drag", "pick the code; drag a selection"},
     {"Z, X", "copy the selection; paste at pointer"},
     {"arrow keys", "current code -10, -1, +1, +10"},
+    {"wheel", "up +1, down -1; Shift: +10, -10"},
     {"T, G, S, O", "tiles, grid, scroll pad, layer panel"},
 };
 

@@ -37,6 +37,8 @@ struct ModeRow {
     void (*keys)(Editor& editor, char key);
     ToolbarCell cell;
     bool leavingRendersTileSet;
+    // The mode steps a current number with the arrow keys, and the wheel steps it as they do.
+    bool wheelStepsNumber;
 };
 
 const ModeRow& modeRow(EditorMode mode);

@@ -13,6 +13,7 @@
 #include "level/shell/mode_table.h"
 #include "level/shell/recovery.h"
 #include "level/shell/toolbar.h"
+#include "level/shell/wheel_keys.h"
 
 namespace level {
 
@@ -99,6 +100,7 @@ void runPass(Editor& editor, Shell& shell) {
     clearFrame();
     readPassInput(editor, shell);
     keyCardInput(editor, shell);
+    wheelAsArrowKey(editor);
     if (!editor.viewOutput) runGlobalKeys(editor, shell);
     if (shell.leaving) return;
     runModeSteps(editor);

@@ -206,6 +206,10 @@ void listKeys(Editor& editor) {
 
 } // namespace
 
+bool fileDialogListFocused(const Editor& editor) {
+    return filesFocused(editor.dialog.file) || directoriesFocused(editor.dialog.file);
+}
+
 int fileListThumbRow(int top, int count) {
     return Interpolate(BarFirstRow, BarLastRow, top, count - VisibleEntries);
 }

@@ -131,6 +131,10 @@ void pasteHandler(Editor& editor) {
     runDialogLife(editor, {firstPass, openPass, close});
 }
 
+bool pasteListFocused(const Editor& editor) {
+    return editor.dialog.controls.focus == ListItem;
+}
+
 void pastePainter(Editor& editor) {
     DrawDialogWindow(editor, 4, 23, 22, 53, {9, 1, 1});
     DrawDialogTitle(4, 34, "PASTE", 7, 9, 1);

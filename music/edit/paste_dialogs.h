@@ -8,6 +8,8 @@ struct Editor;
 
 void pasteHandler(Editor& editor);
 void pastePainter(Editor& editor);
+// The paste dialog's destination list has the focus.
+bool pasteListFocused(const Editor& editor);
 void masterPasteHandler(Editor& editor);
 void masterPastePainter(Editor& editor);
 

@@ -91,6 +91,10 @@ void quantizeHandler(Editor& editor) {
     runDialogLife(editor, {firstPass, openPass, close});
 }
 
+bool quantizeListFocused(const Editor& editor) {
+    return editor.dialog.controls.focus == ListItem;
+}
+
 void quantizePainter(Editor& editor) {
     DrawDialogFrame(editor, 6, 28, 21, 52, 7, 1, "QUANTIZE EVENTS");
     const int focus = editor.dialog.controls.focus;

@@ -8,6 +8,8 @@ struct Editor;
 
 void quantizeHandler(Editor& editor);
 void quantizePainter(Editor& editor);
+// The quantize dialog's precision list has the focus.
+bool quantizeListFocused(const Editor& editor);
 void noteTransposeHandler(Editor& editor);
 void noteTransposePainter(Editor& editor);
 void moveBlockHandler(Editor& editor);

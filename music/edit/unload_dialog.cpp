@@ -106,6 +106,10 @@ void unloadSamplesHandler(Editor& editor) {
     runDialogLife(editor, {nullptr, openPass, close});
 }
 
+bool unloadListFocused(const Editor& editor) {
+    return !editor.dialog.unload.showingMessage && editor.dialog.controls.focus == ListItem;
+}
+
 void unloadSamplesPainter(Editor& editor) {
     if (editor.dialog.unload.showingMessage) {
         DrawMessageBox(editor, BlankFileMissingText);

@@ -7,5 +7,7 @@ struct Editor;
 
 void unloadSamplesHandler(Editor& editor);
 void unloadSamplesPainter(Editor& editor);
+// The slot list has the focus (and no message is shown in the dialog's place).
+bool unloadListFocused(const Editor& editor);
 
 } // namespace music

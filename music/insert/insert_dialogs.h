@@ -24,4 +24,8 @@ void gotoPainter(Editor& editor);
 void measureBreakHandler(Editor& editor);
 void measureBreakPainter(Editor& editor);
 
+// The open insert dialog's focus is on a choice list (master command, LoopVal operation,
+// GOTO condition).
+bool insertChoiceFocused(const Editor& editor);
+
 } // namespace music

@@ -193,4 +193,15 @@ void measureBreakPainter(Editor& editor) {
     insertFormPainter<MeasureForm>(editor);
 }
 
+bool insertChoiceFocused(const Editor& editor) {
+    // The forms with a choice list; the others have none to focus.
+    const int state = editor.shell.dialogState;
+    const InsertForm* form = state == InsertMasterCommandsDialog ? &CommandsForm
+                             : state == InsertLoopValDialog      ? &LoopValForm
+                             : state == InsertGotoDialog         ? &GotoForm
+                                                                 : nullptr;
+    const InsertField* field = form ? focusedField(editor, *form) : nullptr;
+    return field && field->kind == FieldKind::Choice;
+}
+
 } // namespace music

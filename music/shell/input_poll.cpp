@@ -39,6 +39,7 @@ int stepState(int state, bool down) {
 
 void pollInput(InputState& input) {
     input.key = kit::readKey();
+    input.wheel = input.key.empty() ? kit::readWheel() : 0;
     input.keyShifted = (kit::keyFlags417() & 0x03) != 0;
 
     releaseToUp(input.ctrl);

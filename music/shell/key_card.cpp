@@ -42,6 +42,7 @@ void keyCardInput(Editor& editor) {
             shell.keyCardMouse = input.mouseButton == 1;
         }
         input.key.clear();
+        input.wheel = 0;
         hideMouse(input);
         return;
     }

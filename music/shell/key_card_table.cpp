@@ -8,8 +8,8 @@ namespace {
 
 constexpr KeyCardRow MainScreenRows[] = {
     {"Left, Right, Tab", "focus the next pane: events, insert, tracks"},
-    {"Up, Down, PgUp, PgDn", "move in the focused list"},
-    {"Home, End", "first or last of the focused list"},
+    {"Up, Down, wheel", "move in the focused list; a notch is Up or Down"},
+    {"PgUp/Dn, Home, End", "a page; the first or last of the focused list"},
     {"Shift+moves", "extend the selection in the event list"},
     {"Ins, Del", "add an event of the insert pane's kind; delete"},
     {"Enter", "the insert dialog of the highlighted item"},
@@ -55,6 +55,7 @@ constexpr KeyCardRow FileDialogRows[] = {
     {"typing", "the file name; * or ? filter the file list"},
     {"Tab, Shift+Tab", "name, files, folders, OK, CANCEL"},
     {"Up, Down, PgUp, PgDn", "move in the file or folder list"},
+    {"wheel", "as Up, Down in the focused list"},
     {"Home, End", "first or last entry"},
     {"a letter", "the next entry starting with it"},
     {"Enter", "OK; in the folder list: enter the folder"},
@@ -77,6 +78,7 @@ constexpr KeyCardRow SignatureRows[] = {
 
 constexpr KeyCardRow PasteRows[] = {
     {"Up, Down, PgUp, PgDn", "the destination track"},
+    {"wheel", "as Up, Down with the track list focused"},
     {"1..0, M T R A C K", "tracks 1..10, 11..16"},
     {"K, C", "keep the copied times, or change the start"},
     {"digits", "the start time in the time field"},
@@ -97,6 +99,7 @@ constexpr KeyCardRow SegmentRows[] = {
 
 constexpr KeyCardRow QuantizeRows[] = {
     {"Up, Down, Home, End", "the precision"},
+    {"wheel", "as Up, Down with the precision list focused"},
     {"Tab", "the run's first and last event, OK, CANCEL"},
     {"Enter", "round the run's times to the grid"},
     {"Esc", "change nothing"},
@@ -118,6 +121,7 @@ constexpr KeyCardRow MeasureTransposeRows[] = {
 
 constexpr KeyCardRow UnloadRows[] = {
     {"Up, Down, 0..9, A..F", "highlight a slot"},
+    {"wheel", "as Up, Down with the slot list focused"},
     {"Space, click [ ]", "tick the slot"},
     {"Enter", "unload every ticked slot"},
     {"Esc", "unload nothing"},
@@ -126,6 +130,7 @@ constexpr KeyCardRow UnloadRows[] = {
 constexpr KeyCardRow InsertRows[] = {
     {"Tab, Down", "the next field"},
     {"Shift+Tab, Up", "the previous field; in a list: the choice"},
+    {"wheel", "in a list: as Up, Down; elsewhere nothing"},
     {"piano, mouse", "pick the note (note and pitch bend)"},
     {"Space", "toggle a check box"},
     {"Enter", "write the events"},

@@ -12,6 +12,7 @@
 #include "music/shell/project_history.h"
 #include "music/shell/recovery.h"
 #include "music/shell/screen.h"
+#include "music/shell/wheel_lists.h"
 #include "music/state/dialog_state.h"
 #include "music/state/editor.h"
 
@@ -68,6 +69,7 @@ bool runPass(Editor& editor) {
     keyCardInput(editor);
     if (kit::closeRequested()) closeFromWindow(editor);
     drawTrackView(editor);
+    wheelAsListKey(editor);
     dispatchDialog(editor);
     runPendingAction(editor);
     keepRecoveryCopy(editor);

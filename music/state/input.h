@@ -11,6 +11,9 @@ namespace music {
 // Key and button states: 0 up, 1 went down this pass, 2 held, -1 went up this pass.
 struct InputState {
     std::string key; // "", one character, or "\0" + scan code (kit/input/pass_keys.h)
+    // A wheel notch of this pass: 1 up, -1 down, 0 none. Read only in a pass without a key, so
+    // a notch never meets a key; the shell makes it the Up or Down key where a list has the focus.
+    int wheel = 0;
     int ctrl = 0;
     int alt = 0;
     int shift = 0;
