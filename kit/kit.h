@@ -159,7 +159,8 @@ int mouseY(); // 0..199
 bool mouseLeft();
 bool mouseRight();
 // The next notch of the mouse wheel: 1 turned up (away from the user), -1 down, 0 none.
-// Notches wait in a short queue (kit/input/wheel.h), one handed out per call.
+// Notches wait in a short queue (kit/input/wheel.h), one handed out per call; those the
+// program leaves unread for a while lapse.
 int readWheel();
 
 // ---- Desktop window --------------------------------------------------------------------

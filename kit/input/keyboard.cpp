@@ -74,7 +74,7 @@ int initInput(int, int) {
     return 0;
 }
 
-const kit::backend::Subsystem subsystem = {"input", initInput, nullptr, nullptr};
+const kit::backend::Subsystem subsystem = {"input", initInput, nullptr, wheelPass};
 
 void press(uint8_t scanCode, bool prefixed, uint8_t modifiers, bool hostKey) {
     controllerByte = scanCode & ~Release;

@@ -13,6 +13,13 @@ constexpr int MostPendingWheelNotches = 8;
 // A turn the other way drops the notches still waiting, so a change of direction shows at once.
 void addWheelNotches(int notches);
 
+// Passes the waiting notches may go unread before they lapse: a turn made while the program
+// reads no wheel (a title, a start-up wait, a prompt of its own) does not move a list later.
+constexpr int WheelLapsePasses = 10;
+
+// Once per retrace.
+void wheelPass();
+
 // At kit::init: nothing waiting.
 void resetWheel();
 

@@ -39,6 +39,30 @@ TEST(Wheel, NotchesWaitAndComeOnePerRead) {
     for (const auto& c : cases) EXPECT_EQ(readsAfter(c.turns), c.reads) << c.what;
 }
 
+// Notches wait while the program reads the wheel now and then (it skips it in a pass that reads
+// a key), and lapse when it reads none for WheelLapsePasses passes.
+TEST(Wheel, UnreadNotchesLapse) {
+    resetWheel();
+    addWheelNotches(3);
+    for (int pass = 0; pass < WheelLapsePasses - 1; ++pass) wheelPass();
+    EXPECT_EQ(kit::readWheel(), 1); // just in time: the rest waits on
+    wheelPass();
+    for (int pass = 0; pass < WheelLapsePasses - 1; ++pass) wheelPass();
+    EXPECT_EQ(kit::readWheel(), 1);
+    wheelPass();
+    for (int pass = 0; pass < WheelLapsePasses; ++pass) wheelPass();
+    EXPECT_EQ(kit::readWheel(), 0); // the last one lapsed
+
+    // Reading while nothing waits counts no pass; a notch turned later waits its own time.
+    for (int pass = 0; pass < 2 * WheelLapsePasses; ++pass) {
+        EXPECT_EQ(kit::readWheel(), 0);
+        wheelPass();
+    }
+    addWheelNotches(-1);
+    for (int pass = 0; pass < WheelLapsePasses - 1; ++pass) wheelPass();
+    EXPECT_EQ(kit::readWheel(), -1);
+}
+
 TEST(Wheel, ResetLeavesNothingWaiting) {
     addWheelNotches(4);
     resetWheel();
