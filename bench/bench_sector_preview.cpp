@@ -14,7 +14,6 @@
 
 #include "bench/starter_level_editor.h"
 #include "kit/kit.h"
-#include "kit/sdl/png_file.h"
 #include "level/controls/drawing.h"
 #include "level/preview/sector_view.h"
 #include "tools/mkdata/starter_data.h"
@@ -114,8 +113,7 @@ void BM_Zone2pngFourByFourLevel(benchmark::State& state) {
             break;
         }
         std::vector<uint8_t> png;
-        const std::string encoded = kit::sdl::encodePng(
-            picture.pixels, picture.width, picture.height, kit::sdl::PixelLayout::Rgb, png);
+        const std::string encoded = zone2png::encodeLevelPicture(picture, png);
         if (!encoded.empty()) {
             state.SkipWithError(encoded.c_str());
             break;

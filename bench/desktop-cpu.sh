@@ -159,25 +159,11 @@ fi
 
 # Tiled with a 72 x 40 map of 16 x 16 tiles: the largest starter level (world A, sector 13, 11;
 # 4 x 4 sectors) drawn by zone2png is its tile set, every cell a tile of its own.
+. "$(dirname "$0")/largest-level-tmx.sh"
 if command -v tiled >/dev/null && [ -x "$build/tools/zone2png" ]; then
     "$build/tools/zone2png" "$work/data" A 13,11 "$work/level.png" >/dev/null
-    {
-        echo '<?xml version="1.0" encoding="UTF-8"?>'
-        echo '<map version="1.8" orientation="orthogonal" renderorder="right-down" width="72"' \
-            'height="40" tilewidth="16" tileheight="16" infinite="0" nextlayerid="2"' \
-            'nextobjectid="1">'
-        echo ' <tileset firstgid="1" name="level" tilewidth="16" tileheight="16"' \
-            'tilecount="2880" columns="72">'
-        echo '  <image source="level.png" width="1152" height="640"/>'
-        echo ' </tileset>'
-        echo ' <layer id="1" name="main" width="72" height="40">'
-        echo '  <data encoding="csv">'
-        awk 'BEGIN { for (n = 1; n <= 2880; ++n) printf "%d%s", n, n == 2880 ? "\n" : n % 72 ? "," : ",\n" }'
-        echo '  </data>'
-        echo ' </layer>'
-        echo '</map>'
-    } >"$work/data/level.tmx"
-    tiled_idle=$(measure tiled-idle "" tiled "$work/data/level.tmx")
+    write_largest_level_tmx "$work/level.tmx" level.png
+    tiled_idle=$(measure tiled-idle "" tiled "$work/level.tmx")
     report "tiled idle (72 x 40 map)" "$tiled_idle"
     compare tiled "$tiled_idle"
 else

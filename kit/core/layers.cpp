@@ -2,27 +2,33 @@
 #include "kit/kit.h"
 
 #include <array>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
-#include <new>
-#include <vector>
 
 namespace kit {
 
 namespace {
 
-using Page = std::unique_ptr<uint8_t[]>;
+struct PageFree {
+    void operator()(uint8_t* page) const { std::free(page); }
+};
+using Pages = std::unique_ptr<uint8_t[], PageFree>;
 constexpr int BaseLayers = 10;
 
-std::vector<Page> pages; // index 0 is the screen
-std::array<Page, BaseLayers> basePages;
+// The screen and the numbered layers in one block, which calloc takes straight from the
+// system: its memory is zero already and is not cleared again, so a layer a run never draws
+// on costs no memory (a tool opens the editor's 18 layers and uses a few).
+Pages numbered;
+int numberedCount = 0; // the screen included
+std::array<Pages, BaseLayers> basePages;
 
-Page newPage() {
-    return Page(new (std::nothrow) uint8_t[LayerSize]());
+Pages newPages(int count) {
+    return Pages(static_cast<uint8_t*>(std::calloc(size_t(count), LayerSize)));
 }
 
 uint8_t* find(int layer) {
-    if (layer >= 0 && layer < static_cast<int>(pages.size())) return pages[layer].get();
+    if (layer >= 0 && layer < numberedCount) return numbered.get() + size_t(layer) * LayerSize;
     if (layer >= BaseLayer && layer < BaseLayer + BaseLayers)
         return basePages[layer - BaseLayer].get();
     return nullptr;
@@ -34,21 +40,16 @@ namespace layers {
 
 bool allocate(int count) {
     release();
-    pages.resize(static_cast<size_t>(count) + 1);
-    for (Page& page : pages) {
-        page = newPage();
-        if (!page) {
-            release();
-            return false;
-        }
-    }
+    numbered = newPages(count + 1);
+    if (!numbered) return false;
+    numberedCount = count + 1;
     return true;
 }
 
 void release() {
-    pages.clear();
-    pages.shrink_to_fit();
-    for (Page& page : basePages) page.reset();
+    numbered.reset();
+    numberedCount = 0;
+    for (Pages& page : basePages) page.reset();
 }
 
 } // namespace layers
@@ -58,16 +59,16 @@ int allocBaseLayer(int id) {
         setStatus(Status::BadLayer);
         return static_cast<int>(Status::BadLayer);
     }
-    Page& page = basePages[id - BaseLayer];
+    Pages& page = basePages[id - BaseLayer];
     // A second request for the same id keeps the buffer and what it holds.
-    if (!page) page = newPage();
+    if (!page) page = newPages(1);
     const Status status = page ? Status::Ok : Status::NotEnoughMemory;
     setStatus(status);
     return static_cast<int>(status);
 }
 
 int layerCount() {
-    return pages.empty() ? 0 : static_cast<int>(pages.size()) - 1;
+    return numberedCount == 0 ? 0 : numberedCount - 1;
 }
 
 uint8_t* mapLayer(int layer) {

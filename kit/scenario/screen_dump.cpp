@@ -1,6 +1,6 @@
 #include "kit/scenario/screen_dump.h"
 
-#include "kit/sdl/png_file.h"
+#include "kit/png/png_file.h"
 #include "kit/text/cp437.h"
 #include "kit/text/graphics_screen_render.h"
 #include "kit/text/text_screen_render.h"
@@ -22,7 +22,7 @@ std::string writeFile(const std::string& path, const std::string& bytes) {
 std::string graphicsPng(const std::string& path) {
     std::vector<uint32_t> pixels(LayerSize);
     text::renderGraphicsScreen(pixels.data());
-    return sdl::writePng(path, pixels, ScreenWidth, ScreenHeight);
+    return png::writePng(path, pixels, ScreenWidth, ScreenHeight);
 }
 
 } // namespace
@@ -62,7 +62,7 @@ std::string screenshot(const std::string& path) {
     if (videoMode() == VideoMode::Graphics) return graphicsPng(path);
     std::vector<uint32_t> pixels(text::TextScreenWidth * text::TextScreenHeight);
     text::renderTextScreen(pixels.data());
-    return sdl::writePng(path, pixels, text::TextScreenWidth, text::TextScreenHeight);
+    return png::writePng(path, pixels, text::TextScreenWidth, text::TextScreenHeight);
 }
 
 } // namespace kit::scenario

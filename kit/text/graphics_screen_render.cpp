@@ -7,13 +7,17 @@
 
 namespace kit::text {
 
+void paletteColours(const uint8_t* palette768, uint32_t* colours256) {
+    for (int i = 0; i < 256; ++i) {
+        colours256[i] = dacTo8Bit(palette768[3 * i]) << 16 | dacTo8Bit(palette768[3 * i + 1]) << 8 |
+                        dacTo8Bit(palette768[3 * i + 2]);
+    }
+}
+
 void renderIndexedPixels(const uint8_t* indices, const uint8_t* palette768, uint32_t* rgb,
                          int first, int last) {
     std::array<uint32_t, 256> colours;
-    for (int i = 0; i < 256; ++i) {
-        colours[i] = dacTo8Bit(palette768[3 * i]) << 16 | dacTo8Bit(palette768[3 * i + 1]) << 8 |
-                     dacTo8Bit(palette768[3 * i + 2]);
-    }
+    paletteColours(palette768, colours.data());
     for (int i = first; i < last; ++i) rgb[i] = colours[indices[i]];
 }
 

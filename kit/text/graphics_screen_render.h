@@ -15,6 +15,9 @@ constexpr uint8_t dacFrom8Bit(uint32_t component) {
     return static_cast<uint8_t>(((component & 0xFF) * 63u + 127u) / 255u);
 }
 
+// The 256 colours of a 768-byte palette (components 0..63) as 0x00RRGGBB.
+void paletteColours(const uint8_t* palette768, uint32_t* colours256);
+
 // Renders 320x200 palette indices through a 768-byte palette (components 0..63) into
 // 0x00RRGGBB pixels.
 void renderIndexedPixels(const uint8_t* indices, const uint8_t* palette768, uint32_t* rgb);

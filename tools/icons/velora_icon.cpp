@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "kit/sdl/png_file.h"
+#include "kit/png/png_file.h"
 #include "level/shell/desktop_window.h"
 #include "music/shell/desktop_window.h"
 
@@ -41,7 +41,7 @@ int main(int argc, char** argv) {
     std::vector<uint32_t> pixels(static_cast<size_t>(size) * size);
     icon->draw(pixels.data(), size);
     const std::string problem =
-        kit::sdl::writePng(argv[3], pixels, size, size, kit::sdl::PixelLayout::Argb);
+        kit::png::writePng(argv[3], pixels, size, size, kit::png::PixelLayout::Argb);
     if (!problem.empty()) {
         std::fprintf(stderr, "velora-icon: %s\n", problem.c_str());
         return 1;

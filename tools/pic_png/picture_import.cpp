@@ -40,7 +40,7 @@ void setPaletteColumn(std::vector<uint8_t>& picture, int c, const Colour& colour
     }
 }
 
-bool takesIndices(const kit::sdl::PngImage& png, const Picture& target) {
+bool takesIndices(const kit::png::PngImage& png, const Picture& target) {
     if (png.indices.empty()) return false;
     const std::vector<uint32_t> fixed = pngColours(fixedColours(target));
     std::array<bool, 256> used{};
@@ -52,7 +52,7 @@ bool takesIndices(const kit::sdl::PngImage& png, const Picture& target) {
     return true;
 }
 
-void keepIndices(const kit::sdl::PngImage& png, const Picture& target,
+void keepIndices(const kit::png::PngImage& png, const Picture& target,
                  std::vector<uint8_t>& picture, ImportOutcome& outcome) {
     std::array<bool, 256> art{};
     for (int y = 0; y < png.height; ++y) {
@@ -100,7 +100,7 @@ std::string reduceColours(const std::vector<uint8_t>& rgba, int width, int heigh
     return "";
 }
 
-std::string takeColours(const kit::sdl::PngImage& png, const Picture& target, bool dither,
+std::string takeColours(const kit::png::PngImage& png, const Picture& target, bool dither,
                         std::vector<uint8_t>& picture, ImportOutcome& outcome) {
     const int width = png.width, height = std::min(png.height, ArtRows);
     const bool tiles = target.kind == PictureKind::TileSet;
@@ -184,7 +184,7 @@ std::string takeColours(const kit::sdl::PngImage& png, const Picture& target, bo
 
 } // namespace
 
-std::string importPng(const kit::sdl::PngImage& png, const Picture& target, bool dither,
+std::string importPng(const kit::png::PngImage& png, const Picture& target, bool dither,
                       std::vector<uint8_t>& picture, ImportOutcome& outcome) {
     outcome = {};
     if (png.width > kit::ScreenWidth || png.height > kit::ScreenHeight || png.width <= 0 ||

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "kit/sdl/png_image.h"
+#include "kit/png/png_image.h"
 #include "tools/pic_png/picture_kind.h"
 
 namespace pic_png {
@@ -37,7 +37,7 @@ struct ImportOutcome {
 // get the colours used, 0 for the others. Rows 192..199 keep the old picture's bytes otherwise.
 //
 // Returns "" when done, else what went wrong (the picture is then as it was).
-std::string importPng(const kit::sdl::PngImage& png, const Picture& target, bool dither,
+std::string importPng(const kit::png::PngImage& png, const Picture& target, bool dither,
                       std::vector<uint8_t>& picture, ImportOutcome& outcome);
 
 } // namespace pic_png

@@ -11,7 +11,7 @@
 namespace pic_png {
 namespace {
 
-using kit::sdl::PngImage;
+using kit::png::PngImage;
 using kit::text::dacTo8Bit;
 
 constexpr int W = kit::ScreenWidth;

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "kit/kit.h"
-#include "kit/sdl/png_image.h"
+#include "kit/png/png_image.h"
 #include "tools/command_line/command_line.h"
 #include "tools/pic_png/picture_files.h"
 #include "tools/pic_png/picture_kind.h"
@@ -59,12 +59,12 @@ int main(int argc, char** argv) {
     std::vector<uint8_t> pixels;
     error = pic_png::readPicture(line.positional[0], pixels);
     if (error.empty()) {
-        kit::sdl::PngImage png;
+        kit::png::PngImage png;
         png.width = kit::ScreenWidth;
         png.height = kit::ScreenHeight;
         png.indices = pixels;
         png.palette = pic_png::pngColours(pic_png::shownColours(*kind, pic_png::PictureLayer));
-        error = kit::sdl::writePngFile(line.positional[1], png);
+        error = kit::png::writePngFile(line.positional[1], png);
     }
     kit::close();
     if (!error.empty()) {

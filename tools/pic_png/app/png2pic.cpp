@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "kit/kit.h"
-#include "kit/sdl/png_image.h"
+#include "kit/png/png_image.h"
 #include "tools/command_line/command_line.h"
 #include "tools/pic_png/picture_files.h"
 #include "tools/pic_png/picture_import.h"
@@ -67,8 +67,8 @@ int main(int argc, char** argv) {
     const std::string& in = line.positional[0];
     const std::string& target = line.positional[1];
 
-    kit::sdl::PngImage png;
-    error = kit::sdl::readPngFile(in, png, kit::ScreenWidth, kit::ScreenHeight);
+    kit::png::PngImage png;
+    error = kit::png::readPngFile(in, png, kit::ScreenWidth, kit::ScreenHeight);
     if (error.empty() && kit::init(pic_png::PictureLayers, 0, 0) != 0) error = kit::errorText();
     pic_png::ImportOutcome outcome;
     if (error.empty()) {

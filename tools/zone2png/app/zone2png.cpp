@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "kit/kit.h"
-#include "kit/sdl/png_file.h"
 #include "tools/command_line/command_line.h"
 #include "tools/zone2png/level_list.h"
 #include "tools/zone2png/level_picture.h"
@@ -41,11 +40,9 @@ constexpr char Usage[] =
 
 // Through the kit's writer: a failed write leaves an old picture as it was, and a replaced
 // one keeps its mode and owner.
-std::string writePicture(const std::string& path, zone2png::LevelPicture& picture) {
+std::string writePicture(const std::string& path, const zone2png::LevelPicture& picture) {
     std::vector<uint8_t> png;
-    if (std::string problem = kit::sdl::encodePng(picture.pixels, picture.width, picture.height,
-                                                  kit::sdl::PixelLayout::Rgb, png);
-        !problem.empty())
+    if (std::string problem = zone2png::encodeLevelPicture(picture, png); !problem.empty())
         return "cannot make the picture: " + problem;
     if (kit::writeFile(path, png.data(), png.size()) != 0)
         return "cannot write " + path + ": " + kit::errorText();

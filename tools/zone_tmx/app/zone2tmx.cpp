@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "kit/kit.h"
-#include "kit/sdl/png_image.h"
+#include "kit/png/png_image.h"
 #include "level/data/level_files.h"
 #include "level/data/map_planes.h"
 #include "tools/command_line/command_line.h"
@@ -70,11 +70,11 @@ std::string exportLevel(const Arguments& a) {
         !problem.empty())
         return problem;
 
-    kit::sdl::PngImage cells;
+    kit::png::PngImage cells;
     cells.width = zone_tmx::TilesetColumns * zone_tmx::TileSide;
     cells.height = zone_tmx::TilesetRows * zone_tmx::TileSide;
     cells.pixels = zone_tmx::cellTilesImage(*data);
-    kit::sdl::PngImage background;
+    kit::png::PngImage background;
     background.width = kit::ScreenWidth;
     background.height = kit::ScreenHeight;
     const uint8_t* picture = level::layerBytes(level::BackgroundLayer);
@@ -83,11 +83,11 @@ std::string exportLevel(const Arguments& a) {
 
     const fs::path folder = output.parent_path();
     const std::string tmx = zone_tmx::tmxText(*stored, data->workPalette, files);
-    if (std::string problem = kit::sdl::writePngFile((folder / files.cellsImage).string(), cells);
+    if (std::string problem = kit::png::writePngFile((folder / files.cellsImage).string(), cells);
         !problem.empty())
         return problem;
     if (std::string problem =
-            kit::sdl::writePngFile((folder / files.backgroundImage).string(), background);
+            kit::png::writePngFile((folder / files.backgroundImage).string(), background);
         !problem.empty())
         return problem;
     if (kit::writeHostFile(output.string(), reinterpret_cast<const uint8_t*>(tmx.data()),

@@ -1,12 +1,12 @@
-// PNG files in memory through SDL_image: 8-bit palette images, which keep every index as it
-// is, and 32-bit pixels with alpha for everything else.
+// PNG files in memory: 8-bit palette images, which keep every index as it is, and 32-bit
+// pixels with alpha for everything else.
 #pragma once
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
-namespace kit::sdl {
+namespace kit::png {
 
 struct PngImage {
     int width = 0;
@@ -23,9 +23,11 @@ struct PngImage {
 // alpha. Returns "" when done, else what went wrong.
 std::string encodePng(const PngImage& image, std::vector<uint8_t>& bytes);
 
-// Reads the bytes of a PNG file of any colour type and depth; a palette image of up to 8
-// bits a pixel keeps its indices. An image wider or taller than the limits is refused before
-// its pixels are read. Returns "" when done, else what went wrong.
+// Reads the bytes of a PNG file of any colour type and depth. A palette image of up to 8 bits
+// a pixel keeps its indices, with its colours opaque but for one entry that the file makes
+// wholly transparent; one with other transparency comes as pixels. A grey image without
+// transparency comes as indices into a ramp of 256 greys. An image wider or taller than the
+// limits is refused before its pixels are read. Returns "" when done, else what went wrong.
 std::string decodePng(const std::vector<uint8_t>& bytes, PngImage& image, int maxWidth,
                       int maxHeight);
 
@@ -34,4 +36,4 @@ std::string decodePng(const std::vector<uint8_t>& bytes, PngImage& image, int ma
 std::string writePngFile(const std::string& path, const PngImage& image);
 std::string readPngFile(const std::string& path, PngImage& image, int maxWidth, int maxHeight);
 
-} // namespace kit::sdl
+} // namespace kit::png

@@ -1,8 +1,10 @@
-#include "kit/sdl/png_image.h"
+#include "kit/png/png_image.h"
+
+#include "kit/png/png_file.h"
 
 #include <gtest/gtest.h>
 
-namespace kit::sdl {
+namespace kit::png {
 namespace {
 
 PngImage decoded(const std::vector<uint8_t>& bytes) {
@@ -44,6 +46,32 @@ TEST(PngImage, ColourImagesKeepTheirAlpha) {
     EXPECT_EQ(back.pixels[3], 0xFF000000u);
 }
 
+TEST(PngImage, AnIndexPastAShortPaletteShowsWhite) {
+    PngImage image;
+    image.width = 3;
+    image.height = 1;
+    image.palette = {0xFF102030u, 0xFF405060u};
+    image.indices = {1, 0, 7};
+    std::vector<uint8_t> bytes;
+    ASSERT_EQ(encodePng(image, bytes), "");
+    const PngImage back = decoded(bytes);
+    EXPECT_EQ(back.indices, image.indices);
+    EXPECT_EQ(back.pixels, (std::vector<uint32_t>{0xFF405060u, 0xFF102030u, 0xFFFFFFFFu}));
+}
+
+TEST(UsedColours, NumbersColoursInTheOrderTheyComeUpTo256) {
+    UsedColours used;
+    EXPECT_EQ(colourIndex(used, 0x123456), 0);
+    EXPECT_EQ(colourIndex(used, 0xFF000000u | 0x000000), 1); // the top byte is not colour
+    EXPECT_EQ(colourIndex(used, 0x123456), 0);
+    for (uint32_t i = 2; i < 256; ++i) EXPECT_EQ(colourIndex(used, i * 0x9E3779u), int(i));
+    EXPECT_EQ(colourIndex(used, 0xABCDEF), -1);
+    EXPECT_EQ(colourIndex(used, 0x000000), 1);
+    ASSERT_EQ(used.palette.size(), 256u);
+    EXPECT_EQ(used.palette[0], 0xFF123456u);
+    EXPECT_EQ(used.palette[1], 0xFF000000u);
+}
+
 TEST(PngImage, WrongInputIsRefusedWithAReason) {
     PngImage image;
     EXPECT_NE(decodePng({}, image, 320, 200), "");
@@ -65,7 +93,9 @@ TEST(PngImage, WrongInputIsRefusedWithAReason) {
     wrong.height = 2;
     wrong.pixels.assign(3, 0);
     EXPECT_NE(encodePng(wrong, bytes), "");
+    EXPECT_NE(encodeIndexedPng(2, 2, std::vector<uint8_t>(3), std::vector<uint32_t>(1), bytes), "");
+    EXPECT_NE(encodePng(std::vector<uint32_t>(5), 2, 2, PixelLayout::Rgb, bytes), "");
 }
 
 } // namespace
-} // namespace kit::sdl
+} // namespace kit::png
