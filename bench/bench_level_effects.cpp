@@ -30,7 +30,7 @@ void BM_LevelEffectsEverythingOn(benchmark::State& state) {
     s[TileRotateLeft] = 1;
     s[BgScrollMode] = 1;
     s[BgScrollSpeed] = 16;
-    s[SecondLayerMode] = ForegroundLayerMode;
+    s[SecondLayerMode] = FrontSecondLayer;
     s[WrapSectorsX] = 2;
     s[WrapSectorsY] = 2;
     s[DriftSpeedX] = 7;

@@ -3,34 +3,40 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "level/data/palette.h"
+
 namespace level {
 
 namespace {
 
-void hold(LevelSettings& s, int word, int low, int high) {
-    int16_t& value = s[static_cast<size_t>(word)];
+void hold(int16_t& value, int low, int high) {
     value = static_cast<int16_t>(std::clamp<int>(value, low, high));
+}
+
+void holdFade(Fade& fade) {
+    for (int16_t& component : fade.target) hold(component, 0, 63);
+    hold(fade.steps, 0, 255);
+}
+
+void holdRotation(Rotation& rotation, int firstColour) {
+    hold(rotation.first, firstColour, firstColour + PictureColours - 1);
+    hold(rotation.last, firstColour, firstColour + PictureColours - 1);
 }
 
 } // namespace
 
 void holdTranslucentWords(LevelSettings& s, int k) {
-    hold(s, transOpacity(k), 0, 100);
-    hold(s, transFirst(k), 48, 223);
-    hold(s, transLast(k), 48, 223);
+    TranslucentColour& colour = translucentColour(s, k);
+    hold(colour.opacity, 0, 100);
+    hold(colour.first, 48, 223);
+    hold(colour.last, 48, 223);
 }
 
 void holdFadeAndRotationWords(LevelSettings& s) {
-    for (int c = 0; c < 3; ++c) {
-        hold(s, BgFadeRed + c, 0, 63);
-        hold(s, TileFadeRed + c, 0, 63);
-    }
-    hold(s, BgFadeSteps, 0, 255);
-    hold(s, TileFadeSteps, 0, 255);
-    hold(s, BgRotateFirst, 64, 127);
-    hold(s, BgRotateLast, 64, 127);
-    hold(s, TileRotateFirst, 128, 191);
-    hold(s, TileRotateLast, 128, 191);
+    holdFade(s.backgroundFade);
+    holdFade(s.tileFade);
+    holdRotation(s.backgroundRotation, BackgroundFirstColour);
+    holdRotation(s.tileRotation, TileSetFirstColour);
 }
 
 void holdEffectsWords(LevelSettings& s) {

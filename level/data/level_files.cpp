@@ -9,11 +9,11 @@ namespace level {
 
 namespace {
 
-std::string numberedFile(std::string_view folder, const LevelSettings& settings, int digit1,
+std::string numberedFile(std::string_view folder, const PictureDigits& digits,
                          std::string_view extension) {
     std::string name(folder);
-    name += static_cast<char>(settings[digit1] & 0xFF);
-    name += static_cast<char>(settings[digit1 + 1] & 0xFF);
+    name += static_cast<char>(digits[0] & 0xFF);
+    name += static_cast<char>(digits[1] & 0xFF);
     name += extension;
     return name;
 }
@@ -29,11 +29,11 @@ std::string interfacePageFile(char page) {
 }
 
 std::string backgroundFile(const LevelSettings& settings) {
-    return numberedFile("BITS\\", settings, BackgroundDigit1, ".BIT");
+    return numberedFile("BITS\\", settings.backgroundDigits, ".BIT");
 }
 
 std::string tileSetFile(const LevelSettings& settings) {
-    return numberedFile("TILES\\", settings, TileSetDigit1, ".TIL");
+    return numberedFile("TILES\\", settings.tileSetDigits, ".TIL");
 }
 
 bool loadPicture(int layer, std::string_view file) {

@@ -10,6 +10,7 @@
 
 #include "level/data/level_loading.h"
 #include "level/data/level_saving.h"
+#include "level/data/level_settings_codec.h"
 #include "level/data/test_world.h"
 
 namespace level {
@@ -59,16 +60,26 @@ class TestWorld : public test::GameFolder {
     }
 
     void putLevelRecord(int sx, int sy) {
-        // The palette-effect words lie in their ranges, as the editor keeps them.
-        int words[72] = {SectorX, SectorY, 2, 1, '0', '7', '1', '2', 'C', 1, 3, 0, 255};
-        words[BgRotateFirst] = 70, words[BgRotateLast] = 80;
-        words[TileRotateFirst] = 130, words[TileRotateLast] = 140;
-        for (int k = 36; k < 72; ++k) words[k] = k;
-        words[transFirst(0)] = 48;
+        LevelSettings s;
+        s.sectorX = SectorX, s.sectorY = SectorY, s.sectorsAcross = 2, s.sectorsDown = 1;
+        s.backgroundDigits = {'0', '7'}, s.tileSetDigits = {'1', '2'}, s.musicName = 'C';
+        s.backgroundScroll = {1, 3, 0, 255};
+        // The palette effects lie in their ranges, as the editor keeps them; the second plane's
+        // bytes all differ.
+        s.backgroundRotation.first = 70, s.backgroundRotation.last = 80;
+        s.tileRotation.first = 130, s.tileRotation.last = 140;
+        s.secondLayer = {2, 37, 38, 39, 40, 41, 42, 43, 44, 45};
+        for (int k = 0; k < TranslucentColours; ++k) {
+            const auto value = [k](int word) { return static_cast<int16_t>(word + 3 * k); };
+            translucentColour(s, k) = {value(46), value(47), value(48)};
+        }
+        translucentColour(s, 0).first = 48;
+        s.unusedWords = {70, 71};
+        const LevelRecord record = encodeLevelRecord(s);
         for (int k = 0; k < 36; ++k) {
             const int x = 18 * sx + k % 18, y = 160 + 2 * sy + k / 18;
-            setPixel(pictures[mapFile('A', 0)], x, y, words[k]);
-            setPixel(pictures[mapFile('A', 1)], x, y, words[36 + k]);
+            setPixel(pictures[mapFile('A', 0)], x, y, record[size_t(k)]);
+            setPixel(pictures[mapFile('A', 1)], x, y, record[size_t(36 + k)]);
             setPixel(pictures[mapFile('A', 2)], x, y,
                      k < static_cast<int>(LevelName.size()) ? LevelName[k] : 0);
         }
@@ -116,11 +127,11 @@ int blockPixel(const uint8_t* block, int x, int y) {
 TEST_F(TestWorld, StartUpLoadsTheCurrentLevelAndItsPictures) {
     ASSERT_TRUE(startUp());
     EXPECT_TRUE(fatalMessages().empty());
-    EXPECT_EQ(data->settings[LevelSectorX], SectorX);
-    EXPECT_EQ(data->settings[SectorsAcross], 2);
-    EXPECT_EQ(data->settings[MusicName], 'C');
-    EXPECT_EQ(data->settings[12], 255);
-    EXPECT_EQ(data->settings[36 + 35], 71);
+    EXPECT_EQ(data->settings.sectorX, SectorX);
+    EXPECT_EQ(data->settings.sectorsAcross, 2);
+    EXPECT_EQ(data->settings.musicName, 'C');
+    EXPECT_EQ(data->settings.backgroundScroll.position, 255);
+    EXPECT_EQ(data->settings.unusedWords[1], 71);
     EXPECT_EQ(data->text, LevelName);
     // Level cell (35, 9) lies at world tile (36 + 35, 30 + 9).
     const int tx = 71, ty = 39;
@@ -218,7 +229,7 @@ TEST_F(TestWorld, StartUpEndsWithTheTileSetInPlaceOnACleanScreen) {
     EXPECT_EQ(data->basePalette[128 * 3], red128);
     EXPECT_EQ(data->workPalette, data->basePalette);
     EXPECT_EQ(kit::getByte(kit::Screen, 5, 5), 0);
-    EXPECT_EQ(data->settings[MusicName], 67);
+    EXPECT_EQ(data->settings.musicName, 67);
 }
 
 TEST_F(TestWorld, SaveEverythingRewritesEveryFileByteForByte) {
@@ -239,7 +250,7 @@ TEST_F(TestWorld, SavedChangesComeBackOnTheNextLoad) {
     ASSERT_TRUE(startUp());
     tileCell(data->tileMap, 0, 35, 9) = 1755;
     objectCell(data->objectMap, 0, 0) = 77;
-    data->settings[BgScrollPos] = 5119;
+    data->settings.backgroundScroll.position = 5119;
     data->text = "Renamed";
     setColour(data->basePalette, 64, 1, 2, 3);
     setColour(data->basePalette, 191, 60, 61, 62);
@@ -253,7 +264,7 @@ TEST_F(TestWorld, SavedChangesComeBackOnTheNextLoad) {
     ASSERT_TRUE(loadStartupData(*again));
     EXPECT_EQ(tileCell(again->tileMap, 0, 35, 9), 1755);
     EXPECT_EQ(objectCell(again->objectMap, 0, 0), 77);
-    EXPECT_EQ(again->settings[BgScrollPos], 255);
+    EXPECT_EQ(again->settings.backgroundScroll.position, 255);
     EXPECT_EQ(again->text, "Renamed");
     EXPECT_EQ(colour(again->basePalette, 64), (std::array<int, 3>{1, 2, 3}));
     EXPECT_EQ(colour(again->basePalette, 191), (std::array<int, 3>{60, 61, 62}));

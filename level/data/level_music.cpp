@@ -100,8 +100,8 @@ bool loadLevelMusic(LevelData& data) {
     // level whose music is missing.
     if (!data.music.soundPresent) return true;
     // The same rule as mode 0: a character that is none of the 36 names no music.
-    if (musicChoice(data.settings[MusicName]) == NoMusicChoice) return true;
-    const std::string failure = loadMusic(data.music, data.settings[MusicName], data.pitchTable);
+    if (musicChoice(data.settings.musicName) == NoMusicChoice) return true;
+    const std::string failure = loadMusic(data.music, data.settings.musicName, data.pitchTable);
     return failure.empty() || fatalError(failure);
 }
 

@@ -138,7 +138,7 @@ TEST_F(LevelMusicTest, ACharacterBelowZeroKeepsThePlayingMusic) {
 TEST_F(LevelMusicTest, ALevelWhoseCharacterIsNoneOfTheNamesHasNoMusic) {
     // No file is looked for, so a missing one is no start-up failure.
     for (const int character : {int('a'), int(':'), int('_'), 0x7F, 0x141}) {
-        data->settings[MusicName] = int16_t(character);
+        data->settings.musicName = int16_t(character);
         EXPECT_TRUE(loadLevelMusic(*data)) << character;
         EXPECT_FALSE(data->music.on) << character;
     }

@@ -39,9 +39,17 @@ struct Rotation {
     bool operator==(const Rotation&) const = default;
 };
 
+// How the second tile layer is shown: its `mode`. A file's other values show it nowhere.
+enum SecondLayerShown : int16_t {
+    NoSecondLayer = 0,     // "MODE 0: NONE"
+    BackSecondLayer = 1,   // "MODE 1: BackG": behind the main layer, moving by its depth
+    NormalSecondLayer = 2, // "MODE 2: Normal": behind, moving with the main layer
+    FrontSecondLayer = 3   // "MODE 3: ForeG": a repeated pattern in front, which may drift
+};
+
 // The second tile layer: its mode, depth, repeat size and drift.
 struct SecondLayerSettings {
-    int16_t mode = 0;         // SecondLayerMode: 0 none, 1 BackG, 2 Normal, 3 ForeG
+    int16_t mode = 0;         // SecondLayerMode: a SecondLayerShown
     int16_t depth = 0;        // SecondLayerDepth: 0..16 behind, 16..255 in front
     int16_t wrapSectorsX = 0; // WrapSectorsX "WX=": the front pattern's sectors, 1..4
     int16_t wrapSectorsY = 0; // WrapSectorsY "WY="
@@ -68,6 +76,9 @@ struct TranslucentColour {
 // Values of the record the editor has no use for: written back as they were read.
 constexpr int UnusedLevelWords = 2;
 
+// A picture's number as the character codes of its two decimal digits.
+using PictureDigits = std::array<int16_t, 2>;
+
 struct LevelSettings {
     // Placement on the world map.
     int16_t sectorX = 0;       // LevelSectorX: the top-left sector, 0..15
@@ -75,9 +86,9 @@ struct LevelSettings {
     int16_t sectorsAcross = 0; // SectorsAcross: 1..4; 0 in a sector record: no level there
     int16_t sectorsDown = 0;   // SectorsDown
     // Pictures and music as character codes.
-    std::array<int16_t, 2> backgroundDigits{}; // the background's number, "00".."49"
-    std::array<int16_t, 2> tileSetDigits{};    // the tile set's number
-    int16_t musicName = 0; // MusicName: one of "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ"
+    PictureDigits backgroundDigits{}; // the background's number, "00".."49"
+    PictureDigits tileSetDigits{};    // the tile set's number
+    int16_t musicName = 0;            // MusicName: one of "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ"
     BackgroundScroll backgroundScroll;
     int16_t tilesOverObjects = 0; // TilesOverObjects "Draw over objects:"
     Fade backgroundFade;

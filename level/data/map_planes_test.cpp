@@ -35,10 +35,10 @@ class WorldMapPlanes : public test::GameFolder {
     }
     static std::array<std::array<int, 36>, 3> levelRecord(int x, int y, int across, int down) {
         std::array<std::array<int, 36>, 3> bytes{};
-        bytes[0][LevelSectorX] = x;
-        bytes[0][LevelSectorY] = y;
-        bytes[0][SectorsAcross] = across;
-        bytes[0][SectorsDown] = down;
+        bytes[0][0] = x; // the level's place and size lead plane 0's record
+        bytes[0][1] = y;
+        bytes[0][2] = across;
+        bytes[0][3] = down;
         return bytes;
     }
 
@@ -48,19 +48,19 @@ class WorldMapPlanes : public test::GameFolder {
 
 TEST_F(WorldMapPlanes, RecordBytesAreSettingsWordsAndText) {
     auto bytes = levelRecord(3, 7, 2, 1);
-    bytes[0][35] = 200;
-    bytes[1][0] = 11;  // word 36
-    bytes[1][35] = 99; // word 71
+    bytes[0][35] = 200; // the tile rotation's direction ends plane 0's record
+    bytes[1][0] = 11;   // the second layer's mode starts plane 1's
+    bytes[1][35] = 99;  // the last word, of no use to the editor
     const std::string text = "Over the hills";
     for (size_t i = 0; i < text.size(); ++i) bytes[2][i] = text[i];
     putRecord(3, 7, bytes);
 
     loadLevel(*data, 3, 7);
-    EXPECT_EQ(data->settings[LevelSectorX], 3);
-    EXPECT_EQ(data->settings[LevelSectorY], 7);
-    EXPECT_EQ(data->settings[35], 200);
-    EXPECT_EQ(data->settings[36], 11);
-    EXPECT_EQ(data->settings[71], 99);
+    EXPECT_EQ(data->settings.sectorX, 3);
+    EXPECT_EQ(data->settings.sectorY, 7);
+    EXPECT_EQ(data->settings.tileRotation.left, 200);
+    EXPECT_EQ(data->settings.secondLayer.mode, 11);
+    EXPECT_EQ(data->settings.unusedWords[1], 99);
     EXPECT_EQ(data->text, text);
 }
 
@@ -86,66 +86,76 @@ TEST_F(WorldMapPlanes, LoadingALevelResetsScrollAndPreview) {
     EXPECT_TRUE(data->editorState.gridShown) << "an editor setting, not the level's";
 }
 
+// A value of the settings, to set and to read back.
+using Field = int16_t& (*)(LevelSettings&);
+
 TEST_F(WorldMapPlanes, LoadingALevelHoldsItsPaletteEffectWordsInTheirRanges) {
     struct Case {
-        int word, stored, held;
+        Field field;
+        int stored, held;
     };
     const Case cases[] = {
-        {BgRotateFirst, 0, 64},
-        {BgRotateLast, 200, 127},
-        {TileRotateFirst, 0, 128},
-        {TileRotateLast, 255, 191},
-        {BgFadeRed, 64, 63},
-        {TileFadeBlue, 255, 63},
-        {transOpacity(7), 101, 100},
-        {transFirst(0), 47, 48},
-        {transLast(5), 224, 223},
-        {transOpacity(3), 100, 100},
-        {BgFadeSteps, 255, 255},
-        {TileFadeSteps, 0, 0},
-        // Words without a range of their own are left as stored.
-        {BgFadeStep, 200, 200},
-        {TileFadePhase, 9, 9},
-        {70, 255, 255},
+        {[](LevelSettings& s) -> int16_t& { return s.backgroundRotation.first; }, 0, 64},
+        {[](LevelSettings& s) -> int16_t& { return s.backgroundRotation.last; }, 200, 127},
+        {[](LevelSettings& s) -> int16_t& { return s.tileRotation.first; }, 0, 128},
+        {[](LevelSettings& s) -> int16_t& { return s.tileRotation.last; }, 255, 191},
+        {[](LevelSettings& s) -> int16_t& { return s.backgroundFade.target[0]; }, 64, 63},
+        {[](LevelSettings& s) -> int16_t& { return s.tileFade.target[2]; }, 255, 63},
+        {[](LevelSettings& s) -> int16_t& { return translucentColour(s, 7).opacity; }, 101, 100},
+        {[](LevelSettings& s) -> int16_t& { return translucentColour(s, 0).first; }, 47, 48},
+        {[](LevelSettings& s) -> int16_t& { return translucentColour(s, 5).last; }, 224, 223},
+        {[](LevelSettings& s) -> int16_t& { return translucentColour(s, 3).opacity; }, 100, 100},
+        {[](LevelSettings& s) -> int16_t& { return s.backgroundFade.steps; }, 255, 255},
+        {[](LevelSettings& s) -> int16_t& { return s.tileFade.steps; }, 0, 0},
+        // Values without a range of their own are left as stored.
+        {[](LevelSettings& s) -> int16_t& { return s.backgroundFade.step; }, 200, 200},
+        {[](LevelSettings& s) -> int16_t& { return s.tileFade.phase; }, 9, 9},
+        {[](LevelSettings& s) -> int16_t& { return s.unusedWords[0]; }, 255, 255},
     };
+    LevelSettings stored;
+    stored.sectorX = stored.sectorY = 2;
+    stored.sectorsAcross = stored.sectorsDown = 1;
+    for (const Case& c : cases) c.field(stored) = int16_t(c.stored);
     auto bytes = levelRecord(2, 2, 1, 1);
-    for (const Case& c : cases) {
-        if (c.word < RecordBytes)
-            bytes[0][size_t(c.word)] = c.stored;
-        else
-            bytes[1][size_t(c.word - RecordBytes)] = c.stored;
+    const LevelRecord record = encodeLevelRecord(stored);
+    for (size_t k = 0; k < 36; ++k) {
+        bytes[0][k] = record[k];
+        bytes[1][k] = record[36 + k];
     }
     putRecord(2, 2, bytes);
     loadLevel(*data, 2, 2);
-    for (const Case& c : cases)
-        EXPECT_EQ(data->settings[size_t(c.word)], c.held) << "word " << c.word << " = " << c.stored;
+    for (const Case& c : cases) EXPECT_EQ(c.field(data->settings), c.held) << "stored " << c.stored;
     EXPECT_FALSE(data->unsavedChanges) << "holding is no change of the level";
 }
 
 TEST_F(WorldMapPlanes, SettingsAbove255ComeBackAsTheirLowByte) {
     struct Case {
-        int word;
+        Field field;
         int value;
         int readBack;
     };
+    const Field scroll = [](LevelSettings& s) -> int16_t& { return s.backgroundScroll.position; };
     const Case cases[] = {
-        {BgScrollPos, 5119, 255}, {BgScrollPos, 256, 0}, {DriftPosX, 300, 44}, {71, -1, 255}};
+        {scroll, 5119, 255},
+        {scroll, 256, 0},
+        {[](LevelSettings& s) -> int16_t& { return s.secondLayer.driftX; }, 300, 44},
+        {[](LevelSettings& s) -> int16_t& { return s.unusedWords[1]; }, -1, 255}};
     for (const Case& c : cases) {
         data->settings = {};
-        data->settings[c.word] = static_cast<int16_t>(c.value);
+        c.field(data->settings) = static_cast<int16_t>(c.value);
         writeSectorRecord(4, 4, data->settings, "");
         LevelSettings read{};
         std::string text;
         readSectorRecord(4, 4, read, text);
-        EXPECT_EQ(read[c.word], c.readBack) << "word " << c.word << " = " << c.value;
+        EXPECT_EQ(c.field(read), c.readBack) << c.value;
     }
 }
 
 TEST_F(WorldMapPlanes, CellCodesAreSplitIntoLowAndHighBytes) {
-    data->settings[LevelSectorX] = 1;
-    data->settings[LevelSectorY] = 2;
-    data->settings[SectorsAcross] = 1;
-    data->settings[SectorsDown] = 1;
+    data->settings.sectorX = 1;
+    data->settings.sectorY = 2;
+    data->settings.sectorsAcross = 1;
+    data->settings.sectorsDown = 1;
     tileCell(data->tileMap, 0, 0, 0) = 1755;
     tileCell(data->tileMap, 1, 0, 0) = -1;
     objectCell(data->objectMap, 0, 0) = 42;
@@ -226,7 +236,7 @@ TEST_F(WorldMapPlanes, ADamagedRecordReachesNeitherBeyondTheWorldNorTheMap) {
 
 TEST_F(WorldMapPlanes, RecordOfASectorOutsideTheWorldIsEmpty) {
     LevelSettings settings{};
-    settings[SectorsAcross] = 3;
+    settings.sectorsAcross = 3;
     std::string text = "old";
     readSectorRecord(16, 0, settings, text);
     EXPECT_EQ(settings, LevelSettings{});
@@ -234,11 +244,11 @@ TEST_F(WorldMapPlanes, RecordOfASectorOutsideTheWorldIsEmpty) {
 }
 
 TEST_F(WorldMapPlanes, TheRecordGoesIntoEverySectorTheLevelCovers) {
-    data->settings[LevelSectorX] = 5;
-    data->settings[LevelSectorY] = 6;
-    data->settings[SectorsAcross] = 3;
-    data->settings[SectorsDown] = 2;
-    data->settings[MusicName] = 'Q';
+    data->settings.sectorX = 5;
+    data->settings.sectorY = 6;
+    data->settings.sectorsAcross = 3;
+    data->settings.sectorsDown = 2;
+    data->settings.musicName = 'Q';
     data->text = "Deep";
     writeLevelRecords(data->settings, data->text);
     for (int sy = 5; sy <= 8; ++sy) {

@@ -16,16 +16,16 @@ bool isDigit(int character) {
 
 } // namespace
 
-int pictureNumber(const LevelSettings& settings, int firstDigit) {
-    const int tens = settings[static_cast<size_t>(firstDigit)];
-    const int ones = settings[static_cast<size_t>(firstDigit) + 1];
+int pictureNumber(const PictureDigits& digits) {
+    const int tens = digits[0];
+    const int ones = digits[1];
     if (!isDigit(tens) || !isDigit(ones)) return 0;
     return (tens - '0') * 10 + (ones - '0');
 }
 
-void setPictureNumber(LevelSettings& settings, int firstDigit, int number) {
-    settings[static_cast<size_t>(firstDigit)] = static_cast<int16_t>('0' + number / 10 % 10);
-    settings[static_cast<size_t>(firstDigit) + 1] = static_cast<int16_t>('0' + number % 10);
+void setPictureNumber(PictureDigits& digits, int number) {
+    digits[0] = static_cast<int16_t>('0' + number / 10 % 10);
+    digits[1] = static_cast<int16_t>('0' + number % 10);
 }
 
 int musicChoice(int character) {

@@ -11,11 +11,11 @@ constexpr int MusicChoices = 36;
 // Word 63 of a level whose music character is none of MusicNames: the level has no music.
 constexpr int NoMusicChoice = -1;
 
-// The number the two digit characters from `firstDigit` write; 0 when they are not digits,
-// so that stepping starts from "00".
-int pictureNumber(const LevelSettings& settings, int firstDigit);
+// The number the two digit characters write; 0 when they are not digits, so that stepping
+// starts from "00".
+int pictureNumber(const PictureDigits& digits);
 // The two characters of `number` written with two digits (zero-padded).
-void setPictureNumber(LevelSettings& settings, int firstDigit, int number);
+void setPictureNumber(PictureDigits& digits, int number);
 
 // The position of `character` in MusicNames (0..35), or NoMusicChoice.
 int musicChoice(int character);

@@ -7,16 +7,16 @@ namespace {
 
 TEST(MasterChoices, PictureNumbersAreTwoDigitCharacters) {
     LevelSettings settings{};
-    setPictureNumber(settings, BackgroundDigit1, 7);
-    EXPECT_EQ(settings[BackgroundDigit1], '0');
-    EXPECT_EQ(settings[BackgroundDigit2], '7');
-    setPictureNumber(settings, TileSetDigit1, 49);
-    EXPECT_EQ(settings[TileSetDigit1], '4');
-    EXPECT_EQ(settings[TileSetDigit2], '9');
-    EXPECT_EQ(pictureNumber(settings, BackgroundDigit1), 7);
-    EXPECT_EQ(pictureNumber(settings, TileSetDigit1), 49);
-    settings[BackgroundDigit2] = 'x';
-    EXPECT_EQ(pictureNumber(settings, BackgroundDigit1), 0);
+    setPictureNumber(settings.backgroundDigits, 7);
+    EXPECT_EQ(settings.backgroundDigits[0], '0');
+    EXPECT_EQ(settings.backgroundDigits[1], '7');
+    setPictureNumber(settings.tileSetDigits, 49);
+    EXPECT_EQ(settings.tileSetDigits[0], '4');
+    EXPECT_EQ(settings.tileSetDigits[1], '9');
+    EXPECT_EQ(pictureNumber(settings.backgroundDigits), 7);
+    EXPECT_EQ(pictureNumber(settings.tileSetDigits), 49);
+    settings.backgroundDigits[1] = 'x';
+    EXPECT_EQ(pictureNumber(settings.backgroundDigits), 0);
 }
 
 TEST(MasterChoices, MusicCharacters) {

@@ -107,7 +107,7 @@ class MusicKit : public testing::Test {
         writeBytes(folder.path / "MUSIC" / (std::string(1, name) + ".CXE"), bytes);
     }
     bool load(char name) {
-        data->settings[MusicName] = int16_t(name);
+        data->settings.musicName = int16_t(name);
         return loadLevelMusic(*data);
     }
     // Passes as the editor's loop ends them: the retrace, then one music step.

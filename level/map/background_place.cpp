@@ -12,12 +12,12 @@ constexpr int DepthRowsPerPixel = 32; // the view moves 32 rows for each row of 
 } // namespace
 
 LayerShift backgroundShift(const LevelSettings& s, int viewX, int viewY) {
-    switch (s[BgScrollMode]) {
+    switch (s.backgroundScroll.mode) {
     case AutoScroll:
-        return {s[BgScrollPos] / 16, 0};
+        return {s.backgroundScroll.position / 16, 0};
     case DepthScroll:
-        if (s[BgScrollSpeed] == 0) return {};
-        return {-(viewX / s[BgScrollSpeed]), -(viewY / DepthRowsPerPixel)};
+        if (s.backgroundScroll.speed == 0) return {};
+        return {-(viewX / s.backgroundScroll.speed), -(viewY / DepthRowsPerPixel)};
     default:
         return {};
     }

@@ -10,18 +10,18 @@ namespace {
 
 TEST(BackgroundPlace, ShiftByScrollMode) {
     LevelSettings s{};
-    s[BgScrollSpeed] = 4;
-    s[BgScrollPos] = 5119;
+    s.backgroundScroll.speed = 4;
+    s.backgroundScroll.position = 5119;
     EXPECT_EQ(backgroundShift(s, 100, 64).dx, 0); // no scroll
-    s[BgScrollMode] = AutoScroll;                 // the view does not count
+    s.backgroundScroll.mode = AutoScroll;         // the view does not count
     EXPECT_EQ(backgroundShift(s, 100, 64).dx, 319);
     EXPECT_EQ(backgroundShift(s, 100, 64).dy, 0);
-    s[BgScrollMode] = DepthScroll;
+    s.backgroundScroll.mode = DepthScroll;
     EXPECT_EQ(backgroundShift(s, 100, 64).dx, -25);
     EXPECT_EQ(backgroundShift(s, 100, 64).dy, -2);
     EXPECT_EQ(backgroundShift(s, 3, 31).dx, 0);
     EXPECT_EQ(backgroundShift(s, 3, 31).dy, 0);
-    s[BgScrollSpeed] = 0; // depth 0 leaves the background where it is
+    s.backgroundScroll.speed = 0; // depth 0 leaves the background where it is
     EXPECT_EQ(backgroundShift(s, 100, 64).dx, 0);
     EXPECT_EQ(backgroundShift(s, 100, 64).dy, 0);
 }
@@ -32,8 +32,8 @@ TEST(BackgroundPlace, TheFrameGetsTheShiftedBackground) {
     uint8_t* background = kit::mapLayer(BackgroundLayer);
     for (int i = 0; i < kit::LayerSize; ++i) background[i] = uint8_t(i % 320 % 200 + 1);
     LevelSettings s{};
-    s[BgScrollMode] = DepthScroll;
-    s[BgScrollSpeed] = 4;
+    s.backgroundScroll.mode = DepthScroll;
+    s.backgroundScroll.speed = 4;
     placeBackground(kit::BaseLayer, s, 100, 64);
     const uint8_t* frame = kit::mapLayer(kit::BaseLayer);
     // 25 pixels left and 2 rows up: what was at (125, 52) is now at (100, 50).

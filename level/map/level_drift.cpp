@@ -19,22 +19,24 @@ int16_t driftStep(int position, int speed, bool backwards, int period) {
 } // namespace
 
 void stepBackgroundDrift(LevelSettings& s) {
-    if (s[BgScrollSpeed] == 0) s[BgScrollPos] = 0;
-    s[BgScrollPos] =
-        driftStep(s[BgScrollPos], s[BgScrollSpeed], s[BgScrollLeft] == 1, BgScrollPeriod);
+    if (s.backgroundScroll.speed == 0) s.backgroundScroll.position = 0;
+    s.backgroundScroll.position = driftStep(s.backgroundScroll.position, s.backgroundScroll.speed,
+                                            s.backgroundScroll.left == 1, BgScrollPeriod);
 }
 
 void stepSecondLayerDrift(LevelSettings& s) {
-    if (s[SecondLayerMode] != ForegroundLayerMode) return;
-    s[SecondLayerDepth] = static_cast<int16_t>(s[SecondLayerDepth] & 255);
-    if (s[WrapSectorsX] == 0) s[WrapSectorsX] = 1;
-    if (s[WrapSectorsY] == 0) s[WrapSectorsY] = 1;
-    if (s[DriftSpeedX] == 0) s[DriftPosX] = 0;
-    if (s[DriftSpeedY] == 0) s[DriftPosY] = 0;
-    s[DriftPosX] = driftStep(s[DriftPosX], s[DriftSpeedX], s[DriftLeft] == 1,
-                             s[WrapSectorsX] * SectorWidthSixteenths);
-    s[DriftPosY] = driftStep(s[DriftPosY], s[DriftSpeedY], s[DriftUp] == 1,
-                             s[WrapSectorsY] * SectorHeightSixteenths);
+    if (s.secondLayer.mode != FrontSecondLayer) return;
+    s.secondLayer.depth = static_cast<int16_t>(s.secondLayer.depth & 255);
+    if (s.secondLayer.wrapSectorsX == 0) s.secondLayer.wrapSectorsX = 1;
+    if (s.secondLayer.wrapSectorsY == 0) s.secondLayer.wrapSectorsY = 1;
+    if (s.secondLayer.driftSpeedX == 0) s.secondLayer.driftX = 0;
+    if (s.secondLayer.driftSpeedY == 0) s.secondLayer.driftY = 0;
+    s.secondLayer.driftX =
+        driftStep(s.secondLayer.driftX, s.secondLayer.driftSpeedX, s.secondLayer.driftLeft == 1,
+                  s.secondLayer.wrapSectorsX * SectorWidthSixteenths);
+    s.secondLayer.driftY =
+        driftStep(s.secondLayer.driftY, s.secondLayer.driftSpeedY, s.secondLayer.driftUp == 1,
+                  s.secondLayer.wrapSectorsY * SectorHeightSixteenths);
 }
 
 } // namespace level

@@ -9,7 +9,6 @@ namespace level {
 constexpr int BgScrollPeriod = 5120;         // one screen width of 320 pixels in 1/16 pixel
 constexpr int SectorWidthSixteenths = 4608;  // 288 pixels
 constexpr int SectorHeightSixteenths = 2560; // 160 pixels
-constexpr int ForegroundLayerMode = 3;       // SecondLayerMode "MODE 3: ForeG"
 
 void stepBackgroundDrift(LevelSettings& settings);
 void stepSecondLayerDrift(LevelSettings& settings);

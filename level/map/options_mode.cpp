@@ -60,9 +60,10 @@ constexpr std::array<std::string_view, 3> ScrollModeNames = {"NO SCROLL", "AUTO 
 void panelActions(Editor& editor, int id) {
     LevelSettings& s = editor.data.settings;
     if (id >= SpeedUp100 && id <= SpeedDown1)
-        s[BgScrollSpeed] = static_cast<int16_t>(s[BgScrollSpeed] + SpeedSteps[id - SpeedUp100]);
-    if (id == RightBox) s[BgScrollLeft] = 0;
-    if (id == LeftBox) s[BgScrollLeft] = 1;
+        s.backgroundScroll.speed =
+            static_cast<int16_t>(s.backgroundScroll.speed + SpeedSteps[id - SpeedUp100]);
+    if (id == RightBox) s.backgroundScroll.left = 0;
+    if (id == LeftBox) s.backgroundScroll.left = 1;
 }
 
 } // namespace
@@ -81,7 +82,7 @@ void optionsModeInput(Editor& editor) {
     const bool panelShown = state.bgPanelShown;
     if (panelShown && (input.left == ButtonPressed || input.left == ButtonHeld) && x >= 96 &&
         x <= 184 && y >= 64 && y <= 93)
-        s[BgScrollMode] = static_cast<int16_t>(choiceRow(y));
+        s.backgroundScroll.mode = static_cast<int16_t>(choiceRow(y));
     if (hot != 0 && editor.ids.active == hot) {
         if (input.left == ButtonPressed) {
             for (const ToggleButton& button : Buttons) {
@@ -92,7 +93,8 @@ void optionsModeInput(Editor& editor) {
         // The panel's controls keep their hot ids while it is hidden, but do nothing then.
         if (input.clickPulse && panelShown) panelActions(editor, hot);
     }
-    s[BgScrollSpeed] = static_cast<int16_t>(std::clamp<int>(s[BgScrollSpeed], 0, 255));
+    s.backgroundScroll.speed =
+        static_cast<int16_t>(std::clamp<int>(s.backgroundScroll.speed, 0, 255));
     if (s != before) markChanged(editor.data);
 }
 
@@ -108,12 +110,12 @@ void drawOptionsMode(Editor& editor) {
     if (state.bgPanelShown) {
         kit::filledBox(FrameLayer, 96, 64, 187, 167, 7);
         drawPanelFrame(95, 63, 185, 168);
-        const int mode = s[BgScrollMode];
+        const int mode = s.backgroundScroll.mode;
         if (mode >= 0 && mode < static_cast<int>(ScrollModeNames.size())) drawChosenRow(mode);
         for (int j = 0; j < static_cast<int>(ScrollModeNames.size()); ++j)
             shadowText(ScrollModeNames[static_cast<size_t>(j)], 100, 65 + 10 * j, 6, 4);
         shadowText("Depth/Auto-Speed:", 100, 100, 55, 50);
-        shadowText(zeroPadded(s[BgScrollSpeed], 3), 124, 112, 6, 4);
+        shadowText(zeroPadded(s.backgroundScroll.speed, 3), 124, 112, 6, 4);
         for (int k = 0; k < 3; ++k) {
             drawArrow(editor.data, ArrowUp, 124 + 8 * k, 120,
                       shownPressed(editor.ids, editor.ids.modeHot, SpeedUp100 + k));
@@ -122,8 +124,8 @@ void drawOptionsMode(Editor& editor) {
         }
         shadowText("Right:", 112, 140, 55, 50);
         shadowText("Left:", 112, 148, 55, 50);
-        drawRadioBox(140, 139, s[BgScrollLeft] == 0);
-        drawRadioBox(140, 147, s[BgScrollLeft] == 1);
+        drawRadioBox(140, 139, s.backgroundScroll.left == 0);
+        drawRadioBox(140, 147, s.backgroundScroll.left == 1);
     }
     if (state.scrollPadShown) drawScrollPad(editor);
 }

@@ -29,8 +29,8 @@ void applyScrollPad(EditorState& state, const LevelSettings& settings, int butto
     if (button >= 1 && button <= 8) x += Steps[button - 1];
     if (button >= 9 && button <= 16) y += Steps[button - 9];
     // A level with no sectors (an empty record) still keeps the view at 0.
-    const int maxX = std::max(0, (settings[SectorsAcross] - 1) * SectorWidth);
-    const int maxY = std::max(0, (settings[SectorsDown] - 1) * SectorHeight);
+    const int maxX = std::max(0, (settings.sectorsAcross - 1) * SectorWidth);
+    const int maxY = std::max(0, (settings.sectorsDown - 1) * SectorHeight);
     state.scrollX = static_cast<int16_t>(std::clamp(x, 0, maxX));
     state.scrollY = static_cast<int16_t>(std::clamp(y, 0, maxY));
 }

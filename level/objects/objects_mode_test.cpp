@@ -55,8 +55,8 @@ class ObjectsModeTest : public testing::Test {
         state.mode = EditorMode::Objects;
         state.objectPanelShown = false;
         state.scrollPadShown = false;
-        editor->data.settings[SectorsAcross] = 2;
-        editor->data.settings[SectorsDown] = 1;
+        editor->data.settings.sectorsAcross = 2;
+        editor->data.settings.sectorsDown = 1;
     }
     // One pass of input with the pointer at (x, y); the pass clears the active id while
     // the left button is up, as the shell does.

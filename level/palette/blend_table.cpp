@@ -53,9 +53,9 @@ int mixComponent(int p, int q, int opacity) {
 void fillBlendTable(LevelData& data, void (*pause)(LevelData&)) {
     const Palette& palette = data.basePalette;
     for (int k = 0; k < TranslucentColours; ++k) {
-        const int opacity = data.settings[static_cast<size_t>(transOpacity(k))];
-        const int first = data.settings[static_cast<size_t>(transFirst(k))];
-        const int last = data.settings[static_cast<size_t>(transLast(k))];
+        const int opacity = translucentColour(data.settings, k).opacity;
+        const int first = translucentColour(data.settings, k).first;
+        const int last = translucentColour(data.settings, k).last;
         const Rgb t = entry(palette, FirstTranslucentColour + k);
         for (int d = 0; d < PaletteColours; ++d) {
             const Rgb e = entry(palette, d);

@@ -36,9 +36,9 @@ struct BlendTableTest : testing::Test {
         pauseAfterEntries.clear();
     }
     void setRange(int k, int opacity, int first, int last) {
-        data->settings[size_t(transOpacity(k))] = int16_t(opacity);
-        data->settings[size_t(transFirst(k))] = int16_t(first);
-        data->settings[size_t(transLast(k))] = int16_t(last);
+        translucentColour(data->settings, k).opacity = int16_t(opacity);
+        translucentColour(data->settings, k).first = int16_t(first);
+        translucentColour(data->settings, k).last = int16_t(last);
     }
     std::unique_ptr<LevelData> data;
 };
@@ -71,9 +71,9 @@ TEST_F(BlendTableTest, MatchesTheRuleOnRandomPalettesAndRanges) {
             for (int d = 0; d < 256; ++d) {
                 ASSERT_EQ(data->blendTable[size_t(k * 256 + d)],
                           referenceEntry(data->basePalette, k, d,
-                                         data->settings[size_t(transOpacity(k))],
-                                         data->settings[size_t(transFirst(k))],
-                                         data->settings[size_t(transLast(k))]))
+                                         translucentColour(data->settings, k).opacity,
+                                         translucentColour(data->settings, k).first,
+                                         translucentColour(data->settings, k).last))
                     << "round " << round << " k " << k << " d " << d;
             }
         }
@@ -130,9 +130,9 @@ TEST_F(BlendTableTest, EdgesOfTheSearch) {
     for (int k = 0; k < TranslucentColours; ++k)
         for (int d = 0; d < 256; ++d)
             ASSERT_EQ(table(k, d), referenceEntry(data->basePalette, k, d,
-                                                  data->settings[size_t(transOpacity(k))],
-                                                  data->settings[size_t(transFirst(k))],
-                                                  data->settings[size_t(transLast(k))]))
+                                                  translucentColour(data->settings, k).opacity,
+                                                  translucentColour(data->settings, k).first,
+                                                  translucentColour(data->settings, k).last))
                 << k << " " << d;
 }
 
@@ -155,7 +155,7 @@ TEST_F(BlendTableMusicTest, ComputingResetsTheWorkingPaletteAndKeepsTheMusicGoin
     std::vector<uint8_t> code;
     for (int i = 0; i < 100; ++i) code.insert(code.end(), {37, 1}); // a note every pass
     writeMusic('B', test::cxeFileBytes({"RAMP.WAV"}, code));
-    data->settings[MusicName] = 'B';
+    data->settings.musicName = 'B';
     ASSERT_TRUE(loadLevelMusic(*data));
     data->basePalette.fill(9);
     data->workPalette.fill(40);

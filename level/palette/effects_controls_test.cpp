@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
 
 #include "level/palette/effects_mode.h"
 
@@ -39,95 +40,119 @@ TEST(EffectsControls, HitBoxesGiveTheirIdsAndNeverOverlap) {
         for (const ControlArea& area : areas) EXPECT_FALSE(inside(area, x, y)) << x << "," << y;
 }
 
+// The values the arrows change, for the selected translucent colour 3.
+using Field = int16_t& (*)(LevelSettings&);
+constexpr int Selected = 3;
+constexpr Field fcolA = [](LevelSettings& s) -> int16_t& {
+    return translucentColour(s, Selected).first;
+};
+constexpr Field fcolB = [](LevelSettings& s) -> int16_t& {
+    return translucentColour(s, Selected).last;
+};
+constexpr Field opacity = [](LevelSettings& s) -> int16_t& {
+    return translucentColour(s, Selected).opacity;
+};
+constexpr Field bgRed = [](LevelSettings& s) -> int16_t& { return s.backgroundFade.target[0]; };
+constexpr Field bgGreen = [](LevelSettings& s) -> int16_t& { return s.backgroundFade.target[1]; };
+constexpr Field bgBlue = [](LevelSettings& s) -> int16_t& { return s.backgroundFade.target[2]; };
+constexpr Field bgSteps = [](LevelSettings& s) -> int16_t& { return s.backgroundFade.steps; };
+constexpr Field tileRed = [](LevelSettings& s) -> int16_t& { return s.tileFade.target[0]; };
+constexpr Field tileBlue = [](LevelSettings& s) -> int16_t& { return s.tileFade.target[2]; };
+constexpr Field tileSteps = [](LevelSettings& s) -> int16_t& { return s.tileFade.steps; };
+constexpr Field bgFirst = [](LevelSettings& s) -> int16_t& { return s.backgroundRotation.first; };
+constexpr Field bgLast = [](LevelSettings& s) -> int16_t& { return s.backgroundRotation.last; };
+constexpr Field tileFirst = [](LevelSettings& s) -> int16_t& { return s.tileRotation.first; };
+constexpr Field tileLast = [](LevelSettings& s) -> int16_t& { return s.tileRotation.last; };
+
 struct Case {
-    int id, word, before, other, after; // `other` is the partner word's value, if any
+    int id;
+    Field field;
+    int before, other, after; // `other` is the partner value's, if any
 };
 
 TEST(EffectsControls, ArrowsAndLimits) {
-    const int k = 3; // the selected translucent colour
-    const int a = transFirst(k), b = transLast(k), o = transOpacity(k);
     const Case cases[] = {
-        {2, a, 100, 150, 150}, // "FCol A" +100 stops at "FCol B"
-        {3, a, 100, 150, 110},
-        {4, a, 150, 150, 150}, // equal: unchanged
-        {11, a, 100, 150, 48}, // -100, then the lower limit
-        {13, a, 100, 150, 99},
-        {5, b, 150, 100, 223}, // "FCol B" +100, then the upper limit
-        {7, b, 150, 100, 151},
-        {14, b, 150, 100, 100}, // -100 stops at "FCol A"
-        {15, b, 150, 100, 140},
-        {16, b, 100, 100, 100},
-        {8, o, 50, 0, 100},
-        {10, o, 100, 0, 100},
-        {19, o, 0, 0, 0},
-        {18, o, 45, 0, 35},
-        {21, BgFadeRed, 5, 0, 15}, // fade targets +10, +1 ...
-        {22, BgFadeRed, 63, 0, 63},
-        {23, BgFadeGreen, 5, 0, 15},
-        {26, BgFadeBlue, 5, 0, 6},
-        {27, BgFadeSteps, 200, 0, 255},
-        {29, BgFadeSteps, 3, 0, 4},
-        {30, BgFadeRed, 5, 0, 0}, // ... and down
-        {37, BgFadeSteps, 3, 0, 0},
-        {38, BgFadeSteps, 3, 0, 2},
-        {39, TileFadeRed, 5, 0, 15},
-        {44, TileFadeBlue, 5, 0, 6},
-        {47, TileFadeSteps, 9, 0, 10},
-        {48, TileFadeRed, 5, 0, 0},
-        {56, TileFadeSteps, 9, 0, 8},
-        {66, BgRotateFirst, 64, 70, 70}, // a first colour stops at the last
-        {68, BgRotateFirst, 64, 70, 65},
-        {69, BgRotateLast, 70, 64, 127},
-        {71, BgRotateLast, 70, 64, 71},
-        {72, TileRotateFirst, 130, 140, 140},
-        {74, TileRotateFirst, 140, 140, 140},
-        {77, TileRotateLast, 190, 128, 191},
-        {78, BgRotateFirst, 70, 80, 64},
-        {80, BgRotateFirst, 70, 80, 69},
-        {81, BgRotateLast, 80, 70, 70}, // a last colour stops at the first
-        {83, BgRotateLast, 80, 70, 79},
-        {87, TileRotateLast, 150, 140, 140},
-        {89, TileRotateLast, 150, 150, 150},
+        {2, fcolA, 100, 150, 150}, // "FCol A" +100 stops at "FCol B"
+        {3, fcolA, 100, 150, 110},
+        {4, fcolA, 150, 150, 150}, // equal: unchanged
+        {11, fcolA, 100, 150, 48}, // -100, then the lower limit
+        {13, fcolA, 100, 150, 99},
+        {5, fcolB, 150, 100, 223}, // "FCol B" +100, then the upper limit
+        {7, fcolB, 150, 100, 151},
+        {14, fcolB, 150, 100, 100}, // -100 stops at "FCol A"
+        {15, fcolB, 150, 100, 140},
+        {16, fcolB, 100, 100, 100},
+        {8, opacity, 50, 0, 100},
+        {10, opacity, 100, 0, 100},
+        {19, opacity, 0, 0, 0},
+        {18, opacity, 45, 0, 35},
+        {21, bgRed, 5, 0, 15}, // fade targets +10, +1 ...
+        {22, bgRed, 63, 0, 63},
+        {23, bgGreen, 5, 0, 15},
+        {26, bgBlue, 5, 0, 6},
+        {27, bgSteps, 200, 0, 255},
+        {29, bgSteps, 3, 0, 4},
+        {30, bgRed, 5, 0, 0}, // ... and down
+        {37, bgSteps, 3, 0, 0},
+        {38, bgSteps, 3, 0, 2},
+        {39, tileRed, 5, 0, 15},
+        {44, tileBlue, 5, 0, 6},
+        {47, tileSteps, 9, 0, 10},
+        {48, tileRed, 5, 0, 0},
+        {56, tileSteps, 9, 0, 8},
+        {66, bgFirst, 64, 70, 70}, // a first colour stops at the last
+        {68, bgFirst, 64, 70, 65},
+        {69, bgLast, 70, 64, 127},
+        {71, bgLast, 70, 64, 71},
+        {72, tileFirst, 130, 140, 140},
+        {74, tileFirst, 140, 140, 140},
+        {77, tileLast, 190, 128, 191},
+        {78, bgFirst, 70, 80, 64},
+        {80, bgFirst, 70, 80, 69},
+        {81, bgLast, 80, 70, 70}, // a last colour stops at the first
+        {83, bgLast, 80, 70, 79},
+        {87, tileLast, 150, 140, 140},
+        {89, tileLast, 150, 150, 150},
     };
-    const auto partner = [&](int word) {
-        if (word == a) return b;
-        if (word == b) return a;
-        if (word == BgRotateFirst) return int(BgRotateLast);
-        if (word == BgRotateLast) return int(BgRotateFirst);
-        if (word == TileRotateFirst) return int(TileRotateLast);
-        if (word == TileRotateLast) return int(TileRotateFirst);
-        return -1;
+    const auto partner = [](Field field) -> Field {
+        const std::pair<Field, Field> pairs[] = {
+            {fcolA, fcolB}, {bgFirst, bgLast}, {tileFirst, tileLast}};
+        for (const auto& [first, last] : pairs) {
+            if (field == first) return last;
+            if (field == last) return first;
+        }
+        return nullptr;
     };
     for (const Case& c : cases) {
         LevelSettings s{};
-        s[size_t(BgRotateFirst)] = s[size_t(BgRotateLast)] = 64;
-        s[size_t(TileRotateFirst)] = s[size_t(TileRotateLast)] = 128;
-        s[size_t(a)] = s[size_t(b)] = 48;
-        s[size_t(c.word)] = int16_t(c.before);
-        if (partner(c.word) >= 0) s[size_t(partner(c.word))] = int16_t(c.other);
-        applyEffectsArrow(s, k, c.id);
-        clampEffectsSettings(s, k);
-        EXPECT_EQ(s[size_t(c.word)], c.after) << "control " << c.id << " from " << c.before;
+        s.backgroundRotation.first = s.backgroundRotation.last = 64;
+        s.tileRotation.first = s.tileRotation.last = 128;
+        fcolA(s) = fcolB(s) = 48;
+        c.field(s) = int16_t(c.before);
+        if (partner(c.field) != nullptr) partner(c.field)(s) = int16_t(c.other);
+        applyEffectsArrow(s, Selected, c.id);
+        clampEffectsSettings(s, Selected);
+        EXPECT_EQ(c.field(s), c.after) << "control " << c.id << " from " << c.before;
     }
     // Only the selected colour's words are clamped.
     LevelSettings s{};
-    s[size_t(transOpacity(0))] = 300;
-    s[size_t(o)] = 300;
-    clampEffectsSettings(s, k);
-    EXPECT_EQ(s[size_t(o)], 100);
-    EXPECT_EQ(s[size_t(transOpacity(0))], 300);
+    translucentColour(s, 0).opacity = 300;
+    opacity(s) = 300;
+    clampEffectsSettings(s, Selected);
+    EXPECT_EQ(opacity(s), 100);
+    EXPECT_EQ(translucentColour(s, 0).opacity, 300);
 }
 
 struct EffectsInput : testing::Test {
     void SetUp() override {
         editor = std::make_unique<Editor>();
         LevelSettings& s = editor->data.settings;
-        s[BgRotateFirst] = s[BgRotateLast] = 64;
-        s[TileRotateFirst] = s[TileRotateLast] = 128;
+        s.backgroundRotation.first = s.backgroundRotation.last = 64;
+        s.tileRotation.first = s.tileRotation.last = 128;
         for (int k = 0; k < TranslucentColours; ++k) {
-            s[size_t(transFirst(k))] = 64;
-            s[size_t(transLast(k))] = 127;
-            s[size_t(transOpacity(k))] = 40;
+            translucentColour(s, k).first = 64;
+            translucentColour(s, k).last = 127;
+            translucentColour(s, k).opacity = 40;
         }
     }
     void pass(int x, int y, int left, bool pulse) {
@@ -152,34 +177,34 @@ TEST_F(EffectsInput, SelectsTogglesAndStepsOnlyOnTheControlPressed) {
     pass(250, 100, ButtonReleased, false);
 
     pass(280, 176, ButtonPressed, true); // "Opacity" +1 of colour 6
-    EXPECT_EQ(s[size_t(transOpacity(6))], 41);
+    EXPECT_EQ(translucentColour(s, 6).opacity, 41);
     EXPECT_TRUE(editor->data.unsavedChanges);
     pass(280, 176, ButtonHeld, false);
-    EXPECT_EQ(s[size_t(transOpacity(6))], 41);
+    EXPECT_EQ(translucentColour(s, 6).opacity, 41);
     pass(272, 176, ButtonHeld, true); // moved onto the +10 arrow while held: nothing
-    EXPECT_EQ(s[size_t(transOpacity(6))], 41);
+    EXPECT_EQ(translucentColour(s, 6).opacity, 41);
     pass(280, 176, ButtonHeld, true); // back on it: the repeat acts
-    EXPECT_EQ(s[size_t(transOpacity(6))], 42);
+    EXPECT_EQ(translucentColour(s, 6).opacity, 42);
     pass(280, 176, ButtonReleased, false);
 
     pass(143, 35, ButtonPressed, true); // the background fade box toggles on the press only
-    EXPECT_EQ(s[BgFadeOn], 1);
+    EXPECT_EQ(s.backgroundFade.on, 1);
     pass(143, 35, ButtonHeld, true);
-    EXPECT_EQ(s[BgFadeOn], 1);
+    EXPECT_EQ(s.backgroundFade.on, 1);
     pass(143, 35, ButtonReleased, false);
     pass(63, 124, ButtonPressed, true); // background "L"
-    EXPECT_EQ(s[BgRotateLeft], 1);
+    EXPECT_EQ(s.backgroundRotation.left, 1);
     pass(63, 124, ButtonReleased, false);
-    s[TileFadeOn] = 2; // from a damaged file: off, so the box turns it on
+    s.tileFade.on = 2; // from a damaged file: off, so the box turns it on
     pass(143, 75, ButtonPressed, true);
-    EXPECT_EQ(s[TileFadeOn], 1);
+    EXPECT_EQ(s.tileFade.on, 1);
     pass(143, 75, ButtonReleased, false);
 }
 
 TEST_F(EffectsInput, TheSwatchesShowTheFadeTargetsInColours227And228) {
     LevelSettings& s = editor->data.settings;
-    s[BgFadeRed] = 63; // the title ramp's colours until the mode has run
-    s[TileFadeBlue] = 7;
+    s.backgroundFade.target[0] = 63; // the title ramp's colours until the mode has run
+    s.tileFade.target[2] = 7;
     const auto shows = [&](int colour, int r, int g, int b) {
         for (const Palette* p : {&editor->data.workPalette, &editor->data.basePalette}) {
             const auto at = [&](int c) { return (*p)[size_t(colour * 3 + c)]; };
@@ -191,11 +216,11 @@ TEST_F(EffectsInput, TheSwatchesShowTheFadeTargetsInColours227And228) {
     EXPECT_TRUE(shows(227, 63, 0, 0));
     EXPECT_TRUE(shows(228, 0, 0, 7));
     pass(56, 48, ButtonPressed, true); // background green +10: shown on the same pass
-    EXPECT_EQ(s[BgFadeGreen], 10);
+    EXPECT_EQ(s.backgroundFade.target[1], 10);
     EXPECT_TRUE(shows(227, 63, 10, 0));
     pass(56, 48, ButtonReleased, false);
     // Pressed on one arrow and held over another, the handler stops; the swatches still show.
-    s[TileFadeRed] = 5;
+    s.tileFade.target[0] = 5;
     editor->ids.active = 21;
     editor->ids.modeHot = 0;
     editor->input.pointerX = 124;
@@ -208,9 +233,9 @@ TEST_F(EffectsInput, TheSwatchesShowTheFadeTargetsInColours227And228) {
 TEST_F(EffectsInput, ValuesFromElsewhereAreHeldInTheirRangesWithoutAChange) {
     LevelSettings& s = editor->data.settings;
     editor->data.editorState.selectedTranslucent = 2;
-    s[size_t(transOpacity(2))] = 250;
-    s[BgRotateFirst] = 10;
-    s[TileFadeSteps] = 300;
+    translucentColour(s, 2).opacity = 250;
+    s.backgroundRotation.first = 10;
+    s.tileFade.steps = 300;
     // Pressed on one control and moved onto another: the handler stops before the limits.
     editor->ids.active = 5;
     editor->ids.modeHot = 0;
@@ -218,16 +243,16 @@ TEST_F(EffectsInput, ValuesFromElsewhereAreHeldInTheirRangesWithoutAChange) {
     editor->input.pointerY = 176;
     editor->input.left = ButtonHeld;
     effectsModeInput(*editor);
-    EXPECT_EQ(s[size_t(transOpacity(2))], 250);
+    EXPECT_EQ(translucentColour(s, 2).opacity, 250);
     pass(10, 10, ButtonUp, false);
-    EXPECT_EQ(s[size_t(transOpacity(2))], 100);
-    EXPECT_EQ(s[BgRotateFirst], 64);
-    EXPECT_EQ(s[TileFadeSteps], 255);
+    EXPECT_EQ(translucentColour(s, 2).opacity, 100);
+    EXPECT_EQ(s.backgroundRotation.first, 64);
+    EXPECT_EQ(s.tileFade.steps, 255);
     EXPECT_FALSE(editor->data.unsavedChanges) << "holding a value is no change of the level";
     pass(280, 176, ButtonPressed, true); // an action is
-    EXPECT_EQ(s[size_t(transOpacity(2))], 100);
+    EXPECT_EQ(translucentColour(s, 2).opacity, 100);
     pass(280, 184, ButtonPressed, true);
-    EXPECT_EQ(s[size_t(transOpacity(2))], 99);
+    EXPECT_EQ(translucentColour(s, 2).opacity, 99);
     EXPECT_TRUE(editor->data.unsavedChanges);
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "kit/kit.h"
 #include "level/controls/blend_put.h"
@@ -28,8 +29,9 @@ int selectedTranslucent(const EditorState& state) {
 void showFadeTargets(LevelData& data) {
     const LevelSettings& s = data.settings;
     for (Palette* palette : {&data.workPalette, &data.basePalette}) {
-        setColour(*palette, BgTargetColour, s[BgFadeRed], s[BgFadeGreen], s[BgFadeBlue]);
-        setColour(*palette, TileTargetColour, s[TileFadeRed], s[TileFadeGreen], s[TileFadeBlue]);
+        for (const auto& [colour, fade] : {std::pair{BgTargetColour, &s.backgroundFade},
+                                           std::pair{TileTargetColour, &s.tileFade}})
+            setColour(*palette, colour, fade->target[0], fade->target[1], fade->target[2]);
     }
 }
 
@@ -42,28 +44,28 @@ void toggle(int16_t& word) {
 void pressActions(LevelSettings& s, int id) {
     switch (id) {
     case BgFadeBox:
-        toggle(s[BgFadeOn]);
+        toggle(s.backgroundFade.on);
         break;
     case TileFadeBox:
-        toggle(s[TileFadeOn]);
+        toggle(s.tileFade.on);
         break;
     case BgRotateBox:
-        toggle(s[BgRotateOn]);
+        toggle(s.backgroundRotation.on);
         break;
     case TileRotateBox:
-        toggle(s[TileRotateOn]);
+        toggle(s.tileRotation.on);
         break;
     case BgRightRadio:
-        s[BgRotateLeft] = 0;
+        s.backgroundRotation.left = 0;
         break;
     case BgLeftRadio:
-        s[BgRotateLeft] = 1;
+        s.backgroundRotation.left = 1;
         break;
     case TileRightRadio:
-        s[TileRotateLeft] = 0;
+        s.tileRotation.left = 0;
         break;
     case TileLeftRadio:
-        s[TileRotateLeft] = 1;
+        s.tileRotation.left = 1;
         break;
     default:
         break;
@@ -104,8 +106,8 @@ void drawTranslucentSettings(const Editor& editor, int selected) {
     shadowText("FCol A", 184, 192, 55, 50);
     shadowText("FCol B", 224, 192, 55, 50);
     shadowText("Opacity", 264, 192, 55, 50);
-    const int values[3] = {s[transFirst(selected)], s[transLast(selected)],
-                           s[transOpacity(selected)]};
+    const TranslucentColour& chosen = translucentColour(s, selected);
+    const int values[3] = {chosen.first, chosen.last, chosen.opacity};
     for (int column = 0; column < 3; ++column) {
         shadowText(zeroPadded(values[column], 3), 184 + 40 * column, 167, 6, 4);
         for (int step = 0; step < 3; ++step)
@@ -113,9 +115,10 @@ void drawTranslucentSettings(const Editor& editor, int selected) {
                           TransArrowsUp + 3 * column + step, TransArrowsDown + 3 * column + step);
     }
     for (int k = 0; k < TranslucentColours; ++k) {
-        shadowText(zeroPadded(s[transFirst(k)], 3) + "---" + zeroPadded(s[transLast(k)], 3), 180,
+        const TranslucentColour& colour = translucentColour(s, k);
+        shadowText(zeroPadded(colour.first, 3) + "---" + zeroPadded(colour.last, 3), 180,
                    32 + 16 * k, 6, 4);
-        shadowText("Opacity=" + zeroPadded(s[transOpacity(k)], 3), 180, 40 + 16 * k, 60, 57);
+        shadowText("Opacity=" + zeroPadded(colour.opacity, 3), 180, 40 + 16 * k, 60, 57);
     }
 }
 
@@ -132,10 +135,10 @@ void drawFadePanels(const Editor& editor) {
     const LevelSettings& s = editor.data.settings;
     kit::filledBox(FrameLayer, 96, 40, 151, 63, BgTargetColour);
     kit::filledBox(FrameLayer, 96, 80, 151, 103, TileTargetColour);
-    drawCheckBox(140, 32, s[BgFadeOn] == 1);
-    drawCheckBox(140, 72, s[TileFadeOn] == 1);
-    drawCheckBox(80, 112, s[BgRotateOn] == 1);
-    drawCheckBox(152, 112, s[TileRotateOn] == 1);
+    drawCheckBox(140, 32, s.backgroundFade.on == 1);
+    drawCheckBox(140, 72, s.tileFade.on == 1);
+    drawCheckBox(80, 112, s.backgroundRotation.on == 1);
+    drawCheckBox(152, 112, s.tileRotation.on == 1);
     for (int h = 0; h < 3; ++h) {
         kit::filledBox(FrameLayer, 24 + 24 * h, 40, 47 + 24 * h, 63, 253 + h);
         kit::filledBox(FrameLayer, 24 + 24 * h, 80, 47 + 24 * h, 103, 253 + h);
@@ -161,28 +164,28 @@ void drawRotationPanels(const Editor& editor) {
         shadowText("ColB:", 60 + x, 157, 55, 50);
         shadowText("R:L", 36 + x, 122, 55, 50);
     }
-    drawRadioBox(52, 121, s[BgRotateLeft] == 0);
-    drawRadioBox(60, 121, s[BgRotateLeft] == 1);
-    drawRadioBox(124, 121, s[TileRotateLeft] == 0);
-    drawRadioBox(132, 121, s[TileRotateLeft] == 1);
+    drawRadioBox(52, 121, s.backgroundRotation.left == 0);
+    drawRadioBox(60, 121, s.backgroundRotation.left == 1);
+    drawRadioBox(124, 121, s.tileRotation.left == 0);
+    drawRadioBox(132, 121, s.tileRotation.left == 1);
     for (int j = 0; j < 12; ++j)
         drawArrowPair(editor, RotationArrowX[j], RotationUpY, RotationDownY, RotationArrowsUp + j,
                       RotationArrowsDown + j);
 }
 
 void drawValues(const LevelSettings& s) {
-    shadowText(zeroPadded(s[BgFadeSteps], 3), 124, 41, 226, 224);
-    shadowText(zeroPadded(s[TileFadeSteps], 3), 124, 81, 226, 224);
+    shadowText(zeroPadded(s.backgroundFade.steps, 3), 124, 41, 226, 224);
+    shadowText(zeroPadded(s.tileFade.steps, 3), 124, 81, 226, 224);
     for (int y : {41, 81}) {
-        const int red = y == 41 ? BgFadeRed : TileFadeRed;
-        shadowText(zeroPadded(s[red], 2), 32, y, 22, 0);
-        shadowText(zeroPadded(s[red + 1], 2), 56, y, 0, 22);
-        shadowText(zeroPadded(s[red + 2], 2), 80, y, 22, 0);
+        const auto& target = (y == 41 ? s.backgroundFade : s.tileFade).target;
+        shadowText(zeroPadded(target[0], 2), 32, y, 22, 0);
+        shadowText(zeroPadded(target[1], 2), 56, y, 0, 22);
+        shadowText(zeroPadded(target[2], 2), 80, y, 22, 0);
     }
-    shadowText(zeroPadded(s[BgRotateFirst], 3), 28, 132, 6, 4);
-    shadowText(zeroPadded(s[BgRotateLast], 3), 60, 132, 6, 4);
-    shadowText(zeroPadded(s[TileRotateFirst], 3), 100, 132, 6, 4);
-    shadowText(zeroPadded(s[TileRotateLast], 3), 132, 132, 6, 4);
+    shadowText(zeroPadded(s.backgroundRotation.first, 3), 28, 132, 6, 4);
+    shadowText(zeroPadded(s.backgroundRotation.last, 3), 60, 132, 6, 4);
+    shadowText(zeroPadded(s.tileRotation.first, 3), 100, 132, 6, 4);
+    shadowText(zeroPadded(s.tileRotation.last, 3), 132, 132, 6, 4);
 }
 
 void actOnControls(Editor& editor) {

@@ -89,16 +89,18 @@ TEST_F(EffectsScreen, TitlesLabelsAndValuesWhereTheyBelong) {
     ASSERT_EQ(test::loadCodeFont(), 0);
     LevelSettings& s = editor->data.settings;
     for (int k = 0; k < 8; ++k) {
-        s[size_t(transFirst(k))] = int16_t(50 + k);
-        s[size_t(transLast(k))] = int16_t(200 + k);
-        s[size_t(transOpacity(k))] = int16_t(10 * k);
+        translucentColour(s, k).first = int16_t(50 + k);
+        translucentColour(s, k).last = int16_t(200 + k);
+        translucentColour(s, k).opacity = int16_t(10 * k);
     }
     editor->data.editorState.selectedTranslucent = 2;
-    s[BgFadeSteps] = 7;
-    s[BgFadeRed] = 12, s[BgFadeGreen] = 34, s[BgFadeBlue] = 56;
-    s[TileFadeSteps] = 255;
-    s[TileFadeRed] = 1, s[TileFadeGreen] = 2, s[TileFadeBlue] = 63;
-    s[BgRotateFirst] = 70, s[BgRotateLast] = 99, s[TileRotateFirst] = 130, s[TileRotateLast] = 190;
+    s.backgroundFade.steps = 7;
+    s.backgroundFade.target[0] = 12, s.backgroundFade.target[1] = 34,
+    s.backgroundFade.target[2] = 56;
+    s.tileFade.steps = 255;
+    s.tileFade.target[0] = 1, s.tileFade.target[1] = 2, s.tileFade.target[2] = 63;
+    s.backgroundRotation.first = 70, s.backgroundRotation.last = 99, s.tileRotation.first = 130,
+    s.tileRotation.last = 190;
     drawEffectsMode(*editor);
     struct Shown {
         int x, y, colour;

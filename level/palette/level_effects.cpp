@@ -20,37 +20,37 @@ int colourIndex(int value) {
 
 } // namespace
 
-void stepFade(LevelSettings& s, const FadeWords& fade, Palette& work, const Palette& base) {
-    if (s[fade.on] != 1) return;
-    if (s[fade.phase] == 0) {
-        s[fade.step] = static_cast<int16_t>(s[fade.step] + 1);
-        if (s[fade.step] > s[fade.steps]) s[fade.phase] = 1;
+void stepFade(Fade& fade, int firstColour, Palette& work, const Palette& base) {
+    if (fade.on != 1) return;
+    if (fade.phase == 0) {
+        fade.step = static_cast<int16_t>(fade.step + 1);
+        if (fade.step > fade.steps) fade.phase = 1;
     }
-    if (s[fade.phase] == 1) {
-        s[fade.step] = static_cast<int16_t>(s[fade.step] - 1);
-        if (s[fade.step] < 0) {
-            s[fade.phase] = 0;
-            s[fade.step] = 0;
+    if (fade.phase == 1) {
+        fade.step = static_cast<int16_t>(fade.step - 1);
+        if (fade.step < 0) {
+            fade.phase = 0;
+            fade.step = 0;
         }
     }
-    const bool toward = s[fade.phase] == 0;
-    const int target[3] = {component(s[fade.red]), component(s[fade.red + 1]),
-                           component(s[fade.red + 2])};
-    const size_t first = static_cast<size_t>(fade.firstColour) * 3;
+    const bool toward = fade.phase == 0;
+    const int target[3] = {component(fade.target[0]), component(fade.target[1]),
+                           component(fade.target[2])};
+    const size_t first = static_cast<size_t>(firstColour) * 3;
     for (size_t i = first; i < first + PictureColours * 3; ++i) {
         const int goal = toward ? target[(i - first) % 3] : component(base[i]);
         work[i] = static_cast<uint8_t>(component(stepToward(component(work[i]), goal)));
     }
 }
 
-void stepRotation(const LevelSettings& s, const RotationWords& rotation, Palette& work) {
-    if (s[rotation.on] != 1) return;
-    const int first = colourIndex(s[rotation.first]);
-    const int last = colourIndex(s[rotation.last]);
+void stepRotation(const Rotation& rotation, Palette& work) {
+    if (rotation.on != 1) return;
+    const int first = colourIndex(rotation.first);
+    const int last = colourIndex(rotation.last);
     if (first >= last) return;
     const auto begin = work.begin() + first * 3;
     const auto end = work.begin() + (last + 1) * 3;
-    if (s[rotation.left] == 1)
+    if (rotation.left == 1)
         std::rotate(begin, begin + 3, end);
     else
         std::rotate(begin, end - 3, end);

@@ -31,11 +31,11 @@ TEST(LevelEffects, BackgroundFadeOfFourStepsSwingsTowardTheTargetAndBack) {
     const Palette base = spreadPalette();
     Palette work = base;
     LevelSettings s{};
-    s[BgFadeOn] = 1;
-    s[BgFadeSteps] = 4;
-    s[BgFadeRed] = 63;
-    s[BgFadeGreen] = 0;
-    s[BgFadeBlue] = 30;
+    s.backgroundFade.on = 1;
+    s.backgroundFade.steps = 4;
+    s.backgroundFade.target[0] = 63;
+    s.backgroundFade.target[1] = 0;
+    s.backgroundFade.target[2] = 30;
     // From step 0: toward on passes 1..4 (the first run is one pass short), back on 5..9, then
     // five passes each way: a period of 2 x (4 + 1) = 10 passes.
     std::vector<bool> towardOnPass = {false};
@@ -46,7 +46,7 @@ TEST(LevelEffects, BackgroundFadeOfFourStepsSwingsTowardTheTargetAndBack) {
     }
     Palette expected = base;
     for (size_t pass = 1; pass < towardOnPass.size(); ++pass) {
-        stepFade(s, BackgroundFade, work, base);
+        stepFade(s.backgroundFade, BackgroundFirstColour, work, base);
         for (int i = 64; i <= 127; ++i) {
             const Rgb from = colourOf(expected, i);
             const Rgb goal = towardOnPass[pass] ? Rgb{63, 0, 30} : colourOf(base, i);
@@ -54,7 +54,7 @@ TEST(LevelEffects, BackgroundFadeOfFourStepsSwingsTowardTheTargetAndBack) {
                       towardByOne(from.b, goal.b));
         }
         ASSERT_EQ(work, expected) << "pass " << pass;
-        EXPECT_EQ(s[BgFadePhase], towardOnPass[pass] ? 0 : 1) << "pass " << pass;
+        EXPECT_EQ(s.backgroundFade.phase, towardOnPass[pass] ? 0 : 1) << "pass " << pass;
     }
     // Only the 64 background colours ever moved, and by at most steps + 1 = 5 units.
     for (int i = 0; i < 256; ++i) {
@@ -78,15 +78,15 @@ TEST(LevelEffects, FadeStepCounterTable) {
     };
     for (const auto& c : cases) {
         LevelSettings s{};
-        s[TileFadeOn] = 1;
-        s[TileFadeSteps] = int16_t(c.steps);
+        s.tileFade.on = 1;
+        s.tileFade.steps = int16_t(c.steps);
         Palette work{}, base{};
         for (const char* p = c.phases; *p != 0; ++p) {
-            stepFade(s, TileFade, work, base);
-            EXPECT_EQ(s[TileFadePhase], *p == 't' ? 0 : 1)
+            stepFade(s.tileFade, TileSetFirstColour, work, base);
+            EXPECT_EQ(s.tileFade.phase, *p == 't' ? 0 : 1)
                 << "steps " << c.steps << " pass " << (p - c.phases + 1);
-            EXPECT_GE(s[TileFadeStep], 0);
-            EXPECT_LE(s[TileFadeStep], c.steps);
+            EXPECT_GE(s.tileFade.step, 0);
+            EXPECT_LE(s.tileFade.step, c.steps);
         }
     }
 }
@@ -96,14 +96,14 @@ TEST(LevelEffects, TileFadeTouchesOnlyTheTileColoursAndReachesFarTargetsOnlyWith
     for (int i = 0; i < 256; ++i) setColour(base, i, 10, 10, 10);
     Palette work = base;
     LevelSettings s{};
-    s[TileFadeOn] = 1;
-    s[TileFadeSteps] = 20;
-    s[TileFadeRed] = 50;   // 40 away: each swing toward it lasts at most 21 passes
-    s[TileFadeGreen] = 25; // 15 away: reached
-    s[TileFadeBlue] = 10;
+    s.tileFade.on = 1;
+    s.tileFade.steps = 20;
+    s.tileFade.target[0] = 50; // 40 away: each swing toward it lasts at most 21 passes
+    s.tileFade.target[1] = 25; // 15 away: reached
+    s.tileFade.target[2] = 10;
     int highestRed = 0, highestGreen = 0;
     for (int pass = 0; pass < 100; ++pass) {
-        stepFade(s, TileFade, work, base);
+        stepFade(s.tileFade, TileSetFirstColour, work, base);
         highestRed = std::max(highestRed, int(work[size_t(128 * 3)]));
         highestGreen = std::max(highestGreen, int(work[size_t(128 * 3 + 1)]));
         for (int i = 0; i < 256; ++i)
@@ -115,34 +115,33 @@ TEST(LevelEffects, TileFadeTouchesOnlyTheTileColoursAndReachesFarTargetsOnlyWith
     EXPECT_EQ(highestRed, 10 + 21);
     EXPECT_EQ(highestGreen, 25);
     // Turned off, the colours stay where they are.
-    s[TileFadeOn] = 0;
+    s.tileFade.on = 0;
     const Palette stopped = work;
-    stepFade(s, TileFade, work, base);
+    stepFade(s.tileFade, TileSetFirstColour, work, base);
     EXPECT_EQ(work, stopped);
 }
 
 TEST(LevelEffects, RotationsRepeatAfterAsManyPassesAsTheyHaveColours) {
     const Palette base = spreadPalette();
     const struct {
-        RotationWords words;
         int first, last;
     } cases[] = {
-        {BackgroundRotation, 64, 67},
-        {BackgroundRotation, 70, 127},
-        {TileRotation, 128, 191},
-        {TileRotation, 150, 152},
+        {64, 67}, // background colours
+        {70, 127},
+        {128, 191}, // tile colours
+        {150, 152},
     };
     for (const auto& c : cases) {
         for (int left = 0; left <= 1; ++left) {
-            LevelSettings s{};
-            s[c.words.on] = 1;
-            s[c.words.first] = int16_t(c.first);
-            s[c.words.last] = int16_t(c.last);
-            s[c.words.left] = int16_t(left);
+            Rotation rotation;
+            rotation.on = 1;
+            rotation.first = int16_t(c.first);
+            rotation.last = int16_t(c.last);
+            rotation.left = int16_t(left);
             Palette work = base;
             const int n = c.last - c.first + 1;
             for (int pass = 1; pass <= n; ++pass) {
-                stepRotation(s, c.words, work);
+                stepRotation(rotation, work);
                 for (int i = c.first; i <= c.last; ++i) {
                     // After p passes, entry i shows base i + p ("L") or i - p ("R"), in the range.
                     const int shift = left == 1 ? pass : -pass;
@@ -159,22 +158,22 @@ TEST(LevelEffects, RotationsRepeatAfterAsManyPassesAsTheyHaveColours) {
 TEST(LevelEffects, RotationEdges) {
     const Palette base = spreadPalette();
     LevelSettings s{};
-    s[BgRotateOn] = 1;
-    s[BgRotateFirst] = 64;
-    s[BgRotateLast] = 67;
-    s[BgRotateLeft] = 1;
+    s.backgroundRotation.on = 1;
+    s.backgroundRotation.first = 64;
+    s.backgroundRotation.last = 67;
+    s.backgroundRotation.left = 1;
     Palette work = base;
-    stepRotation(s, BackgroundRotation, work);
+    stepRotation(s.backgroundRotation, work);
     EXPECT_EQ(colourOf(work, 64), colourOf(base, 65));
     EXPECT_EQ(colourOf(work, 65), colourOf(base, 66));
     EXPECT_EQ(colourOf(work, 66), colourOf(base, 67));
     EXPECT_EQ(colourOf(work, 67), colourOf(base, 64));
     // One colour, a reversed range, or words beyond the palette from a damaged file.
     for (const auto& [first, last] : {std::pair{90, 90}, {100, 99}, {250, 900}}) {
-        s[BgRotateFirst] = int16_t(first);
-        s[BgRotateLast] = int16_t(last);
+        s.backgroundRotation.first = int16_t(first);
+        s.backgroundRotation.last = int16_t(last);
         work = base;
-        stepRotation(s, BackgroundRotation, work);
+        stepRotation(s.backgroundRotation, work);
         if (first < 250) {
             EXPECT_EQ(work, base) << first;
         }

@@ -50,10 +50,10 @@ void drawPreviewMode(Editor& editor) {
     LevelData& data = editor.data;
     LevelSettings& s = data.settings;
     // Shown in BackG the depth is folded into 0..16 and kept so.
-    if (s[SecondLayerMode] == BackSecondLayer) {
-        const int depth = backLayerDepth(s[SecondLayerDepth]);
-        if (depth != s[SecondLayerDepth]) {
-            s[SecondLayerDepth] = static_cast<int16_t>(depth);
+    if (s.secondLayer.mode == BackSecondLayer) {
+        const int depth = backLayerDepth(s.secondLayer.depth);
+        if (depth != s.secondLayer.depth) {
+            s.secondLayer.depth = static_cast<int16_t>(depth);
             markChanged(data);
         }
     }

@@ -20,11 +20,11 @@ class PreviewModeTest : public testing::Test {
         editor = std::make_unique<Editor>();
         LevelData& data = editor->data;
         data.cosTable[0] = 1024;
-        data.settings[SectorsAcross] = 2;
-        data.settings[SectorsDown] = 1;
+        data.settings.sectorsAcross = 2;
+        data.settings.sectorsDown = 1;
         data.editorState.currentWorld = 0;
-        data.settings[LevelSectorX] = 4; // demo 1
-        data.settings[LevelSectorY] = 5;
+        data.settings.sectorX = 4; // demo 1
+        data.settings.sectorY = 5;
     }
     void TearDown() override {
         if (kit::isOpen()) kit::close();
@@ -69,7 +69,7 @@ TEST_F(PreviewModeTest, RightClickSetsTheDemoStartInDemoLevelsOnly) {
     EXPECT_EQ(demoStart(editor->data.demoVariables, 1).x, 96);
     pass(100, 180, ButtonUp, ButtonPressed); // not on the field
     EXPECT_EQ(demoStart(editor->data.demoVariables, 1).x, 96);
-    editor->data.settings[LevelSectorX] = 10; // outside the demo levels
+    editor->data.settings.sectorX = 10; // outside the demo levels
     pass(100, 100, ButtonUp, ButtonPressed);
     for (int k = 0; k < Demos; ++k)
         EXPECT_EQ(demoStart(editor->data.demoVariables, k).x, k == 1 ? 96 : 0) << k;
@@ -80,20 +80,20 @@ TEST_F(PreviewModeTest, ShowingBackGFoldsTheDepthAndCountsAsAChange) {
     ASSERT_EQ(kit::init(EditorLayers, 0, 0), 0);
     ASSERT_EQ(kit::allocBaseLayer(FrameLayer), 0);
     LevelSettings& s = editor->data.settings;
-    s[SecondLayerMode] = BackSecondLayer;
-    s[SecondLayerDepth] = 8;
+    s.secondLayer.mode = BackSecondLayer;
+    s.secondLayer.depth = 8;
     drawPreviewMode(*editor);
-    EXPECT_EQ(s[SecondLayerDepth], 8);
+    EXPECT_EQ(s.secondLayer.depth, 8);
     EXPECT_FALSE(editor->data.unsavedChanges);
-    s[SecondLayerDepth] = 20;
+    s.secondLayer.depth = 20;
     drawPreviewMode(*editor);
-    EXPECT_EQ(s[SecondLayerDepth], 3);
+    EXPECT_EQ(s.secondLayer.depth, 3);
     EXPECT_TRUE(editor->data.unsavedChanges);
     editor->data.unsavedChanges = false;
-    s[SecondLayerMode] = FrontSecondLayer; // in front the depth is 16..255 and stays
-    s[SecondLayerDepth] = 20;
+    s.secondLayer.mode = FrontSecondLayer; // in front the depth is 16..255 and stays
+    s.secondLayer.depth = 20;
     drawPreviewMode(*editor);
-    EXPECT_EQ(s[SecondLayerDepth], 20);
+    EXPECT_EQ(s.secondLayer.depth, 20);
     EXPECT_FALSE(editor->data.unsavedChanges);
 }
 
@@ -104,15 +104,15 @@ TEST_F(PreviewScreen, TitleHintAndTheDemoLineOnlyInDemoLevels) {
     ASSERT_EQ(test::loadCodeFont(), 0);
     auto editor = std::make_unique<Editor>();
     LevelData& data = editor->data;
-    data.settings[SectorsAcross] = 1;
-    data.settings[SectorsDown] = 1;
-    data.settings[LevelSectorX] = 9; // the last demo level
-    data.settings[LevelSectorY] = 4;
+    data.settings.sectorsAcross = 1;
+    data.settings.sectorsDown = 1;
+    data.settings.sectorX = 9; // the last demo level
+    data.settings.sectorY = 4;
     drawPreviewMode(*editor);
     EXPECT_EQ(test::readText(40, 176, 22), "PREVIEW OF SECTOR");
     EXPECT_EQ(test::readText(40, 184, 55), "(Drag mouse w/ left button on field to scroll)");
     EXPECT_EQ(test::readText(40, 192, 55), "(Right-click for Mira's DEMO coordinates)");
-    data.settings[LevelSectorY] = 6;
+    data.settings.sectorY = 6;
     kit::clearLayer(FrameLayer);
     drawPreviewMode(*editor);
     EXPECT_EQ(test::readText(40, 184, 55), "(Drag mouse w/ left button on field to scroll)");

@@ -36,8 +36,8 @@ int angleBetween(int x1, int y1, int x2, int y2) {
 
 PreviewLimits previewLimits(const LevelSettings& s) {
     // A damaged record cannot move the view off the map's 4 x 4 sectors.
-    const int across = std::clamp<int>(s[SectorsAcross], 1, MaxSectorsPerLevel);
-    const int down = std::clamp<int>(s[SectorsDown], 1, MaxSectorsPerLevel);
+    const int across = std::clamp<int>(s.sectorsAcross, 1, MaxSectorsPerLevel);
+    const int down = std::clamp<int>(s.sectorsDown, 1, MaxSectorsPerLevel);
     return {(across - 1) * SectorWidthSixteenths, (down - 1) * SectorHeightSixteenths};
 }
 

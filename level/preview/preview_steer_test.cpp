@@ -35,8 +35,8 @@ class PreviewDragTest : public testing::Test {
         data->cosTable[45] = 724;
         data->sinTable[45] = 724;
         data->cosTable[180] = -1024;
-        data->settings[SectorsAcross] = 2;
-        data->settings[SectorsDown] = 2;
+        data->settings.sectorsAcross = 2;
+        data->settings.sectorsDown = 2;
     }
     int x() const { return data->editorState.previewX; }
     int y() const { return data->editorState.previewY; }
@@ -66,13 +66,13 @@ TEST_F(PreviewDragTest, ClampedToOneSectorLessThanTheLevel) {
     EXPECT_EQ(x(), 4608);
     for (int pass = 0; pass < 40; ++pass) stepPreviewDrag(*data, 160, 175);
     EXPECT_EQ(y(), 2560);
-    data->settings[SectorsAcross] = 1; // one sector: nothing to scroll
-    data->settings[SectorsDown] = 1;
+    data->settings.sectorsAcross = 1; // one sector: nothing to scroll
+    data->settings.sectorsDown = 1;
     stepPreviewDrag(*data, 303, 96);
     EXPECT_EQ(x(), 0);
     EXPECT_EQ(y(), 0);
-    data->settings[SectorsAcross] = 9; // a damaged record stops at the map's four sectors
-    data->settings[SectorsDown] = 0;
+    data->settings.sectorsAcross = 9; // a damaged record stops at the map's four sectors
+    data->settings.sectorsDown = 0;
     EXPECT_EQ(previewLimits(data->settings).x, 3 * 4608);
     EXPECT_EQ(previewLimits(data->settings).y, 0);
 }

@@ -49,11 +49,13 @@ void drawFrontLayer(const LevelData& data, int tick, int viewX, int viewY) {
     const LevelSettings& s = data.settings;
     // A damaged record may hold any byte here: 0 repeats as 1 (as the drift step makes it) and
     // nothing repeats wider than the map holds.
-    const int w = SectorTilesAcross * std::clamp<int>(s[WrapSectorsX], 1, MaxSectorsPerLevel);
-    const int h = SectorTilesDown * std::clamp<int>(s[WrapSectorsY], 1, MaxSectorsPerLevel);
-    const int depth = s[SecondLayerDepth] & 255;
-    const int ox = std::max(0, s[DriftPosX] / 16 + viewX * depth / 16);
-    const int oy = std::max(0, s[DriftPosY] / 16 + viewY * depth / 16);
+    const int w =
+        SectorTilesAcross * std::clamp<int>(s.secondLayer.wrapSectorsX, 1, MaxSectorsPerLevel);
+    const int h =
+        SectorTilesDown * std::clamp<int>(s.secondLayer.wrapSectorsY, 1, MaxSectorsPerLevel);
+    const int depth = s.secondLayer.depth & 255;
+    const int ox = std::max(0, s.secondLayer.driftX / 16 + viewX * depth / 16);
+    const int oy = std::max(0, s.secondLayer.driftY / 16 + viewY * depth / 16);
     drawCells(data, 1, tick, ox, oy, [&](int i, int j) {
         return Corner{(ox / TilePixels % w + i) % w, (oy / TilePixels % h + j) % h};
     });
@@ -79,7 +81,7 @@ int backLayerDepth(int depth) {
 }
 
 int demoShown(const LevelData& data) {
-    const int x = data.settings[LevelSectorX], y = data.settings[LevelSectorY];
+    const int x = data.settings.sectorX, y = data.settings.sectorY;
     if (data.editorState.currentWorld != 0 || x < 2 || x > 9 || y < 4 || y > 5) return -1;
     return x / 2 - 1;
 }
@@ -102,13 +104,13 @@ void drawSectorView(LevelData& data, const AnimationCounters& counters, int view
     const LevelSettings& s = data.settings;
     const int tick = counters.animTick;
     if (parts.background) placeBackground(FrameLayer, s, viewX, viewY);
-    if (parts.secondLayer && s[SecondLayerMode] == BackSecondLayer) {
-        const int depth = backLayerDepth(s[SecondLayerDepth]);
+    if (parts.secondLayer && s.secondLayer.mode == BackSecondLayer) {
+        const int depth = backLayerDepth(s.secondLayer.depth);
         drawPlaneAt(data, 1, tick, viewX * depth / 16, viewY * depth / 16);
     }
-    if (parts.secondLayer && s[SecondLayerMode] == NormalSecondLayer)
+    if (parts.secondLayer && s.secondLayer.mode == NormalSecondLayer)
         drawPlaneAt(data, 1, tick, viewX, viewY);
-    if (parts.mainLayer && s[TilesOverObjects] == 0) drawPlaneAt(data, 0, tick, viewX, viewY);
+    if (parts.mainLayer && s.tilesOverObjects == 0) drawPlaneAt(data, 0, tick, viewX, viewY);
     if (parts.objects) {
         ObjectViewPlace place;
         place.viewX = viewX;
@@ -117,8 +119,8 @@ void drawSectorView(LevelData& data, const AnimationCounters& counters, int view
         const int k = demoShown(data);
         if (k >= 0) drawHeroine(data, tick, k, viewX, viewY);
     }
-    if (parts.mainLayer && s[TilesOverObjects] == 1) drawPlaneAt(data, 0, tick, viewX, viewY);
-    if (parts.secondLayer && s[SecondLayerMode] == FrontSecondLayer)
+    if (parts.mainLayer && s.tilesOverObjects == 1) drawPlaneAt(data, 0, tick, viewX, viewY);
+    if (parts.secondLayer && s.secondLayer.mode == FrontSecondLayer)
         drawFrontLayer(data, tick, viewX, viewY);
 }
 

@@ -9,14 +9,6 @@
 
 namespace level {
 
-// SecondLayerMode values.
-enum SecondLayer : int {
-    NoSecondLayer = 0,
-    BackSecondLayer = 1,
-    NormalSecondLayer = 2,
-    FrontSecondLayer = 3
-};
-
 // The parts of the composition to draw; the editor draws all of them.
 struct SectorParts {
     bool background = true;

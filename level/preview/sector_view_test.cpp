@@ -19,10 +19,10 @@ class SectorViewTest : public testing::Test {
         ASSERT_EQ(kit::allocBaseLayer(Frame), 0);
         data = std::make_unique<LevelData>();
         LevelSettings& s = data->settings;
-        s[SectorsAcross] = 4;
-        s[SectorsDown] = 4;
-        s[WrapSectorsX] = 1;
-        s[WrapSectorsY] = 1;
+        s.sectorsAcross = 4;
+        s.sectorsDown = 4;
+        s.secondLayer.wrapSectorsX = 1;
+        s.secondLayer.wrapSectorsY = 1;
         // The heroine's first frame (interface page B at (160, 160)): a 32 x 32 square of 31.
         kit::filledBox(interfacePageLayer('B'), 160, 160, 191, 191, 31);
         setDemoStart(data->demoVariables, 0, {16, 16});
@@ -39,8 +39,8 @@ class SectorViewTest : public testing::Test {
     }
     void placeInDemoLevel() {
         data->editorState.currentWorld = 0;
-        data->settings[LevelSectorX] = 2;
-        data->settings[LevelSectorY] = 4;
+        data->settings.sectorX = 2;
+        data->settings.sectorY = 4;
     }
 
     std::unique_ptr<LevelData> data;
@@ -53,20 +53,20 @@ TEST_F(SectorViewTest, BackLayerDepthFoldsIntoZeroToSixteen) {
 }
 
 TEST_F(SectorViewTest, BackLayerMovesByDepthSixteenthsOfTheView) {
-    data->settings[SecondLayerMode] = BackSecondLayer;
-    data->settings[SecondLayerDepth] = 20; // shown as 3
+    data->settings.secondLayer.mode = BackSecondLayer;
+    data->settings.secondLayer.depth = 20; // shown as 3
     cell(1, 1, 0, 50);
     cell(1, 12, 0, 60);
     draw(160, 0); // plane 1 offset 160 x 3 / 16 = 30: column 1 starts at x 16 - 14
     EXPECT_EQ(at(2, 16), 50);
     EXPECT_EQ(at(17, 31), 50);
     EXPECT_EQ(at(18, 16), 0);
-    data->settings[SecondLayerDepth] = 16; // moves with the main layer: column 10 at x 16
+    data->settings.secondLayer.depth = 16; // moves with the main layer: column 10 at x 16
     cell(1, 10, 0, 70);
     draw(160, 0);
     EXPECT_EQ(at(16, 16), 70);
     EXPECT_EQ(at(48, 16), 60);
-    data->settings[SecondLayerDepth] = 0; // stands still
+    data->settings.secondLayer.depth = 0; // stands still
     draw(160, 0);
     EXPECT_EQ(at(32, 16), 50);
 }
@@ -74,14 +74,14 @@ TEST_F(SectorViewTest, BackLayerMovesByDepthSixteenthsOfTheView) {
 TEST_F(SectorViewTest, LayersAreStackedInOrder) {
     cell(0, 0, 0, 40);
     cell(1, 0, 0, 41);
-    data->settings[SecondLayerMode] = NormalSecondLayer;
+    data->settings.secondLayer.mode = NormalSecondLayer;
     draw(0, 0);
     EXPECT_EQ(at(16, 16), 40); // the main layer over the second
-    data->settings[SecondLayerMode] = FrontSecondLayer;
-    data->settings[SecondLayerDepth] = 16;
+    data->settings.secondLayer.mode = FrontSecondLayer;
+    data->settings.secondLayer.depth = 16;
     draw(0, 0);
     EXPECT_EQ(at(16, 16), 41); // in front of it
-    data->settings[SecondLayerMode] = NoSecondLayer;
+    data->settings.secondLayer.mode = NoSecondLayer;
     draw(0, 0);
     EXPECT_EQ(at(16, 16), 40);
     draw(0, 0, {.background = true, .secondLayer = true, .mainLayer = false, .objects = true});
@@ -90,8 +90,8 @@ TEST_F(SectorViewTest, LayersAreStackedInOrder) {
 
 TEST_F(SectorViewTest, FrontLayerRepeatsItsFirstSectorsAndDrifts) {
     LevelSettings& s = data->settings;
-    s[SecondLayerMode] = FrontSecondLayer;
-    s[SecondLayerDepth] = 16;
+    s.secondLayer.mode = FrontSecondLayer;
+    s.secondLayer.depth = 16;
     cell(1, 0, 0, 50);
     cell(1, 17, 9, 51);
     cell(1, 18, 0, 52); // beyond the repeat: never shown
@@ -103,16 +103,16 @@ TEST_F(SectorViewTest, FrontLayerRepeatsItsFirstSectorsAndDrifts) {
     }
     draw(0, 160); // the rows repeat every 10 with WrapSectorsY 1
     EXPECT_EQ(at(16, 16), 50);
-    s[WrapSectorsX] = 2; // columns 18..35 now belong to the pattern
+    s.secondLayer.wrapSectorsX = 2; // columns 18..35 now belong to the pattern
     draw(288, 0);
     EXPECT_EQ(at(16, 16), 52);
-    s[WrapSectorsX] = 1;
-    s[DriftPosX] = 8 * 16; // eight pixels of drift with the view standing still
+    s.secondLayer.wrapSectorsX = 1;
+    s.secondLayer.driftX = 8 * 16; // eight pixels of drift with the view standing still
     draw(0, 0);
     EXPECT_EQ(at(8, 16), 50);
     EXPECT_EQ(at(16 + 17 * 16 - 8, 16 + 9 * 16), 51);
-    s[SecondLayerDepth] = 8; // half the view's speed: 288 moves it 144 = 9 cells
-    s[DriftPosX] = 0;
+    s.secondLayer.depth = 8; // half the view's speed: 288 moves it 144 = 9 cells
+    s.secondLayer.driftX = 0;
     draw(288, 0);
     EXPECT_EQ(at(16 + 9 * 16, 16), 50);
 }
@@ -136,7 +136,7 @@ TEST_F(SectorViewTest, HeroineStandsOnTheDemoStartInDemoLevelsOnly) {
     EXPECT_EQ(at(8, 16), 0);
     for (int world : {1, 0}) {
         data->editorState.currentWorld = static_cast<int16_t>(world);
-        data->settings[LevelSectorX] = static_cast<int16_t>(world == 0 ? 10 : 2);
+        data->settings.sectorX = static_cast<int16_t>(world == 0 ? 10 : 2);
         draw(0, 0);
         EXPECT_EQ(at(8, 16), 0) << world;
     }
@@ -154,7 +154,7 @@ TEST_F(SectorViewTest, HeroineFramesAndTheMainLayerOverHer) {
     cell(0, 0, 0, 45);
     draw(0, 0);
     EXPECT_EQ(at(20, 20), 31); // TilesOverObjects 0: the tiles go first
-    data->settings[TilesOverObjects] = 1;
+    data->settings.tilesOverObjects = 1;
     draw(0, 0);
     EXPECT_EQ(at(20, 20), 45);
     EXPECT_EQ(at(20, 40), 31);
@@ -173,8 +173,8 @@ TEST_F(SectorViewTest, DemoStartIsKeptAsBytes) {
     const int sectors[][3] = {{2, 4, 0},  {3, 5, 0},   {9, 4, 3},  {6, 5, 2},
                               {1, 4, -1}, {10, 4, -1}, {2, 3, -1}, {2, 6, -1}};
     for (const auto& c : sectors) {
-        data->settings[LevelSectorX] = static_cast<int16_t>(c[0]);
-        data->settings[LevelSectorY] = static_cast<int16_t>(c[1]);
+        data->settings.sectorX = static_cast<int16_t>(c[0]);
+        data->settings.sectorY = static_cast<int16_t>(c[1]);
         EXPECT_EQ(demoShown(*data), c[2]) << c[0] << "," << c[1];
     }
 }

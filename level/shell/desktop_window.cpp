@@ -23,8 +23,8 @@ std::string placeOf(const LevelData& data) {
     const int world = data.editorState.currentWorld;
     std::string place = isWorld(world) ? std::string(WorldNames[static_cast<size_t>(world)])
                                        : "World " + std::to_string(world);
-    place += ", sector " + std::to_string(data.settings[LevelSectorX]) + "," +
-             std::to_string(data.settings[LevelSectorY]);
+    place += ", sector " + std::to_string(data.settings.sectorX) + "," +
+             std::to_string(data.settings.sectorY);
     return place;
 }
 

@@ -31,8 +31,8 @@ TEST(DesktopWindow, TitleNamesTheLevelAndItsPlaceAndMarksUnsavedChanges) {
     for (const auto& c : cases) {
         auto data = std::make_unique<LevelData>();
         data->editorState.currentWorld = static_cast<int16_t>(c.world);
-        data->settings[LevelSectorX] = static_cast<int16_t>(c.sectorX);
-        data->settings[LevelSectorY] = static_cast<int16_t>(c.sectorY);
+        data->settings.sectorX = static_cast<int16_t>(c.sectorX);
+        data->settings.sectorY = static_cast<int16_t>(c.sectorY);
         data->text = c.text;
         data->unsavedChanges = c.unsaved;
         EXPECT_EQ(windowTitleFor(*data), c.title);

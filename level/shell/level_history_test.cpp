@@ -113,8 +113,7 @@ TEST_F(LevelHistory, RandomEditsUndoneGiveTheUntouchedFilesAndRedoneTheEditedOne
         EXPECT_TRUE(same(savedFiles(*editor), edited));
         EXPECT_TRUE(editor->data.unsavedChanges);
         // The next seed starts from a level as loaded.
-        loadLevel(editor->data, editor->data.settings[LevelSectorX],
-                  editor->data.settings[LevelSectorY]);
+        loadLevel(editor->data, editor->data.settings.sectorX, editor->data.settings.sectorY);
         ASSERT_TRUE(loadBackground(editor->data) && loadTileSet(editor->data));
         editor->data.unsavedChanges = false;
     }

@@ -31,9 +31,9 @@ bool readRoomFiles(LevelData& data) {
     EditorState& state = data.editorState;
     const int world = state.currentWorld;
     loadLevel(data, selectedSector(state, world).x, selectedSector(state, world).y);
-    state.chosenBackground = static_cast<int16_t>(pictureNumber(data.settings, BackgroundDigit1));
-    state.chosenTileSet = static_cast<int16_t>(pictureNumber(data.settings, TileSetDigit1));
-    state.chosenMusic = static_cast<int16_t>(musicChoice(data.settings[MusicName]));
+    state.chosenBackground = static_cast<int16_t>(pictureNumber(data.settings.backgroundDigits));
+    state.chosenTileSet = static_cast<int16_t>(pictureNumber(data.settings.tileSetDigits));
+    state.chosenMusic = static_cast<int16_t>(musicChoice(data.settings.musicName));
     return loadBackground(data) && loadTileSet(data);
 }
 
@@ -49,8 +49,8 @@ void finishRoomLoad(Editor& editor) {
 }
 
 // The chosen number into the two digits and the picture loaded. True when it was loaded.
-bool loadChosenPicture(Editor& editor, int16_t EditorState::*chosen, int firstDigit,
-                       bool (*loadPicture)(LevelData&)) {
+bool loadChosenPicture(Editor& editor, int16_t EditorState::*chosen,
+                       PictureDigits LevelSettings::*digits, bool (*loadPicture)(LevelData&)) {
     LevelData& data = editor.data;
     const int number = data.editorState.*chosen;
     // A number outside the list (a damaged settings file) loads nothing until an arrow
@@ -58,7 +58,7 @@ bool loadChosenPicture(Editor& editor, int16_t EditorState::*chosen, int firstDi
     if (number < 0 || number >= PictureChoices) return false;
     const LevelSettings before = data.settings;
     const auto load = [&] {
-        setPictureNumber(data.settings, firstDigit, number);
+        setPictureNumber(data.settings.*digits, number);
         return loadPicture(data);
     };
     if (!loadOrTakeBack(editor, load)) return false;
@@ -69,11 +69,11 @@ bool loadChosenPicture(Editor& editor, int16_t EditorState::*chosen, int firstDi
 } // namespace
 
 std::string loadLevelMusicOf(LevelData& data) {
-    if (musicChoice(data.settings[MusicName]) == NoMusicChoice) {
+    if (musicChoice(data.settings.musicName) == NoMusicChoice) {
         if (data.music.soundPresent) stopMusic(data.music);
         return "";
     }
-    return loadMusic(data.music, data.settings[MusicName], data.pitchTable);
+    return loadMusic(data.music, data.settings.musicName, data.pitchTable);
 }
 
 void loadRoomData(Editor& editor) {
@@ -90,12 +90,15 @@ void loadEverything(Editor& editor) {
 }
 
 void loadChosenBackground(Editor& editor) {
-    if (loadChosenPicture(editor, &EditorState::chosenBackground, BackgroundDigit1, loadBackground))
+    if (loadChosenPicture(editor, &EditorState::chosenBackground, &LevelSettings::backgroundDigits,
+                          loadBackground))
         computeBlendTable(editor.data);
 }
 
 void loadChosenTileSet(Editor& editor) {
-    if (!loadChosenPicture(editor, &EditorState::chosenTileSet, TileSetDigit1, loadTileSet)) return;
+    if (!loadChosenPicture(editor, &EditorState::chosenTileSet, &LevelSettings::tileSetDigits,
+                           loadTileSet))
+        return;
     renderTileSet(editor.data);
     computeBlendTable(editor.data);
 }
@@ -106,9 +109,9 @@ void loadChosenMusic(Editor& editor) {
     // No character is chosen until an arrow has picked one.
     if (choice < 0 || choice >= MusicChoices) return;
     const int character = musicCharacter(choice);
-    const int16_t before = data.settings[MusicName];
+    const int16_t before = data.settings.musicName;
     const bool wasPlaying = data.music.on;
-    data.settings[MusicName] = static_cast<int16_t>(character);
+    data.settings.musicName = static_cast<int16_t>(character);
     const std::string failure = loadLevelMusicOf(data);
     if (failure.empty()) {
         if (before != character) markChanged(data);
@@ -118,7 +121,7 @@ void loadChosenMusic(Editor& editor) {
     // with a character whose file is missing could not be started with sound. The failed
     // load has already cleared the old piece, so it is loaded again, from its start.
     startNotice(editor.notice, failure);
-    data.settings[MusicName] = before;
+    data.settings.musicName = before;
     if (loadLevelMusicOf(data).empty() && !wasPlaying) stopMusic(data.music);
 }
 

@@ -79,8 +79,8 @@ TEST_F(MasterLoad, LoadRoomDataTakesTheSelectedLevelWithItsPicturesAndChoices) {
     markChanged(data);
     loadRoomData(*editor);
     EXPECT_EQ(data.text, "Rooftop dash");
-    EXPECT_EQ(data.settings[LevelSectorX], 6);
-    EXPECT_EQ(data.settings[LevelSectorY], 4);
+    EXPECT_EQ(data.settings.sectorX, 6);
+    EXPECT_EQ(data.settings.sectorY, 4);
     EXPECT_EQ(data.editorState.chosenBackground, 2);
     EXPECT_EQ(data.editorState.chosenTileSet, 2);
     EXPECT_EQ(data.editorState.chosenMusic, 2);
@@ -137,7 +137,7 @@ TEST_F(MasterLoad, LoadEverythingReadsTheHighlightedWorldFromDisk) {
     loadEverything(*editor);
     EXPECT_EQ(data.editorState.currentWorld, 3);
     EXPECT_EQ(data.text, "Cinder run");
-    EXPECT_EQ(data.settings[SectorsAcross], 4);
+    EXPECT_EQ(data.settings.sectorsAcross, 4);
     int width = 0, height = 0;
     uint8_t unused[768];
     ASSERT_EQ(kit::loadImage(13, 0, 0, "MAPS\\D0.MAP", unused, &width, &height), 0);
@@ -238,13 +238,13 @@ TEST_F(MasterLoad, AMessageShowsEveryByteThatIsNoCharacterAsAQuestionMark) {
     // A damaged record: background "digits" 0 and 1, the tile set "0" and 233.
     LevelData& data = editor->data;
     LevelSettings settings = data.settings;
-    settings[BackgroundDigit1] = 0;
-    settings[BackgroundDigit2] = 1;
+    settings.backgroundDigits[0] = 0;
+    settings.backgroundDigits[1] = 1;
     writeLevelRecords(settings, data.text);
     loadRoomData(*editor);
     EXPECT_EQ(editor->notice.text, "Unable to open file: BITS\\??.BIT");
     settings = data.settings;
-    settings[TileSetDigit2] = 233;
+    settings.tileSetDigits[1] = 233;
     writeLevelRecords(settings, data.text);
     loadRoomData(*editor);
     EXPECT_EQ(editor->notice.text, "Unable to open file: TILES\\0?.TIL");
@@ -255,8 +255,8 @@ TEST_F(MasterLoad, ChoicesGoIntoTheLevelAndMarkIt) {
     LevelData& data = editor->data;
     data.editorState.chosenBackground = 1;
     loadChosenBackground(*editor);
-    EXPECT_EQ(data.settings[BackgroundDigit1], '0');
-    EXPECT_EQ(data.settings[BackgroundDigit2], '1');
+    EXPECT_EQ(data.settings.backgroundDigits[0], '0');
+    EXPECT_EQ(data.settings.backgroundDigits[1], '1');
     EXPECT_TRUE(data.unsavedChanges);
     int width = 0, height = 0;
     uint8_t unused[768];
@@ -266,18 +266,18 @@ TEST_F(MasterLoad, ChoicesGoIntoTheLevelAndMarkIt) {
     data.unsavedChanges = false;
     data.editorState.chosenMusic = 3; // MUSIC\3.CXE, checked although there is no sound
     loadChosenMusic(*editor);
-    EXPECT_EQ(data.settings[MusicName], '3');
+    EXPECT_EQ(data.settings.musicName, '3');
     EXPECT_TRUE(data.unsavedChanges);
 
     // A level whose music is none of the 36 characters has no choice shown.
-    data.settings[MusicName] = 'a';
+    data.settings.musicName = 'a';
     saveFromKey(*editor);
     loadRoomData(*editor);
     EXPECT_EQ(data.editorState.chosenMusic, NoMusicChoice);
     EXPECT_FALSE(data.music.on);
     data.unsavedChanges = false;
     loadChosenMusic(*editor);
-    EXPECT_EQ(data.settings[MusicName], 'a') << "no character is chosen yet";
+    EXPECT_EQ(data.settings.musicName, 'a') << "no character is chosen yet";
     EXPECT_FALSE(data.unsavedChanges);
 }
 

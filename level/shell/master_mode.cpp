@@ -204,8 +204,8 @@ void drawOverview(const LevelData& data) {
 void drawCurrentLevel(const Editor& editor) {
     if (editor.animation.animTick % 2 == 0) return;
     const LevelSettings record = selectedRecord(editor.data.editorState).settings;
-    const int x = record[LevelSectorX], y = record[LevelSectorY];
-    const int across = record[SectorsAcross], down = record[SectorsDown];
+    const int x = record.sectorX, y = record.sectorY;
+    const int across = record.sectorsAcross, down = record.sectorsDown;
     if (across <= 0 && down <= 0) return;
     // The record's bytes come from a file: the marker stays on the map whatever they hold.
     const int left = MapLeft + SectorPixels * x, top = MapTop + SectorPixels * y;

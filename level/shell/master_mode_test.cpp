@@ -121,8 +121,8 @@ TEST_F(MasterMode, ButtonsActOnlyWhenReleasedOverThemselves) {
 
     editor->data.editorState.chosenTileSet = 1;
     click(275, 153); // "--Tiles:"
-    EXPECT_EQ(editor->data.settings[TileSetDigit1], '0');
-    EXPECT_EQ(editor->data.settings[TileSetDigit2], '1');
+    EXPECT_EQ(editor->data.settings.tileSetDigits[0], '0');
+    EXPECT_EQ(editor->data.settings.tileSetDigits[1], '1');
     EXPECT_TRUE(editor->data.unsavedChanges);
     // Loading over unsaved changes wants a second click while the warning shows.
     selectedSector(editor->data.editorState, 0).x = 2;

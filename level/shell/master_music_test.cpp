@@ -26,7 +26,7 @@ class MasterMusic : public test::MusicKit {
         level.music.soundPresent = true;
         level.music.machine.sound = test::loggedKitCalls();
         writeMusic('1', cxeFileBytes({"LOW.WAV"}, {37, 1, 37, 1, 37, 1, 37, 1, 0}));
-        level.settings[MusicName] = '1';
+        level.settings.musicName = '1';
         ASSERT_TRUE(loadLevelMusic(level));
     }
     void loadChoice(char character) {
@@ -55,7 +55,7 @@ TEST_F(MasterMusic, AMusicThatCannotBeLoadedLeavesTheLevelWithItsOwn) {
     for (const auto& c : cases) {
         loadChoice(c.character);
         EXPECT_EQ(editor->notice.text, c.notice);
-        EXPECT_EQ(level.settings[MusicName], '1') << c.character;
+        EXPECT_EQ(level.settings.musicName, '1') << c.character;
         EXPECT_FALSE(level.unsavedChanges) << c.character;
         ASSERT_TRUE(level.music.on) << c.character;
         // The level's own piece plays again, with its own sample.
@@ -86,13 +86,13 @@ TEST_F(MasterMusic, WithoutSoundAChosenMusicIsCheckedAndTakenBackAsWithSound) {
     for (const auto& c : cases) {
         loadChoice(c.character);
         EXPECT_EQ(editor->notice.text, c.notice);
-        EXPECT_EQ(level.settings[MusicName], '1') << c.character;
+        EXPECT_EQ(level.settings.musicName, '1') << c.character;
         EXPECT_FALSE(level.unsavedChanges) << c.character;
         EXPECT_FALSE(level.music.on) << c.character;
     }
     editor->notice = {};
     loadChoice('2');
-    EXPECT_EQ(level.settings[MusicName], '2');
+    EXPECT_EQ(level.settings.musicName, '2');
     EXPECT_TRUE(level.unsavedChanges);
     EXPECT_FALSE(level.music.on) << "without sound nothing plays";
     EXPECT_TRUE(editor->notice.text.empty());
@@ -103,7 +103,7 @@ TEST_F(MasterMusic, AFailedLoadKeepsTheMusicOffWhenItWasSwitchedOff) {
     LevelData& level = editor->data;
     toggleMusic(level.music);
     loadChoice('Q');
-    EXPECT_EQ(level.settings[MusicName], '1');
+    EXPECT_EQ(level.settings.musicName, '1');
     EXPECT_FALSE(level.music.on);
     toggleMusic(level.music);
     EXPECT_TRUE(level.music.on) << "the level's piece is in the store again";
@@ -114,7 +114,7 @@ TEST_F(MasterMusic, AMusicThatLoadsGoesIntoTheLevelAndMarksIt) {
     writeMusic('2', cxeFileBytes({"RAMP.WAV"}, {37, 1, 37, 1, 0}));
     LevelData& level = editor->data;
     loadChoice('2');
-    EXPECT_EQ(level.settings[MusicName], '2');
+    EXPECT_EQ(level.settings.musicName, '2');
     EXPECT_TRUE(level.unsavedChanges);
     EXPECT_TRUE(level.music.on);
     EXPECT_EQ(renderedPasses(level.music, 1).front(), (129 - 128) * 64);

@@ -88,11 +88,11 @@ void showFrame(const Editor& editor) {
 // tile rotation, second-layer drift.
 void runLevelEffects(LevelData& data) {
     LevelSettings& s = data.settings;
-    stepFade(s, BackgroundFade, data.workPalette, data.basePalette);
-    stepRotation(s, BackgroundRotation, data.workPalette);
+    stepFade(s.backgroundFade, BackgroundFirstColour, data.workPalette, data.basePalette);
+    stepRotation(s.backgroundRotation, data.workPalette);
     stepBackgroundDrift(s);
-    stepFade(s, TileFade, data.workPalette, data.basePalette);
-    stepRotation(s, TileRotation, data.workPalette);
+    stepFade(s.tileFade, TileSetFirstColour, data.workPalette, data.basePalette);
+    stepRotation(s.tileRotation, data.workPalette);
     stepSecondLayerDrift(s);
 }
 

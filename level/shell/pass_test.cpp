@@ -23,28 +23,28 @@ TEST(LevelEffectsStep, RunsEveryEffectInItsOrder) {
         setColour(work, first, 5, 5, 5);
         setColour(work, first + 1, 30, 30, 30);
     }
-    for (const int on : {BgFadeOn, TileFadeOn, BgRotateOn, TileRotateOn}) s[on] = 1;
+    s.backgroundFade.on = s.tileFade.on = s.backgroundRotation.on = s.tileRotation.on = 1;
     // Steps 0: the first pass already fades back.
-    s[BgRotateFirst] = 64;
-    s[BgRotateLast] = 65;
-    s[BgRotateLeft] = 1;
-    s[TileRotateFirst] = 128;
-    s[TileRotateLast] = 129;
-    s[BgScrollSpeed] = 16;
-    s[SecondLayerMode] = ForegroundLayerMode;
-    s[WrapSectorsX] = 1;
-    s[WrapSectorsY] = 1;
-    s[DriftSpeedX] = 7;
+    s.backgroundRotation.first = 64;
+    s.backgroundRotation.last = 65;
+    s.backgroundRotation.left = 1;
+    s.tileRotation.first = 128;
+    s.tileRotation.last = 129;
+    s.backgroundScroll.speed = 16;
+    s.secondLayer.mode = FrontSecondLayer;
+    s.secondLayer.wrapSectorsX = 1;
+    s.secondLayer.wrapSectorsY = 1;
+    s.secondLayer.driftSpeedX = 7;
     runLevelEffects(editor->data);
     for (const int first : {64, 128}) {
         // 30 one step toward 20 and 5 one step toward 0, then swapped.
         EXPECT_EQ(work[size_t(first * 3)], 29) << first;
         EXPECT_EQ(work[size_t(first * 3 + 3)], 4) << first;
     }
-    EXPECT_EQ(s[BgFadePhase], 1);
-    EXPECT_EQ(s[TileFadePhase], 1);
-    EXPECT_EQ(s[BgScrollPos], 16);
-    EXPECT_EQ(s[DriftPosX], 7);
+    EXPECT_EQ(s.backgroundFade.phase, 1);
+    EXPECT_EQ(s.tileFade.phase, 1);
+    EXPECT_EQ(s.backgroundScroll.position, 16);
+    EXPECT_EQ(s.secondLayer.driftX, 7);
 }
 
 } // namespace

@@ -109,7 +109,7 @@ TEST_F(TileSetRenderTest, EveryPassOfTheRenderRunsAMusicStep) {
     std::vector<uint8_t> code;
     for (int i = 0; i < 200; ++i) code.insert(code.end(), {37, 1});
     writeMusic('P', cxeFileBytes({"RAMP.WAV"}, code));
-    data->settings[MusicName] = 'P';
+    data->settings.musicName = 'P';
     ASSERT_TRUE(loadLevelMusic(*data));
     calls().clear();
     const uint64_t start = kit::passCount();

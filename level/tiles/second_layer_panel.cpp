@@ -19,9 +19,9 @@ constexpr int PanelId = 33;
 enum class Act : uint8_t { Add, Set, WrapDown, WrapUp };
 
 struct LayerControl {
-    int layerMode; // the SecondLayerMode that shows the control
+    int layerMode; // the mode that shows the control
     ControlArea area;
-    int word;
+    int16_t SecondLayerSettings::*field;
     Act act;
     int amount;
     ArrowIcon icon; // unused by radio boxes
@@ -31,37 +31,46 @@ constexpr bool isRadio(const LayerControl& c) {
     return c.act == Act::Set;
 }
 
+// The fields the controls change.
+constexpr auto Depth = &SecondLayerSettings::depth;
+constexpr auto WrapX = &SecondLayerSettings::wrapSectorsX;
+constexpr auto WrapY = &SecondLayerSettings::wrapSectorsY;
+constexpr auto LeftFlag = &SecondLayerSettings::driftLeft;
+constexpr auto UpFlag = &SecondLayerSettings::driftUp;
+constexpr auto SpeedX = &SecondLayerSettings::driftSpeedX;
+constexpr auto SpeedY = &SecondLayerSettings::driftSpeedY;
+
 constexpr LayerControl Controls[] = {
-    {LayerBack, {34, 120, 150, 127, 157}, SecondLayerDepth, Act::Add, 10, ArrowUp},
-    {LayerBack, {35, 128, 150, 135, 157}, SecondLayerDepth, Act::Add, 1, ArrowUp},
-    {LayerBack, {36, 120, 158, 127, 165}, SecondLayerDepth, Act::Add, -10, ArrowDown},
-    {LayerBack, {37, 128, 158, 135, 165}, SecondLayerDepth, Act::Add, -1, ArrowDown},
-    {LayerFore, {38, 128, 108, 135, 115}, WrapSectorsX, Act::WrapDown, -1, ArrowLeft},
-    {LayerFore, {39, 136, 108, 143, 115}, WrapSectorsX, Act::WrapUp, 1, ArrowRight},
-    {LayerFore, {40, 128, 116, 135, 123}, WrapSectorsY, Act::WrapDown, -1, ArrowLeft},
-    {LayerFore, {41, 136, 116, 143, 123}, WrapSectorsY, Act::WrapUp, 1, ArrowRight},
-    {LayerFore, {42, 160, 122, 167, 129}, SecondLayerDepth, Act::Add, 100, ArrowUp},
-    {LayerFore, {43, 168, 122, 175, 129}, SecondLayerDepth, Act::Add, 10, ArrowUp},
-    {LayerFore, {44, 176, 122, 183, 129}, SecondLayerDepth, Act::Add, 1, ArrowUp},
-    {LayerFore, {45, 160, 130, 167, 137}, SecondLayerDepth, Act::Add, -100, ArrowDown},
-    {LayerFore, {46, 168, 130, 175, 137}, SecondLayerDepth, Act::Add, -10, ArrowDown},
-    {LayerFore, {47, 176, 130, 183, 137}, SecondLayerDepth, Act::Add, -1, ArrowDown},
-    {LayerFore, {48, 168, 144, 175, 151}, DriftLeft, Act::Set, 0, ArrowLeft},
-    {LayerFore, {49, 176, 144, 183, 151}, DriftLeft, Act::Set, 1, ArrowLeft},
-    {LayerFore, {50, 168, 152, 175, 159}, DriftUp, Act::Set, 0, ArrowLeft},
-    {LayerFore, {51, 176, 152, 183, 159}, DriftUp, Act::Set, 1, ArrowLeft},
-    {LayerFore, {52, 100, 150, 107, 157}, DriftSpeedX, Act::Add, 100, ArrowUp},
-    {LayerFore, {53, 108, 150, 115, 157}, DriftSpeedX, Act::Add, 10, ArrowUp},
-    {LayerFore, {54, 116, 150, 123, 157}, DriftSpeedX, Act::Add, 1, ArrowUp},
-    {LayerFore, {55, 128, 150, 135, 157}, DriftSpeedY, Act::Add, 100, ArrowUp},
-    {LayerFore, {56, 136, 150, 143, 157}, DriftSpeedY, Act::Add, 10, ArrowUp},
-    {LayerFore, {57, 144, 150, 151, 157}, DriftSpeedY, Act::Add, 1, ArrowUp},
-    {LayerFore, {58, 100, 158, 107, 165}, DriftSpeedX, Act::Add, -100, ArrowDown},
-    {LayerFore, {59, 108, 158, 115, 165}, DriftSpeedX, Act::Add, -10, ArrowDown},
-    {LayerFore, {60, 116, 158, 123, 165}, DriftSpeedX, Act::Add, -1, ArrowDown},
-    {LayerFore, {61, 128, 158, 135, 165}, DriftSpeedY, Act::Add, -100, ArrowDown},
-    {LayerFore, {62, 136, 158, 143, 165}, DriftSpeedY, Act::Add, -10, ArrowDown},
-    {LayerFore, {63, 144, 158, 151, 165}, DriftSpeedY, Act::Add, -1, ArrowDown},
+    {BackSecondLayer, {34, 120, 150, 127, 157}, Depth, Act::Add, 10, ArrowUp},
+    {BackSecondLayer, {35, 128, 150, 135, 157}, Depth, Act::Add, 1, ArrowUp},
+    {BackSecondLayer, {36, 120, 158, 127, 165}, Depth, Act::Add, -10, ArrowDown},
+    {BackSecondLayer, {37, 128, 158, 135, 165}, Depth, Act::Add, -1, ArrowDown},
+    {FrontSecondLayer, {38, 128, 108, 135, 115}, WrapX, Act::WrapDown, -1, ArrowLeft},
+    {FrontSecondLayer, {39, 136, 108, 143, 115}, WrapX, Act::WrapUp, 1, ArrowRight},
+    {FrontSecondLayer, {40, 128, 116, 135, 123}, WrapY, Act::WrapDown, -1, ArrowLeft},
+    {FrontSecondLayer, {41, 136, 116, 143, 123}, WrapY, Act::WrapUp, 1, ArrowRight},
+    {FrontSecondLayer, {42, 160, 122, 167, 129}, Depth, Act::Add, 100, ArrowUp},
+    {FrontSecondLayer, {43, 168, 122, 175, 129}, Depth, Act::Add, 10, ArrowUp},
+    {FrontSecondLayer, {44, 176, 122, 183, 129}, Depth, Act::Add, 1, ArrowUp},
+    {FrontSecondLayer, {45, 160, 130, 167, 137}, Depth, Act::Add, -100, ArrowDown},
+    {FrontSecondLayer, {46, 168, 130, 175, 137}, Depth, Act::Add, -10, ArrowDown},
+    {FrontSecondLayer, {47, 176, 130, 183, 137}, Depth, Act::Add, -1, ArrowDown},
+    {FrontSecondLayer, {48, 168, 144, 175, 151}, LeftFlag, Act::Set, 0, ArrowLeft},
+    {FrontSecondLayer, {49, 176, 144, 183, 151}, LeftFlag, Act::Set, 1, ArrowLeft},
+    {FrontSecondLayer, {50, 168, 152, 175, 159}, UpFlag, Act::Set, 0, ArrowLeft},
+    {FrontSecondLayer, {51, 176, 152, 183, 159}, UpFlag, Act::Set, 1, ArrowLeft},
+    {FrontSecondLayer, {52, 100, 150, 107, 157}, SpeedX, Act::Add, 100, ArrowUp},
+    {FrontSecondLayer, {53, 108, 150, 115, 157}, SpeedX, Act::Add, 10, ArrowUp},
+    {FrontSecondLayer, {54, 116, 150, 123, 157}, SpeedX, Act::Add, 1, ArrowUp},
+    {FrontSecondLayer, {55, 128, 150, 135, 157}, SpeedY, Act::Add, 100, ArrowUp},
+    {FrontSecondLayer, {56, 136, 150, 143, 157}, SpeedY, Act::Add, 10, ArrowUp},
+    {FrontSecondLayer, {57, 144, 150, 151, 157}, SpeedY, Act::Add, 1, ArrowUp},
+    {FrontSecondLayer, {58, 100, 158, 107, 165}, SpeedX, Act::Add, -100, ArrowDown},
+    {FrontSecondLayer, {59, 108, 158, 115, 165}, SpeedX, Act::Add, -10, ArrowDown},
+    {FrontSecondLayer, {60, 116, 158, 123, 165}, SpeedX, Act::Add, -1, ArrowDown},
+    {FrontSecondLayer, {61, 128, 158, 135, 165}, SpeedY, Act::Add, -100, ArrowDown},
+    {FrontSecondLayer, {62, 136, 158, 143, 165}, SpeedY, Act::Add, -10, ArrowDown},
+    {FrontSecondLayer, {63, 144, 158, 151, 165}, SpeedY, Act::Add, -1, ArrowDown},
 };
 
 constexpr std::array<std::string_view, 4> ModeNames = {"MODE 0: NONE", "MODE 1: BackG",
@@ -89,7 +98,7 @@ void value(int n, int digits, int x, int y) {
 void applySecondLayerAction(LevelSettings& s, int id) {
     const LayerControl* c = findControl(id);
     if (c == nullptr) return;
-    int16_t& word = s[c->word];
+    int16_t& word = s.secondLayer.*c->field;
     switch (c->act) {
     case Act::Add:
         word = static_cast<int16_t>(word + c->amount);
@@ -107,12 +116,14 @@ void applySecondLayerAction(LevelSettings& s, int id) {
 }
 
 void clampSecondLayer(LevelSettings& s) {
-    if (s[SecondLayerMode] == LayerBack)
-        s[SecondLayerDepth] = static_cast<int16_t>(std::clamp<int>(s[SecondLayerDepth], 0, 16));
-    if (s[SecondLayerMode] == LayerFore)
-        s[SecondLayerDepth] = static_cast<int16_t>(std::clamp<int>(s[SecondLayerDepth], 16, 255));
-    s[DriftSpeedX] = static_cast<int16_t>(std::clamp<int>(s[DriftSpeedX], 0, 255));
-    s[DriftSpeedY] = static_cast<int16_t>(std::clamp<int>(s[DriftSpeedY], 0, 255));
+    if (s.secondLayer.mode == BackSecondLayer)
+        s.secondLayer.depth = static_cast<int16_t>(std::clamp<int>(s.secondLayer.depth, 0, 16));
+    if (s.secondLayer.mode == FrontSecondLayer)
+        s.secondLayer.depth = static_cast<int16_t>(std::clamp<int>(s.secondLayer.depth, 16, 255));
+    s.secondLayer.driftSpeedX =
+        static_cast<int16_t>(std::clamp<int>(s.secondLayer.driftSpeedX, 0, 255));
+    s.secondLayer.driftSpeedY =
+        static_cast<int16_t>(std::clamp<int>(s.secondLayer.driftSpeedY, 0, 255));
 }
 
 void secondLayerPanelInput(Editor& editor) {
@@ -125,9 +136,9 @@ void secondLayerPanelInput(Editor& editor) {
     const int x = input.pointerX, y = input.pointerY;
     if ((input.left == ButtonPressed || input.left == ButtonHeld) && x >= 96 && x <= 184 &&
         y >= 64 && y <= 103)
-        s[SecondLayerMode] = static_cast<int16_t>(choiceRow(y));
+        s.secondLayer.mode = static_cast<int16_t>(choiceRow(y));
     for (const LayerControl& c : Controls) {
-        if (c.layerMode != s[SecondLayerMode]) continue;
+        if (c.layerMode != s.secondLayer.mode) continue;
         if (hitTest({&c.area, 1}, input, editor.ids, editor.ids.modeHot) == 0) continue;
         if (isRadio(c) ? input.left == ButtonPressed
                        : input.clickPulse && editor.ids.active == c.area.id)
@@ -142,34 +153,34 @@ void drawSecondLayerPanel(const Editor& editor) {
     const LevelSettings& s = editor.data.settings;
     kit::filledBox(FrameLayer, 96, 64, 187, 167, 7);
     drawPanelFrame(95, 63, 185, 168);
-    const int mode = s[SecondLayerMode];
+    const int mode = s.secondLayer.mode;
     if (mode >= 0 && mode < static_cast<int>(ModeNames.size())) drawChosenRow(mode);
     for (int j = 0; j < static_cast<int>(ModeNames.size()); ++j)
         shadowText(ModeNames[static_cast<size_t>(j)], 100, 65 + 10 * j, 6, 4);
-    if (mode == LayerBack) {
+    if (mode == BackSecondLayer) {
         label("0 = Deep Far", 117, 108);
         label("16 = Normal", 117, 118);
         label("Depth:", 117, 130);
-        value(s[SecondLayerDepth], 2, 120, 140);
+        value(s.secondLayer.depth, 2, 120, 140);
     }
-    if (mode == LayerFore) {
+    if (mode == FrontSecondLayer) {
         label("Depth:", 157, 105);
-        value(s[SecondLayerDepth], 3, 160, 113);
+        value(s.secondLayer.depth, 3, 160, 113);
         label("WX=", 100, 108);
-        value(s[WrapSectorsX], 1, 118, 108);
+        value(s.secondLayer.wrapSectorsX, 1, 118, 108);
         label("WY=", 100, 116);
-        value(s[WrapSectorsY], 1, 118, 116);
+        value(s.secondLayer.wrapSectorsY, 1, 118, 116);
         label("IncX:", 100, 132);
-        value(s[DriftSpeedX], 3, 100, 142);
+        value(s.secondLayer.driftSpeedX, 3, 100, 142);
         label("IncY:", 128, 132);
-        value(s[DriftSpeedY], 3, 128, 142);
+        value(s.secondLayer.driftSpeedY, 3, 128, 142);
         label("L:R", 154, 145);
         label("U:D", 154, 153);
     }
     for (const LayerControl& c : Controls) {
         if (c.layerMode != mode) continue;
         if (isRadio(c))
-            drawRadioBox(c.area.x1, c.area.y1, s[c.word] == c.amount);
+            drawRadioBox(c.area.x1, c.area.y1, s.secondLayer.*c.field == c.amount);
         else
             drawArrow(editor.data, c.icon, c.area.x1, c.area.y1,
                       shownPressed(editor.ids, editor.ids.modeHot, c.area.id));

@@ -7,8 +7,6 @@
 
 namespace level {
 
-enum SecondLayer : int { LayerNone = 0, LayerBack = 1, LayerNormal = 2, LayerFore = 3 };
-
 // The panel takes the pointer in x 93..187, y 61..170 while it is shown.
 constexpr bool onSecondLayerPanel(int x, int y) {
     return x >= 93 && x <= 187 && y >= 61 && y <= 170;

@@ -8,83 +8,85 @@ namespace level {
 namespace {
 
 struct Action {
-    int mode, word, before, id, after;
+    int mode;
+    int16_t SecondLayerSettings::*field;
+    int before, id, after;
 };
 
 // Each control's action followed by the limits of the pass.
 constexpr Action Actions[] = {
-    {LayerBack, SecondLayerDepth, 16, 37, 15},
-    {LayerBack, SecondLayerDepth, 16, 36, 6},
-    {LayerBack, SecondLayerDepth, 16, 34, 16},
-    {LayerBack, SecondLayerDepth, 3, 36, 0},
-    {LayerBack, SecondLayerDepth, 8, 35, 9},
-    {LayerFore, SecondLayerDepth, 20, 45, 16},
-    {LayerFore, SecondLayerDepth, 250, 42, 255},
-    {LayerFore, SecondLayerDepth, 100, 46, 90},
-    {LayerFore, SecondLayerDepth, 100, 44, 101},
-    {LayerFore, WrapSectorsX, 4, 39, 4},
-    {LayerFore, WrapSectorsX, 1, 38, 1},
-    {LayerFore, WrapSectorsX, 2, 38, 1},
-    {LayerFore, WrapSectorsY, 3, 41, 4},
-    {LayerFore, WrapSectorsY, 1, 40, 1},
-    {LayerFore, DriftLeft, 0, 49, 1},
-    {LayerFore, DriftLeft, 1, 48, 0},
-    {LayerFore, DriftUp, 0, 51, 1},
-    {LayerFore, DriftUp, 1, 50, 0},
-    {LayerFore, DriftSpeedX, 200, 52, 255},
-    {LayerFore, DriftSpeedX, 5, 59, 0},
-    {LayerFore, DriftSpeedX, 5, 60, 4},
-    {LayerFore, DriftSpeedY, 0, 56, 10},
-    {LayerFore, DriftSpeedY, 60, 61, 0},
-    {LayerFore, DriftSpeedY, 9, 63, 8},
+    {BackSecondLayer, &SecondLayerSettings::depth, 16, 37, 15},
+    {BackSecondLayer, &SecondLayerSettings::depth, 16, 36, 6},
+    {BackSecondLayer, &SecondLayerSettings::depth, 16, 34, 16},
+    {BackSecondLayer, &SecondLayerSettings::depth, 3, 36, 0},
+    {BackSecondLayer, &SecondLayerSettings::depth, 8, 35, 9},
+    {FrontSecondLayer, &SecondLayerSettings::depth, 20, 45, 16},
+    {FrontSecondLayer, &SecondLayerSettings::depth, 250, 42, 255},
+    {FrontSecondLayer, &SecondLayerSettings::depth, 100, 46, 90},
+    {FrontSecondLayer, &SecondLayerSettings::depth, 100, 44, 101},
+    {FrontSecondLayer, &SecondLayerSettings::wrapSectorsX, 4, 39, 4},
+    {FrontSecondLayer, &SecondLayerSettings::wrapSectorsX, 1, 38, 1},
+    {FrontSecondLayer, &SecondLayerSettings::wrapSectorsX, 2, 38, 1},
+    {FrontSecondLayer, &SecondLayerSettings::wrapSectorsY, 3, 41, 4},
+    {FrontSecondLayer, &SecondLayerSettings::wrapSectorsY, 1, 40, 1},
+    {FrontSecondLayer, &SecondLayerSettings::driftLeft, 0, 49, 1},
+    {FrontSecondLayer, &SecondLayerSettings::driftLeft, 1, 48, 0},
+    {FrontSecondLayer, &SecondLayerSettings::driftUp, 0, 51, 1},
+    {FrontSecondLayer, &SecondLayerSettings::driftUp, 1, 50, 0},
+    {FrontSecondLayer, &SecondLayerSettings::driftSpeedX, 200, 52, 255},
+    {FrontSecondLayer, &SecondLayerSettings::driftSpeedX, 5, 59, 0},
+    {FrontSecondLayer, &SecondLayerSettings::driftSpeedX, 5, 60, 4},
+    {FrontSecondLayer, &SecondLayerSettings::driftSpeedY, 0, 56, 10},
+    {FrontSecondLayer, &SecondLayerSettings::driftSpeedY, 60, 61, 0},
+    {FrontSecondLayer, &SecondLayerSettings::driftSpeedY, 9, 63, 8},
 };
 
 TEST(SecondLayerPanel, ActionsAndLimits) {
     for (const Action& a : Actions) {
         LevelSettings s{};
-        s[SecondLayerMode] = int16_t(a.mode);
-        s[SecondLayerDepth] = 16;
-        s[a.word] = int16_t(a.before);
+        s.secondLayer.mode = int16_t(a.mode);
+        s.secondLayer.depth = 16;
+        s.secondLayer.*a.field = int16_t(a.before);
         applySecondLayerAction(s, a.id);
         clampSecondLayer(s);
-        EXPECT_EQ(s[a.word], a.after) << "control " << a.id << " from " << a.before;
+        EXPECT_EQ(s.secondLayer.*a.field, a.after) << "control " << a.id << " from " << a.before;
     }
     // Without a depth range (NONE, Normal) the depth is left alone.
     LevelSettings s{};
-    s[SecondLayerMode] = LayerNormal;
-    s[SecondLayerDepth] = 300;
+    s.secondLayer.mode = NormalSecondLayer;
+    s.secondLayer.depth = 300;
     clampSecondLayer(s);
-    EXPECT_EQ(s[SecondLayerDepth], 300);
+    EXPECT_EQ(s.secondLayer.depth, 300);
 }
 
 TEST(SecondLayerPanel, InputMarksTheLevelChangedOnlyWhenASettingChanges) {
     auto editor = std::make_unique<Editor>();
     LevelSettings& s = editor->data.settings;
-    s[SecondLayerMode] = LayerBack;
-    s[SecondLayerDepth] = 8;
+    s.secondLayer.mode = BackSecondLayer;
+    s.secondLayer.depth = 8;
     editor->input.pointerX = 150; // inside the panel, on no control
     editor->input.pointerY = 120;
     secondLayerPanelInput(*editor);
     EXPECT_EQ(editor->ids.modeHot, 33);
     EXPECT_FALSE(editor->data.unsavedChanges);
-    s[SecondLayerDepth] = 20; // behind the main layer, from a foreign level: held, no change
+    s.secondLayer.depth = 20; // behind the main layer, from a foreign level: held, no change
     secondLayerPanelInput(*editor);
-    EXPECT_EQ(s[SecondLayerDepth], 16);
+    EXPECT_EQ(s.secondLayer.depth, 16);
     EXPECT_FALSE(editor->data.unsavedChanges);
-    s[SecondLayerDepth] = 8;
+    s.secondLayer.depth = 8;
     editor->input.pointerX = 124; // depth +10, pressed: acts on the click pulse
     editor->input.pointerY = 152;
     editor->input.left = ButtonPressed;
     editor->input.clickPulse = true;
     secondLayerPanelInput(*editor);
-    EXPECT_EQ(s[SecondLayerDepth], 16);
+    EXPECT_EQ(s.secondLayer.depth, 16);
     EXPECT_TRUE(editor->data.unsavedChanges);
     // The mode list takes a held button too.
     editor->input.pointerY = 99;
     editor->input.left = ButtonHeld;
     editor->input.clickPulse = false;
     secondLayerPanelInput(*editor);
-    EXPECT_EQ(s[SecondLayerMode], LayerFore);
+    EXPECT_EQ(s.secondLayer.mode, FrontSecondLayer);
 }
 
 } // namespace

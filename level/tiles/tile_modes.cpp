@@ -101,7 +101,7 @@ void bottomButtonInput(Editor& editor) {
     if (editedPlane(editor) != 0) return;
     if (hitTest({&OverObjectsBox, 1}, input, editor.ids, editor.ids.modeHot) != 0 &&
         input.left == ButtonPressed) {
-        int16_t& over = editor.data.settings[TilesOverObjects];
+        int16_t& over = editor.data.settings.tilesOverObjects;
         over = over == 0 ? 1 : 0;
         markChanged(editor.data);
     }
@@ -137,7 +137,7 @@ void drawBottomButtons(const Editor& editor) {
     if (editedPlane(editor) != 0) return;
     kit::filledBox(FrameLayer, 24, 190, 127, 198, 7);
     shadowText("Draw over objects:", 25, 191, 6, 4);
-    drawCheckBox(OverObjectsBox.x1, OverObjectsBox.y1, editor.data.settings[TilesOverObjects] != 0);
+    drawCheckBox(OverObjectsBox.x1, OverObjectsBox.y1, editor.data.settings.tilesOverObjects != 0);
 }
 
 } // namespace
