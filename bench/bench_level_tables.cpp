@@ -20,9 +20,9 @@ void BM_BlendTableWidestRanges(benchmark::State& state) {
     std::mt19937 random(7);
     for (uint8_t& component : data->basePalette) component = uint8_t(random() % 64);
     for (int k = 0; k < level::TranslucentColours; ++k) {
-        data->settings[size_t(level::transOpacity(k))] = int16_t(10 + 11 * k);
-        data->settings[size_t(level::transFirst(k))] = 48;
-        data->settings[size_t(level::transLast(k))] = 223;
+        level::translucentColour(data->settings, k).opacity = int16_t(10 + 11 * k);
+        level::translucentColour(data->settings, k).first = 48;
+        level::translucentColour(data->settings, k).last = 223;
     }
     for (auto _ : state) {
         level::fillBlendTable(*data, noPause);

@@ -25,7 +25,7 @@ void BM_MasterLoadLargestLevel(benchmark::State& state) {
         level::loadRoomData(editor);
         benchmark::DoNotOptimize(editor.data.blendTable.data());
     }
-    if (editor.data.settings[level::SectorsAcross] != 4 || !editor.notice.text.empty())
+    if (editor.data.settings.sectorsAcross != 4 || !editor.notice.text.empty())
         state.SkipWithError("the level did not load");
 }
 BENCHMARK(BM_MasterLoadLargestLevel)->Unit(benchmark::kMillisecond);

@@ -44,12 +44,12 @@ struct BusyPreview {
             for (int column = -1; column <= 72; ++column)
                 level::objectCell(data.objectMap, column, row) = static_cast<uint8_t>(
                     marker != 0 ? marker : 48 + (column * 7 + row * 13 + 260) % 208);
-        data.settings[level::SecondLayerMode] = level::FrontSecondLayer;
-        data.settings[level::SecondLayerDepth] = 40;
-        data.settings[level::DriftSpeedX] = 10;
-        data.settings[level::DriftSpeedY] = 3;
-        data.settings[level::BgScrollMode] = 2;
-        data.settings[level::BgScrollSpeed] = 4;
+        data.settings.secondLayer.mode = level::FrontSecondLayer;
+        data.settings.secondLayer.depth = 40;
+        data.settings.secondLayer.driftSpeedX = 10;
+        data.settings.secondLayer.driftSpeedY = 3;
+        data.settings.backgroundScroll.mode = 2;
+        data.settings.backgroundScroll.speed = 4;
         data.editorState.previewX = 1000; // off the cell grid: partial cells at the edges
         data.editorState.previewY = 700;
         editor->input.pointerX = 250; // over the field, the left button up

@@ -27,10 +27,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const int sectorY = level::selectedSector(level.editorState, world).y;
     const int mode = input.byte();
 
-    // The record: settings words 0..35, 36..71 and the text, byte k of each at its pixel.
-    level::LevelSettings record{};
+    // The record: the settings' bytes of planes 0 and 1 and the text, byte k of each at its pixel.
+    level::LevelRecord bytes{};
     std::string text;
-    for (int k = 0; k < level::LevelSettingsWords; ++k) record[size_t(k)] = input.byte();
+    for (uint8_t& byte : bytes) byte = input.byte();
+    const level::LevelSettings record = level::decodeLevelRecord(bytes);
     for (int k = 0; k < level::LevelTextLength; ++k) text += static_cast<char>(input.byte());
     level::writeSectorRecord(sectorX, sectorY, record, text);
     // The cells: the world's tiles from the level's corner on, row by row, five planes each.
@@ -54,15 +55,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     level::writeLevelRecords(level.settings, level.text);
     level::writeLevelCells(level.settings, level.tileMap, level.objectMap);
     // The record goes to the sectors the level says it covers, from its own corner on.
-    const int cornerX = loaded[level::LevelSectorX];
-    const int cornerY = loaded[level::LevelSectorY];
-    if (loaded[level::SectorsAcross] > 0 && loaded[level::SectorsDown] > 0 &&
-        level::isSector(cornerX, cornerY)) {
+    const int cornerX = loaded.sectorX;
+    const int cornerY = loaded.sectorY;
+    if (loaded.sectorsAcross > 0 && loaded.sectorsDown > 0 && level::isSector(cornerX, cornerY)) {
         level::LevelSettings again{};
         std::string againText;
         level::readSectorRecord(cornerX, cornerY, again, againText);
-        for (int k = 0; k < level::LevelSettingsWords; ++k)
-            if (again[size_t(k)] != (loaded[size_t(k)] & 0xFF)) __builtin_trap();
+        if (again != level::decodeLevelRecord(level::encodeLevelRecord(loaded))) __builtin_trap();
         if (againText != loadedText) __builtin_trap();
     }
     // Read over copies: the cells written come back, those outside the level keep theirs.

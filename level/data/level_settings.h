@@ -40,7 +40,7 @@ struct Rotation {
 };
 
 // How the second tile layer is shown: its `mode`. A file's other values show it nowhere.
-enum SecondLayerShown : int16_t {
+enum SecondLayerMode : int16_t {
     NoSecondLayer = 0,     // "MODE 0: NONE"
     BackSecondLayer = 1,   // "MODE 1: BackG": behind the main layer, moving by its depth
     NormalSecondLayer = 2, // "MODE 2: Normal": behind, moving with the main layer
@@ -49,7 +49,7 @@ enum SecondLayerShown : int16_t {
 
 // The second tile layer: its mode, depth, repeat size and drift.
 struct SecondLayerSettings {
-    int16_t mode = 0;         // SecondLayerMode: a SecondLayerShown
+    int16_t mode = 0;         // SecondLayerMode
     int16_t depth = 0;        // SecondLayerDepth: 0..16 behind, 16..255 in front
     int16_t wrapSectorsX = 0; // WrapSectorsX "WX=": the front pattern's sectors, 1..4
     int16_t wrapSectorsY = 0; // WrapSectorsY "WY="
@@ -100,11 +100,6 @@ struct LevelSettings {
     std::array<int16_t, UnusedLevelWords> unusedWords{};
 
     bool operator==(const LevelSettings&) const = default;
-
-    // The value of a numbered word (level_settings_codec.h): kept while readers move over to
-    // the fields.
-    int16_t& operator[](size_t word);
-    int16_t operator[](size_t word) const;
 };
 
 inline TranslucentColour& translucentColour(LevelSettings& settings, int k) {
@@ -112,63 +107,6 @@ inline TranslucentColour& translucentColour(LevelSettings& settings, int k) {
 }
 inline const TranslucentColour& translucentColour(const LevelSettings& settings, int k) {
     return settings.translucent[static_cast<size_t>(k)];
-}
-
-// The old word numbers, kept while readers move over to the fields.
-constexpr int LevelSectorX = 0;
-constexpr int LevelSectorY = 1;
-constexpr int SectorsAcross = 2;
-constexpr int SectorsDown = 3;
-constexpr int BackgroundDigit1 = 4;
-constexpr int BackgroundDigit2 = 5;
-constexpr int TileSetDigit1 = 6;
-constexpr int TileSetDigit2 = 7;
-constexpr int MusicName = 8;
-constexpr int BgScrollMode = 9;
-constexpr int BgScrollSpeed = 10;
-constexpr int BgScrollLeft = 11;
-constexpr int BgScrollPos = 12;
-constexpr int TilesOverObjects = 13;
-constexpr int TileFadeStep = 14;
-constexpr int TileFadePhase = 15;
-constexpr int BgFadeStep = 16;
-constexpr int BgFadePhase = 17;
-constexpr int BgFadeOn = 18;
-constexpr int BgFadeSteps = 19;
-constexpr int BgFadeRed = 20;
-constexpr int BgFadeGreen = 21;
-constexpr int BgFadeBlue = 22;
-constexpr int TileFadeOn = 23;
-constexpr int TileFadeSteps = 24;
-constexpr int TileFadeRed = 25;
-constexpr int TileFadeGreen = 26;
-constexpr int TileFadeBlue = 27;
-constexpr int BgRotateOn = 28;
-constexpr int BgRotateFirst = 29;
-constexpr int BgRotateLast = 30;
-constexpr int BgRotateLeft = 31;
-constexpr int TileRotateOn = 32;
-constexpr int TileRotateFirst = 33;
-constexpr int TileRotateLast = 34;
-constexpr int TileRotateLeft = 35;
-constexpr int SecondLayerMode = 36;
-constexpr int SecondLayerDepth = 37;
-constexpr int WrapSectorsX = 38;
-constexpr int WrapSectorsY = 39;
-constexpr int DriftSpeedX = 40;
-constexpr int DriftSpeedY = 41;
-constexpr int DriftLeft = 42;
-constexpr int DriftUp = 43;
-constexpr int DriftPosX = 44;
-constexpr int DriftPosY = 45;
-constexpr int transOpacity(int k) {
-    return 46 + 3 * k;
-}
-constexpr int transFirst(int k) {
-    return 47 + 3 * k;
-}
-constexpr int transLast(int k) {
-    return 48 + 3 * k;
 }
 
 } // namespace level

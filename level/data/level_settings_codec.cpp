@@ -82,16 +82,4 @@ LevelRecord encodeLevelRecord(const LevelSettings& settings) {
     return record;
 }
 
-int16_t& LevelSettings::operator[](size_t word) {
-    int16_t* found = nullptr;
-    eachWord(*this, [&](int w, int16_t& field) {
-        if (static_cast<size_t>(w) == word) found = &field;
-    });
-    return *found;
-}
-
-int16_t LevelSettings::operator[](size_t word) const {
-    return settingsWords(*this)[word];
-}
-
 } // namespace level

@@ -64,7 +64,7 @@ std::string loadWorldLevel(level::LevelData& data, int world, int sectorX, int s
     LevelSettings record{};
     std::string text;
     readSectorRecord(sectorX, sectorY, record, text);
-    if (record[SectorsAcross] == 0)
+    if (record.sectorsAcross == 0)
         return "no level covers sector " + std::to_string(sectorX) + "," + std::to_string(sectorY) +
                " of world " + worldLetter(world);
     loadLevel(data, sectorX, sectorY);

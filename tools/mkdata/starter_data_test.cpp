@@ -222,7 +222,7 @@ TEST_F(StarterData, StartsTheLevelEditorOnWorldZero) {
     auto data = std::make_unique<level::LevelData>();
     ASSERT_TRUE(level::loadStartupData(*data));
     EXPECT_TRUE(level::test::fatalMessages().empty());
-    EXPECT_EQ(data->settings[level::SectorsAcross], 2);
+    EXPECT_EQ(data->settings.sectorsAcross, 2);
     EXPECT_EQ(data->text, "Mira's first run");
     // Demo 0 starts in this level, on a cell it has.
     const auto& demo = data->demoVariables[0];
@@ -243,16 +243,16 @@ TEST_F(StarterData, TranslucencyTableOfTheStartLevelFollowsTheRule) {
     for (const bool widest : {false, true}) {
         if (widest) {
             for (int k = 0; k < level::TranslucentColours; ++k) {
-                data->settings[size_t(level::transFirst(k))] = 48;
-                data->settings[size_t(level::transLast(k))] = 223;
+                level::translucentColour(data->settings, k).first = 48;
+                level::translucentColour(data->settings, k).last = 223;
             }
         }
         level::fillBlendTable(*data, [](level::LevelData&) {});
         int kept = 0;
         for (int k = 0; k < level::TranslucentColours; ++k) {
-            const int opacity = data->settings[size_t(level::transOpacity(k))];
-            const int first = data->settings[size_t(level::transFirst(k))];
-            const int last = data->settings[size_t(level::transLast(k))];
+            const int opacity = level::translucentColour(data->settings, k).opacity;
+            const int first = level::translucentColour(data->settings, k).first;
+            const int last = level::translucentColour(data->settings, k).last;
             for (int d = 0; d < 256; ++d) {
                 const int entry = data->blendTable[size_t(k * 256 + d)];
                 ASSERT_EQ(entry, level::test::referenceEntry(data->basePalette, k, d, opacity,
@@ -279,11 +279,10 @@ TEST_F(StarterData, EveryWorldLoadsAndEveryLevelNamesFilesThatExist) {
                 level::LevelSettings settings{};
                 std::string text;
                 level::readSectorRecord(sx, sy, settings, text);
-                if (settings[level::SectorsAcross] == 0) continue;
-                if (settings[level::LevelSectorX] != sx || settings[level::LevelSectorY] != sy)
-                    continue;
+                if (settings.sectorsAcross == 0) continue;
+                if (settings.sectorX != sx || settings.sectorY != sy) continue;
                 ++levels;
-                sizes.insert({settings[level::SectorsAcross], settings[level::SectorsDown]});
+                sizes.insert({settings.sectorsAcross, settings.sectorsDown});
                 demoLevel = demoLevel || (world == 0 && sx >= 2 && sx <= 9 && sy >= 4 && sy <= 5);
                 EXPECT_FALSE(text.empty());
                 EXPECT_TRUE(kit::fileExists(level::backgroundFile(settings)))
@@ -291,7 +290,7 @@ TEST_F(StarterData, EveryWorldLoadsAndEveryLevelNamesFilesThatExist) {
                 EXPECT_TRUE(kit::fileExists(level::tileSetFile(settings)))
                     << level::tileSetFile(settings);
                 const std::string music =
-                    std::string("MUSIC\\") + static_cast<char>(settings[level::MusicName]) + ".CXE";
+                    std::string("MUSIC\\") + static_cast<char>(settings.musicName) + ".CXE";
                 ASSERT_TRUE(kit::fileExists(music)) << music;
                 const std::vector<uint8_t> cxe = readFile(kit::hostPath(music));
                 ASSERT_GT(cxe.size(), 200u);
@@ -309,8 +308,8 @@ TEST_F(StarterData, EveryWorldLoadsAndEveryLevelNamesFilesThatExist) {
                 // The level has tiles to show.
                 level::loadLevel(*data, sx, sy);
                 int cells = 0;
-                for (int r = 0; r < 10 * settings[level::SectorsDown]; ++r) {
-                    for (int c = 0; c < 18 * settings[level::SectorsAcross]; ++c)
+                for (int r = 0; r < 10 * settings.sectorsDown; ++r) {
+                    for (int c = 0; c < 18 * settings.sectorsAcross; ++c)
                         cells += level::tileCell(data->tileMap, 0, c, r) != 0;
                 }
                 EXPECT_GT(cells, 30);

@@ -9,6 +9,7 @@
 #include "kit/kit.h"
 #include "level/data/effects_ranges.h"
 #include "level/data/map_planes.h"
+#include "level/data/master_choices.h"
 #include "level/data/world.h"
 #include "level/map/normalise.h"
 #include "level/map/tile_images.h"
@@ -45,57 +46,52 @@ constexpr LevelPlan World4[] = {
     {5, 5, 2, 1, 3, 2, '2', Style::Harbor, "Harbor docks"},
 };
 
-void setDigits(LevelSettings& settings, int first, int number) {
-    settings[first] = static_cast<int16_t>('0' + number / 10);
-    settings[first + 1] = static_cast<int16_t>('0' + number % 10);
-}
-
 // Scroll, palette effects, second layer and translucency by style.
 void setEffects(const LevelPlan& plan, LevelSettings& s) {
-    s[BgScrollMode] = 2;
-    s[BgScrollSpeed] = 4;
-    s[SecondLayerMode] = 1;
-    s[SecondLayerDepth] = 8;
-    s[WrapSectorsX] = 1;
-    s[WrapSectorsY] = 1;
+    s.backgroundScroll.mode = 2;
+    s.backgroundScroll.speed = 4;
+    s.secondLayer.mode = 1;
+    s.secondLayer.depth = 8;
+    s.secondLayer.wrapSectorsX = 1;
+    s.secondLayer.wrapSectorsY = 1;
     switch (plan.style) {
     case Style::Meadow:
         break;
     case Style::Town:
-        s[BgFadeOn] = 1;
-        s[BgFadeSteps] = 40;
-        s[BgFadeRed] = 4;
-        s[BgFadeGreen] = 4;
-        s[BgFadeBlue] = 20;
-        s[TileRotateOn] = 1; // the lit windows and lamps glow in turn
-        s[TileRotateFirst] = 128 + 49;
-        s[TileRotateLast] = 128 + 56;
+        s.backgroundFade.on = 1;
+        s.backgroundFade.steps = 40;
+        s.backgroundFade.target[0] = 4;
+        s.backgroundFade.target[1] = 4;
+        s.backgroundFade.target[2] = 20;
+        s.tileRotation.on = 1; // the lit windows and lamps glow in turn
+        s.tileRotation.first = 128 + 49;
+        s.tileRotation.last = 128 + 56;
         break;
     case Style::Cavern:
-        s[TileRotateOn] = 1; // lava
-        s[TileRotateFirst] = 128 + 41;
-        s[TileRotateLast] = 128 + 48;
-        s[TileRotateLeft] = 1;
-        s[SecondLayerMode] = 3; // drifting mist in front
-        s[SecondLayerDepth] = 20;
-        s[DriftSpeedX] = 6;
-        s[DriftSpeedY] = 2;
+        s.tileRotation.on = 1; // lava
+        s.tileRotation.first = 128 + 41;
+        s.tileRotation.last = 128 + 48;
+        s.tileRotation.left = 1;
+        s.secondLayer.mode = 3; // drifting mist in front
+        s.secondLayer.depth = 20;
+        s.secondLayer.driftSpeedX = 6;
+        s.secondLayer.driftSpeedY = 2;
         break;
     case Style::Harbor:
-        s[BgScrollMode] = 1;
-        s[BgScrollSpeed] = 6;
-        s[BgScrollLeft] = 1;
-        s[BgRotateOn] = 1; // the sea glitters
-        s[BgRotateFirst] = 64 + 40;
-        s[BgRotateLast] = 64 + 47;
-        s[SecondLayerMode] = 2;
+        s.backgroundScroll.mode = 1;
+        s.backgroundScroll.speed = 6;
+        s.backgroundScroll.left = 1;
+        s.backgroundRotation.on = 1; // the sea glitters
+        s.backgroundRotation.first = 64 + 40;
+        s.backgroundRotation.last = 64 + 47;
+        s.secondLayer.mode = 2;
         break;
     }
     constexpr int Opacity[TranslucentColours] = {45, 30, 50, 35, 40, 45, 40, 50};
     for (int k = 0; k < TranslucentColours; ++k) {
-        s[transOpacity(k)] = static_cast<int16_t>(Opacity[k]);
-        s[transFirst(k)] = 64;
-        s[transLast(k)] = 127;
+        translucentColour(s, k).opacity = static_cast<int16_t>(Opacity[k]);
+        translucentColour(s, k).first = 64;
+        translucentColour(s, k).last = 127;
     }
 }
 
@@ -247,13 +243,13 @@ std::span<const LevelPlan> worldLevels(int world) {
 void buildLevel(const LevelPlan& plan, int seed, LevelSettings& settings, TileMap& tiles,
                 ObjectMap& objects) {
     settings = {};
-    settings[LevelSectorX] = static_cast<int16_t>(plan.sectorX);
-    settings[LevelSectorY] = static_cast<int16_t>(plan.sectorY);
-    settings[SectorsAcross] = static_cast<int16_t>(plan.across);
-    settings[SectorsDown] = static_cast<int16_t>(plan.down);
-    setDigits(settings, BackgroundDigit1, plan.background);
-    setDigits(settings, TileSetDigit1, plan.tileSet);
-    settings[MusicName] = plan.music;
+    settings.sectorX = static_cast<int16_t>(plan.sectorX);
+    settings.sectorY = static_cast<int16_t>(plan.sectorY);
+    settings.sectorsAcross = static_cast<int16_t>(plan.across);
+    settings.sectorsDown = static_cast<int16_t>(plan.down);
+    setPictureNumber(settings.backgroundDigits, plan.background);
+    setPictureNumber(settings.tileSetDigits, plan.tileSet);
+    settings.musicName = plan.music;
     setEffects(plan, settings);
     tiles = {};
     objects = {};

@@ -32,10 +32,9 @@ std::string listLevels(const std::string& gameDirectory, std::vector<LevelEntry>
                 std::string text;
                 readSectorRecord(x, y, record, text);
                 // Every sector a level covers holds its record; it is listed at its first.
-                if (record[SectorsAcross] == 0 || record[LevelSectorX] != x ||
-                    record[LevelSectorY] != y)
+                if (record.sectorsAcross == 0 || record.sectorX != x || record.sectorY != y)
                     continue;
-                levels.push_back({world, x, y, record[SectorsAcross], record[SectorsDown], text});
+                levels.push_back({world, x, y, record.sectorsAcross, record.sectorsDown, text});
             }
         }
     }

@@ -55,8 +55,8 @@ std::string drawLevelPicture(const LevelPictureRequest& request, LevelPicture& p
     }
 
     // A damaged record cannot make the picture larger than the map holds.
-    const int across = std::clamp<int>(data->settings[SectorsAcross], 1, MaxSectorsPerLevel);
-    const int down = std::clamp<int>(data->settings[SectorsDown], 1, MaxSectorsPerLevel);
+    const int across = std::clamp<int>(data->settings.sectorsAcross, 1, MaxSectorsPerLevel);
+    const int down = std::clamp<int>(data->settings.sectorsDown, 1, MaxSectorsPerLevel);
     picture.width = across * SectorPixelsAcross;
     picture.height = down * SectorPixelsDown;
     picture.indices.assign(static_cast<size_t>(picture.width) * picture.height, 0);

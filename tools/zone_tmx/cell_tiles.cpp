@@ -77,7 +77,7 @@ std::vector<uint32_t> cellTilesImage(const level::LevelData& data) {
                            s < level::FirstTranslucentColour + level::TranslucentColours) {
                     const int k = s - level::FirstTranslucentColour;
                     const int opacity =
-                        std::clamp<int>(data.settings[level::transOpacity(k)], 0, 100);
+                        std::clamp<int>(level::translucentColour(data.settings, k).opacity, 0, 100);
                     to = shown(palette, s, static_cast<uint32_t>(opacity * 255 / 100));
                 } else {
                     to = shown(palette, s, 255);

@@ -22,10 +22,10 @@ namespace {
 using level::LevelSettings;
 
 int levelColumns(const LevelSettings& s) {
-    return level::SectorTilesAcross * s[level::SectorsAcross];
+    return level::SectorTilesAcross * s.sectorsAcross;
 }
 int levelRows(const LevelSettings& s) {
-    return level::SectorTilesDown * s[level::SectorsDown];
+    return level::SectorTilesDown * s.sectorsDown;
 }
 
 std::string colourText(const level::Palette& palette, int index) {
@@ -87,8 +87,8 @@ void addBackground(pugi::xml_node map, const LevelSettings& s, const MapFiles& f
     // Still and automatic scrolling stand with the view; depth scrolling moves one pixel for
     // every BgScrollSpeed pixels across and every 32 down. The automatic drift itself has no
     // Tiled form.
-    const int speed = s[level::BgScrollSpeed];
-    if (s[level::BgScrollMode] == 2 && speed != 0)
+    const int speed = s.backgroundScroll.speed;
+    if (s.backgroundScroll.mode == 2 && speed != 0)
         addParallax(layer, 1.0 / speed, 1.0 / 32);
     else
         addParallax(layer, 0, 0);
@@ -108,15 +108,15 @@ void addTileLayer(pugi::xml_node map, int id, const char* name, int plane, const
     if (plane == 1) {
         // As the preview shows the second layer: not at all, behind at its depth, with the
         // main layer, or in front at its depth (its drift and repeat have no Tiled form).
-        const int mode = s[level::SecondLayerMode];
+        const int mode = s.secondLayer.mode;
         if (mode == level::NoSecondLayer || mode > level::FrontSecondLayer)
             layer.append_attribute("visible") = 0;
         if (mode == level::BackSecondLayer) {
-            const double f = level::backLayerDepth(s[level::SecondLayerDepth]) / 16.0;
+            const double f = level::backLayerDepth(s.secondLayer.depth) / 16.0;
             addParallax(layer, f, f);
         }
         if (mode == level::FrontSecondLayer) {
-            const double f = (s[level::SecondLayerDepth] & 255) / 16.0;
+            const double f = (s.secondLayer.depth & 255) / 16.0;
             addParallax(layer, f, f);
         }
     }
@@ -197,16 +197,17 @@ std::string tmxText(const StoredLevel& level, const level::Palette& colours,
     pugi::xml_attribute nextObject = map.append_attribute("nextobjectid");
 
     pugi::xml_node properties = map.append_child("properties");
+    const level::LevelSettingsWordArray words = level::settingsWords(s);
     for (int word = 0; word < level::LevelSettingsWords; ++word)
-        addProperty(properties, settingsProperty(word), s[static_cast<size_t>(word)] & 255);
+        addProperty(properties, settingsProperty(word), words[static_cast<size_t>(word)] & 255);
     pugi::xml_node text = properties.append_child("property");
     text.append_attribute("name") = TextProperty;
     text.append_attribute("value") = kit::text::cp437ToUtf8(level.text).c_str();
 
     addTileset(map, files);
     addBackground(map, s, files);
-    const int mode = s[level::SecondLayerMode];
-    const bool overObjects = s[level::TilesOverObjects] == 1;
+    const int mode = s.secondLayer.mode;
+    const bool overObjects = s.tilesOverObjects == 1;
     if (mode != level::FrontSecondLayer) addTileLayer(map, 2, SecondLayer, 1, s, cells);
     if (!overObjects) addTileLayer(map, 3, MainLayer, 0, s, cells);
     nextObject = addObjects(map, s, level.objects);

@@ -19,6 +19,9 @@ namespace {
 
 using level::LevelSettings;
 
+// Words 0..3 are the level's place and size (level/data/level_settings_codec.h).
+constexpr int LastPlaceAndSizeWord = 3;
+
 constexpr uint32_t FlipFlags = 0xE0000000u; // horizontal, vertical, diagonal
 constexpr int LevelTextLength = level::LevelTextLength;
 
@@ -43,8 +46,8 @@ std::string checkMap(pugi::xml_node map, const LevelSettings& level) {
         map.attribute("tileheight").as_int() != TileSide)
         return "the map's tiles are " + std::string(map.attribute("tilewidth").as_string()) +
                " x " + map.attribute("tileheight").as_string() + " pixels, not 16 x 16";
-    const int columns = level::SectorTilesAcross * level[level::SectorsAcross];
-    const int rows = level::SectorTilesDown * level[level::SectorsDown];
+    const int columns = level::SectorTilesAcross * level.sectorsAcross;
+    const int rows = level::SectorTilesDown * level.sectorsDown;
     if (map.attribute("width").as_int() != columns || map.attribute("height").as_int() != rows)
         return "the map is " + std::string(map.attribute("width").as_string()) + " x " +
                map.attribute("height").as_string() + " tiles; the level is " +
@@ -53,6 +56,8 @@ std::string checkMap(pugi::xml_node map, const LevelSettings& level) {
 }
 
 std::string readProperties(pugi::xml_node map, const LevelSettings& level, StoredLevel& imported) {
+    const level::LevelSettingsWordArray levelWords = level::settingsWords(level);
+    level::LevelSettingsWordArray words{};
     std::array<bool, level::LevelSettingsWords> given{};
     bool textGiven = false;
     for (pugi::xml_node property : map.child("properties").children("property")) {
@@ -78,17 +83,18 @@ std::string readProperties(pugi::xml_node map, const LevelSettings& level, Store
         long number = 0;
         if (!wholeNumber(value, 0, 255, number))
             return where + " is " + quoted(value) + "; the level holds a number 0..255";
-        if (word <= level::SectorsDown && number != level[static_cast<size_t>(word)])
+        const int16_t levelWord = levelWords[static_cast<size_t>(word)];
+        if (word <= LastPlaceAndSizeWord && number != levelWord)
             return where + " is " + std::to_string(number) + ": the level's is " +
-                   std::to_string(level[static_cast<size_t>(word)]) +
-                   " (a level keeps its place and size)";
-        imported.settings[static_cast<size_t>(word)] = static_cast<int16_t>(number);
+                   std::to_string(levelWord) + " (a level keeps its place and size)";
+        words[static_cast<size_t>(word)] = static_cast<int16_t>(number);
         given[static_cast<size_t>(word)] = true;
     }
     for (int word = 0; word < level::LevelSettingsWords; ++word)
         if (!given[static_cast<size_t>(word)])
             return "map property " + quoted(settingsProperty(word)) + " is missing";
     if (!textGiven) return "map property " + quoted(TextProperty) + " is missing";
+    imported.settings = level::settingsFromWords(words);
     return "";
 }
 
@@ -118,8 +124,8 @@ std::string checkTileset(pugi::xml_node map, int& firstGid) {
 
 std::string readCells(pugi::xml_node layer, int plane, int firstGid, StoredLevel& imported) {
     const std::string where = "layer " + quoted(layer.attribute("name").as_string());
-    const int columns = level::SectorTilesAcross * imported.settings[level::SectorsAcross];
-    const int rows = level::SectorTilesDown * imported.settings[level::SectorsDown];
+    const int columns = level::SectorTilesAcross * imported.settings.sectorsAcross;
+    const int rows = level::SectorTilesDown * imported.settings.sectorsDown;
     if (layer.attribute("width").as_int() != columns || layer.attribute("height").as_int() != rows)
         return where + " is " + layer.attribute("width").as_string() + " x " +
                layer.attribute("height").as_string() + " tiles, not the map's " +
@@ -159,8 +165,8 @@ std::string readCells(pugi::xml_node layer, int plane, int firstGid, StoredLevel
 }
 
 std::string readObjects(pugi::xml_node group, StoredLevel& imported) {
-    const int columns = level::SectorTilesAcross * imported.settings[level::SectorsAcross];
-    const int rows = level::SectorTilesDown * imported.settings[level::SectorsDown];
+    const int columns = level::SectorTilesAcross * imported.settings.sectorsAcross;
+    const int rows = level::SectorTilesDown * imported.settings.sectorsDown;
     std::vector<int> placedBy(static_cast<size_t>(columns * rows), 0);
     for (pugi::xml_node object : group.children("object")) {
         const std::string name = object.attribute("name").as_string();

@@ -9,7 +9,8 @@ namespace zone_tmx {
 
 namespace {
 
-// Words 0..45 by the names of level/data/level_settings.h.
+// Words 0..45 by their documented names (the comments of level/data/level_settings.h), in the
+// order of level/data/level_settings_codec.h.
 constexpr std::array<std::string_view, 46> NamedWords = {
     "LevelSectorX",     "LevelSectorY",     "SectorsAcross",  "SectorsDown",
     "BackgroundDigit1", "BackgroundDigit2", "TileSetDigit1",  "TileSetDigit2",
@@ -24,7 +25,9 @@ constexpr std::array<std::string_view, 46> NamedWords = {
     "DriftSpeedX",      "DriftSpeedY",      "DriftLeft",      "DriftUp",
     "DriftPosX",        "DriftPosY",
 };
-static_assert(NamedWords.size() == level::transOpacity(0));
+// Then three words for each translucent colour, and two words of no use to the editor.
+constexpr int FirstTranslucentWord = static_cast<int>(NamedWords.size());
+constexpr int TranslucentWords = 3 * level::TranslucentColours;
 
 std::string besideTmx(const std::string& tmxPath, const char* suffix) {
     return std::filesystem::path(tmxPath).stem().string() + suffix;
@@ -35,10 +38,10 @@ std::string besideTmx(const std::string& tmxPath, const char* suffix) {
 std::string settingsProperty(int word) {
     if (word < static_cast<int>(NamedWords.size()))
         return std::string(NamedWords[static_cast<size_t>(word)]);
-    if (word < level::transOpacity(level::TranslucentColours)) {
-        const int k = (word - level::transOpacity(0)) / 3;
+    if (word < FirstTranslucentWord + TranslucentWords) {
+        const int k = (word - FirstTranslucentWord) / 3;
         static constexpr const char* Parts[] = {"TransOpacity", "TransFirst", "TransLast"};
-        return Parts[(word - level::transOpacity(0)) % 3] +
+        return Parts[(word - FirstTranslucentWord) % 3] +
                std::to_string(level::FirstTranslucentColour + k);
     }
     return "Word" + std::to_string(word);

@@ -18,10 +18,10 @@ TEST(TmxMap, EverySettingsWordHasItsOwnProperty) {
         EXPECT_TRUE(names.insert(name).second) << name;
         EXPECT_EQ(settingsWord(name), word) << name;
     }
-    EXPECT_EQ(settingsProperty(level::BgScrollMode), "BgScrollMode");
-    EXPECT_EQ(settingsProperty(level::DriftPosY), "DriftPosY");
-    EXPECT_EQ(settingsProperty(level::transOpacity(0)), "TransOpacity129");
-    EXPECT_EQ(settingsProperty(level::transLast(7)), "TransLast136");
+    EXPECT_EQ(settingsProperty(9), "BgScrollMode");
+    EXPECT_EQ(settingsProperty(45), "DriftPosY");
+    EXPECT_EQ(settingsProperty(46), "TransOpacity129");
+    EXPECT_EQ(settingsProperty(69), "TransLast136");
     EXPECT_EQ(settingsProperty(71), "Word71");
     EXPECT_EQ(settingsWord("LevelText"), -1);
     EXPECT_EQ(settingsWord("Word72"), -1);

@@ -60,8 +60,8 @@ std::string importLevel(const Arguments& a) {
 
     data->settings = imported->settings;
     data->text = imported->text;
-    const int columns = level::SectorTilesAcross * data->settings[level::SectorsAcross];
-    const int rows = level::SectorTilesDown * data->settings[level::SectorsDown];
+    const int columns = level::SectorTilesAcross * data->settings.sectorsAcross;
+    const int rows = level::SectorTilesDown * data->settings.sectorsDown;
     for (int r = 0; r < rows; ++r) {
         for (int c = 0; c < columns; ++c) {
             for (int plane : {0, 1})
