@@ -11,13 +11,18 @@ constexpr char LeftTee = '\xB9', RightTee = '\xCC';
 
 } // namespace
 
-void DrawDialogWindow(Editor& editor, int top, int left, int bottom, int right,
-                      const DialogLook& look) {
+void DrawDialogShadowAndBody(Editor& editor, int top, int left, int bottom, int right,
+                             const DialogLook& look) {
     editor.shell.helpLine = "\xFF";
     FillBox(top + 1, left + 2, bottom + 1, right + 2, ' ', 0, 0);
     FillBox(top + 1, left, bottom, right, uint8_t(look.fill),
             look.body < 0 ? look.frame : look.body,
             look.bodyBackground < 0 ? look.background : look.bodyBackground);
+}
+
+void DrawDialogWindow(Editor& editor, int top, int left, int bottom, int right,
+                      const DialogLook& look) {
+    DrawDialogShadowAndBody(editor, top, left, bottom, right, look);
     DoubleFrame(top, left, bottom, right, look.frame, look.background);
 }
 

@@ -21,6 +21,10 @@ struct DialogLook {
 // and two columns to the right. Marks the help line as a dialog's.
 void DrawDialogWindow(Editor& editor, int top, int left, int bottom, int right,
                       const DialogLook& look);
+// The window without its frame: the help-line mark, the shadow and the body. A dialog whose
+// texts the frame must cut draws them next and its frame (DoubleFrame) after them.
+void DrawDialogShadowAndBody(Editor& editor, int top, int left, int bottom, int right,
+                             const DialogLook& look);
 // The title between the frame's tees, "╣ title ╠", centred on the screen's row.
 void DrawCentredTitle(int row, const std::string& title, int foreground, int background);
 // The same with the left tee at `column`, the tees in `teeColour` and the title in

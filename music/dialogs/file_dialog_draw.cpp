@@ -1,4 +1,5 @@
 #include "music/dialogs/dialog_controls.h"
+#include "music/dialogs/dialog_frame.h"
 #include "music/dialogs/file_dialog.h"
 #include "music/dialogs/file_dialog_items.h"
 #include "music/dialogs/file_dialog_layout.h"
@@ -81,7 +82,6 @@ std::string fileDialogTitle(const Editor& editor) {
 }
 
 void fileDialogPainter(Editor& editor) {
-    editor.shell.helpLine = "\xFF";
     auto& texts = editor.dialog.dialogTexts;
     const auto& fields = editor.dialog.file;
     // Only entries within the counts: before the first pass has built the lists (a dialog
@@ -96,8 +96,8 @@ void fileDialogPainter(Editor& editor) {
             visible(DirectoryList, fields.directories.top, fields.directories.count, row);
     }
 
-    FillBox(5, 4, 23, 44, ' ', 0, 0);
-    FillBox(4, 2, 22, 42, ' ', BodyColour, BodyColour);
+    // The lists go in before the frames, which cut what is too long for them.
+    DrawDialogShadowAndBody(editor, 4, 2, 22, 42, {FrameColour, BodyColour, BodyColour});
     write(9, 5, texts[PathText].substr(0, PathWidth), EntryColour);
     for (int row = 0; row < VisibleEntries; ++row) {
         write(ListFirstRow + row, FilesLeft, texts[size_t(FirstFileText + row)], EntryColour);
