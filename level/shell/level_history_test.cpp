@@ -141,5 +141,66 @@ TEST_F(LevelHistory, TheNoticeNamesTheStepAndTheKeysAreUsedUp) {
     EXPECT_EQ(editor->notice.text, "Undo: 1 object");
 }
 
+// A change of the settings made while an action runs is one step, named by what it changed;
+// the values the effects change as they run are no step.
+TEST_F(LevelHistory, ASettingsStepIsNamedByWhatItChanged) {
+    using Field = int16_t& (*)(LevelSettings&);
+    const struct {
+        Field field;
+        const char* name;
+    } cases[] = {
+        {[](LevelSettings& s) -> int16_t& { return s.backgroundDigits[1]; }, "background number"},
+        {[](LevelSettings& s) -> int16_t& { return s.tileSetDigits[0]; }, "tile set number"},
+        {[](LevelSettings& s) -> int16_t& { return s.backgroundScroll.speed; },
+         "background scroll"},
+        {[](LevelSettings& s) -> int16_t& { return s.tilesOverObjects; }, "tiles over objects"},
+        {[](LevelSettings& s) -> int16_t& { return s.backgroundFade.on; }, "background fade"},
+        {[](LevelSettings& s) -> int16_t& { return s.backgroundFade.target[2]; },
+         "background fade"},
+        {[](LevelSettings& s) -> int16_t& { return s.tileFade.steps; }, "tile fade"},
+        {[](LevelSettings& s) -> int16_t& { return s.backgroundRotation.left; },
+         "background rotation"},
+        {[](LevelSettings& s) -> int16_t& { return s.tileRotation.first; }, "tile rotation"},
+        {[](LevelSettings& s) -> int16_t& { return s.secondLayer.mode; }, "second layer"},
+        {[](LevelSettings& s) -> int16_t& { return s.secondLayer.depth; }, "depth"},
+        {[](LevelSettings& s) -> int16_t& { return s.secondLayer.wrapSectorsY; }, "repeat"},
+        {[](LevelSettings& s) -> int16_t& { return s.secondLayer.driftUp; }, "drift"},
+        {[](LevelSettings& s) -> int16_t& { return translucentColour(s, 2).opacity; }, "opacity"},
+        {[](LevelSettings& s) -> int16_t& { return translucentColour(s, 7).last; },
+         "translucent range"},
+        {[](LevelSettings& s) -> int16_t& { return s.unusedWords[0]; }, "settings"},
+    };
+    const auto action = [&](const auto& change) {
+        editor->input.left = ButtonPressed;
+        followLevelHistory(*editor);
+        change(editor->data.settings);
+        editor->input.left = ButtonUp;
+        followLevelHistory(*editor);
+    };
+    pass(*editor, 0, 0, ButtonUp, ButtonUp);
+    for (const auto& c : cases) {
+        const int16_t before = c.field(editor->data.settings);
+        action([&](LevelSettings& s) { c.field(s) = static_cast<int16_t>(before + 1); });
+        ASSERT_TRUE(undoLevelStep(*editor)) << c.name;
+        EXPECT_EQ(editor->notice.text, std::string("Undo: ") + c.name);
+        EXPECT_EQ(c.field(editor->data.settings), before) << c.name;
+        ASSERT_TRUE(redoLevelStep(*editor)) << c.name;
+        EXPECT_EQ(editor->notice.text, std::string("Redo: ") + c.name);
+        EXPECT_EQ(c.field(editor->data.settings), before + 1) << c.name;
+    }
+    // The running values: no step, and an undo keeps them as they run.
+    action([](LevelSettings& s) {
+        s.backgroundScroll.position = 300;
+        s.tileFade.step = s.backgroundFade.phase = 1;
+        s.secondLayer.driftX = 40;
+    });
+    ASSERT_TRUE(undoLevelStep(*editor));
+    EXPECT_EQ(editor->notice.text, "Undo: settings") << "the last step before them";
+    EXPECT_EQ(editor->data.settings.backgroundScroll.position, 300);
+    EXPECT_EQ(editor->data.settings.tileFade.step, 1);
+    EXPECT_EQ(editor->data.settings.backgroundFade.phase, 1);
+    EXPECT_EQ(editor->data.settings.secondLayer.driftX, 40);
+}
+
 } // namespace
 } // namespace level
