@@ -38,7 +38,8 @@ BENCHMARK(graphicsScreen);
 
 // An idle level editor: a still picture whose interface colour pulses every pass, so the
 // window finds the pulsing pixels among the 64000 that stayed the same. Arg 0: a box outline;
-// 1: the outline and a row of labels; 2: every pixel's colour (the worst case).
+// 1: the outline and a row of labels; 2: every pixel's colour (the worst case); 3: the outline
+// and a 16 x 16 tile drawn anew each pass (its rows' pixels change).
 void changedRectsOfAPulsingColour(benchmark::State& state) {
     std::vector<uint8_t> indices(kit::LayerSize);
     for (size_t i = 0; i < indices.size(); ++i) indices[i] = static_cast<uint8_t>(i * 13 % 200);
@@ -58,10 +59,15 @@ void changedRectsOfAPulsingColour(benchmark::State& state) {
     uint8_t pulse = 0;
     for (auto _ : state) {
         palette[3 * 250] = ++pulse & 63;
+        if (state.range(0) == 3) {
+            for (int y = 64; y < 80; ++y)
+                for (int x = 48; x < 64; ++x)
+                    indices[y * kit::ScreenWidth + x] = static_cast<uint8_t>(x + y + pulse);
+        }
         benchmark::DoNotOptimize(kit::sdl::takeChangedRects(
             indices.data(), palette.data(), kit::ScreenWidth, kit::ScreenHeight, shown));
     }
 }
-BENCHMARK(changedRectsOfAPulsingColour)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+BENCHMARK(changedRectsOfAPulsingColour)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -13,20 +13,18 @@ namespace {
 // changed pixels while at least about half of it is changed pixels, give or take this.
 constexpr long RectCost = 64;
 
-struct Span {
-    int first;
-    int last; // one past
-};
-
 struct OpenRect {
     Rect rect;
     long changed; // pixels of its spans
     bool grown;   // took pixels of the row being looked at
 };
 
+// Marks in a table first: setting the bits one pixel after another waits on each update.
 std::bitset<256> coloursOf(const uint8_t* row, int width) {
+    bool seen[256] = {};
+    for (int x = 0; x < width; ++x) seen[row[x]] = true;
     std::bitset<256> used;
-    for (int x = 0; x < width; ++x) used.set(row[x]);
+    for (int i = 0; i < 256; ++i) used[i] = seen[i];
     return used;
 }
 
@@ -51,7 +49,7 @@ struct Recoloured {
     int soughtCount = 0; // more than MostSoughtColours: use `index`
 };
 
-void addSpanPixel(int x, std::vector<Span>& spans) {
+void addSpanPixel(int x, std::vector<ColumnSpan>& spans) {
     if (!spans.empty() && x - spans.back().last < RectGap)
         spans.back().last = x + 1;
     else
@@ -61,7 +59,7 @@ void addSpanPixel(int x, std::vector<Span>& spans) {
 // The changed pixels of a row as spans, left to right, gaps under RectGap closed. `moved`:
 // some index of the row changed.
 void changedSpans(const uint8_t* row, const uint8_t* shownRow, bool moved,
-                  const Recoloured& recoloured, int width, std::vector<Span>& spans) {
+                  const Recoloured& recoloured, int width, std::vector<ColumnSpan>& spans) {
     spans.clear();
     int x = 0;
     if (recoloured.soughtCount <= MostSoughtColours) {
@@ -86,8 +84,18 @@ void changedSpans(const uint8_t* row, const uint8_t* shownRow, bool moved,
 }
 
 // Grows the first open rectangle the span overlaps, when it stays mostly changed pixels (an
-// outline's side does not join its top edge); otherwise opens one for the span.
-void takeSpan(Span span, int y, std::vector<OpenRect>& open) {
+// outline's side does not join its top edge); otherwise opens one for the span. Rectangles
+// may overlap: a pixel drawn twice costs less than a rectangle as wide as the two.
+void takeSpan(ColumnSpan span, int y, std::vector<OpenRect>& open) {
+    // A rectangle the span covers goes on through the span's row, so a grid's upright lines
+    // stay one rectangle each across its level lines.
+    for (OpenRect& candidate : open) {
+        Rect& r = candidate.rect;
+        if (candidate.grown || r.x < span.first || r.x + r.width > span.last) continue;
+        ++r.height;
+        candidate.changed += r.width;
+        candidate.grown = true;
+    }
     for (OpenRect& candidate : open) {
         const Rect& r = candidate.rect;
         if (r.x >= span.last || span.first >= r.x + r.width) continue;
@@ -143,6 +151,8 @@ std::vector<Rect> takeChangedRects(const uint8_t* indices, const uint8_t* palett
     if (!shown.valid || shown.indices.size() != size) {
         shown.indices.assign(indices, indices + size);
         shown.colours.resize(height);
+        shown.spans.assign(height, {});
+        shown.spansKnown.assign(height, false);
         for (int y = 0; y < height; ++y)
             shown.colours[y] = coloursOf(indices + static_cast<long>(y) * width, width);
         std::copy_n(palette, 768, shown.palette);
@@ -159,9 +169,13 @@ std::vector<Rect> takeChangedRects(const uint8_t* indices, const uint8_t* palett
             recoloured.sought[recoloured.soughtCount] = static_cast<uint8_t>(i);
         ++recoloured.soughtCount;
     }
+    if (recoloured.set.any() && recoloured.set != shown.spansFor) {
+        shown.spansFor = recoloured.set;
+        shown.spansKnown.assign(height, false);
+    }
     std::vector<Rect> done;
     std::vector<OpenRect> open;
-    std::vector<Span> spans;
+    std::vector<ColumnSpan> spans;
     for (int y = 0; y < height; ++y) {
         const uint8_t* row = indices + static_cast<long>(y) * width;
         uint8_t* shownRow = shown.indices.data() + static_cast<long>(y) * width;
@@ -170,8 +184,18 @@ std::vector<Rect> takeChangedRects(const uint8_t* indices, const uint8_t* palett
             closeRects(open, done, true);
             continue;
         }
-        changedSpans(row, shownRow, moved, recoloured, width, spans);
-        for (const Span span : spans) takeSpan(span, y, open);
+        const std::vector<ColumnSpan>* found = &spans;
+        if (moved) {
+            changedSpans(row, shownRow, true, recoloured, width, spans);
+            shown.spansKnown[y] = false;
+        } else {
+            if (!shown.spansKnown[y]) {
+                changedSpans(row, shownRow, false, recoloured, width, shown.spans[y]);
+                shown.spansKnown[y] = true;
+            }
+            found = &shown.spans[y];
+        }
+        for (const ColumnSpan span : *found) takeSpan(span, y, open);
         closeRects(open, done, false);
         if (moved) {
             std::copy_n(row, width, shownRow);

@@ -11,13 +11,24 @@
 
 namespace kit::sdl {
 
+// Columns [first, last) of a row.
+struct ColumnSpan {
+    int first;
+    int last;
+};
+
 // What a window last showed of an indexed picture: its pixels, the colours each row uses
 // and the palette, so a changed DAC entry finds its rows without looking at every pixel.
+// A pulse changes the same entries pass after pass: the pixels they colour on each row stay
+// known until the row's pixels change.
 struct ShownPicture {
     std::vector<uint8_t> indices;
     std::vector<std::bitset<256>> colours; // per row
     uint8_t palette[768] = {};
     bool valid = false;
+    std::bitset<256> spansFor; // the changed entries `spans` were found for
+    std::vector<std::vector<ColumnSpan>> spans;
+    std::vector<bool> spansKnown; // per row
 };
 
 // Changed pixels closer than this on a row share a rectangle: the gap costs less to send
@@ -25,7 +36,7 @@ struct ShownPicture {
 constexpr int RectGap = 8;
 // More rectangles than this are joined into one per run of rows (a frame of scattered
 // changes is cheaper sent as a few bands than as hundreds of rectangles).
-constexpr int MostRects = 48;
+constexpr int MostRects = 96;
 
 // Rectangles of a `width` x `height` indexed picture, top to bottom, that together hold every
 // pixel that looks different from `shown`: its index changed, or the colour of its index (a

@@ -126,9 +126,12 @@ TEST(FrameChanges, RandomChangesAreAlwaysCovered) {
     take(before, shown);
     for (int round = 0; round < 300; ++round) {
         Picture now = before;
-        const int pixels = random() % 40;
+        // Colour 3 pulses every round, as the interface colours do; pixels and other colours
+        // change now and then, so rows keep what was found in them over rounds, or lose it.
+        now.palette[3 * 3] = static_cast<uint8_t>(round % 64);
+        const int pixels = round % 3 == 0 ? random() % 40 : 0;
         for (int i = 0; i < pixels; ++i) now.indices[random() % now.indices.size()] = random() % 20;
-        const int colours = random() % 3;
+        const int colours = round % 5 == 0 ? random() % 3 : 0;
         for (int i = 0; i < colours; ++i) now.palette[3 * (random() % 20) + random() % 3] ^= 1;
         if (round % 7 == 0) { // a block, as a panel drawn over
             const int x = random() % 50;
@@ -167,6 +170,13 @@ TEST(FrameChanges, ShapesGiveFewSmallRectangles) {
                      if ((x * 7 + y * 3) % 5 < 2) p.at(x, y) = 250;
          },
          1, 8 * 48},
+        {"a grid",
+         [](Picture& p) {
+             for (int y = 16; y <= 192; ++y)
+                 for (int x = 16; x <= 304; ++x)
+                     if (x % 16 == 0 || y % 16 == 0) p.at(x, y) = 250;
+         },
+         MostRects, 3 * (12 * 289 + 19 * 177)},
         {"scattered pixels",
          [](Picture& p) {
              for (int i = 0; i < 2000; ++i) p.indices[(i * 7919) % p.indices.size()] = 250;
