@@ -11,6 +11,13 @@ namespace kit::sdl {
 // gives the source image again.
 int sourceRow(int outRow, int sourceHeight, int outHeight);
 
+// The output rows [first, last) that show source rows [sourceFirst, sourceLast).
+struct OutputRows {
+    int first;
+    int last;
+};
+OutputRows outputRowsOf(int sourceFirst, int sourceLast, int sourceHeight, int outHeight);
+
 // Copies `sourceHeight` rows of `rowBytes` bytes into `outHeight` rows (outHeight >=
 // sourceHeight).
 void stretchRows(const uint8_t* source, int rowBytes, int sourceHeight, uint8_t* out,

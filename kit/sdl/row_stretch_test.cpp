@@ -30,6 +30,23 @@ TEST(RowStretch, EverySourceRowSurvivesAndOrderIsKept) {
     }
 }
 
+TEST(RowStretch, OutputRowsOfSourceRowsAreTheOnesShowingThem) {
+    for (auto [source, out] : {std::pair{200, 240}, std::pair{400, 540}, std::pair{5, 5}}) {
+        for (int first = 0; first <= source; first += 1 + first % 11) {
+            for (int last = first; last <= source; last += 1 + (last % 7)) {
+                const OutputRows rows = outputRowsOf(first, last, source, out);
+                for (int row = 0; row < out; ++row) {
+                    const int from = sourceRow(row, source, out);
+                    const bool shows = from >= first && from < last;
+                    EXPECT_EQ(shows, row >= rows.first && row < rows.last)
+                        << source << "->" << out << " rows " << first << ".." << last
+                        << ", output row " << row;
+                }
+            }
+        }
+    }
+}
+
 TEST(RowStretch, CopiesWholeRows) {
     std::vector<uint8_t> source = {1, 2, 3, 4, 5, 6}; // three rows of two bytes
     std::vector<uint8_t> out(4 * 2);

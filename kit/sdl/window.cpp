@@ -7,12 +7,12 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "kit/core/window_identity.h"
 #include "kit/kit.h"
 #include "kit/sdl/frame_changes.h"
+#include "kit/sdl/frame_draw.h"
 #include "kit/sdl/renderer_choice.h"
 #include "kit/sdl/row_stretch.h"
 #include "kit/text/graphics_screen_render.h"
@@ -33,12 +33,20 @@ struct View {
     // which was most of a present's cost in the software renderer.
     SDL_Texture* texture = nullptr;
     int scale = 0;
-    std::vector<uint32_t> rendered; // the frame as last drawn into the texture
+    std::vector<uint32_t> rendered; // the frame as last rendered, 0x00RRGGBB
 };
 
 SDL_Window* window = nullptr;
 SDL_Renderer* renderer = nullptr;
-View views[2]; // text, graphics
+// Without a graphics card the frame goes straight into the window's own pixels (SDL's window
+// surface): no renderer and no texture, each changed pixel drawn once, and only the changed
+// rectangles sent to the X server.
+bool drawIntoSurface = false;
+PixelLayout surfaceLayout;
+SDL_Surface* surfaceDrawn = nullptr; // the surface the last present drew into
+Size surfaceSizeDrawn{0, 0};
+SDL_Surface* letterboxFrame = nullptr; // a letterboxed window is smoothed from this frame
+View views[2];                         // text, graphics
 bool startedVideo = false;
 WindowSettings settings;
 VideoMode shownMode = VideoMode::Text;
@@ -51,8 +59,9 @@ Size outputPixels{1, 1};
 // What the textures hold, to tell a changed picture from the one already shown.
 text::ShownCells shownCells;
 ShownPicture shownGraphics;
-// SDL's software renderer keeps the window's pixels between presents, so a present may draw
-// only the rows that changed; other renderers must draw the whole frame every time.
+// SDL's software renderer (where the window's pixels cannot be drawn into directly) keeps them
+// between presents, so a present may draw only the rectangles that changed; other renderers
+// must draw the whole frame every time.
 bool keepsPixels = false;
 Rect framePresented{0, 0, 0, 0};
 // The picture on the desktop is not the last one presented (first frame, resize, expose).
@@ -112,7 +121,7 @@ bool createViews() {
         views[i].frame = frames[i];
         views[i].display = displaySize(frames[i]);
         views[i].rendered.assign(static_cast<size_t>(frames[i].width) * frames[i].height, 0);
-        if (!fitTexture(views[i], 1)) return false;
+        if (renderer != nullptr && !fitTexture(views[i], 1)) return false;
     }
     return true;
 }
@@ -130,23 +139,11 @@ void followMode(VideoMode mode) {
     SDL_SetWindowSize(window, sizeWeSet.width, sizeWeSet.height);
 }
 
-// Output rows [first, last) that show source rows [sourceFirst, sourceLast).
-std::pair<int, int> outputRowsOf(int sourceFirst, int sourceLast, const View& view) {
-    int first = 0;
-    while (first < view.display.height &&
-           sourceRow(first, view.frame.height, view.display.height) < sourceFirst)
-        ++first;
-    int last = first;
-    while (last < view.display.height &&
-           sourceRow(last, view.frame.height, view.display.height) < sourceLast)
-        ++last;
-    return {first, last};
-}
-
 // Copies a rectangle of the frame through the row stretch and the texture's scale into the
 // texture; returns the texture's rectangle written.
 Rect uploadRect(View& view, Rect source) {
-    const auto [outFirst, outLast] = outputRowsOf(source.y, source.y + source.height, view);
+    const auto [outFirst, outLast] =
+        outputRowsOf(source.y, source.y + source.height, view.frame.height, view.display.height);
     if (outFirst >= outLast) return {0, 0, 0, 0};
     const int scale = view.scale;
     const SDL_Rect band{source.x * scale, outFirst * scale, source.width * scale,
@@ -193,9 +190,12 @@ std::vector<Rect> updateGraphics(View& view) {
     if (layer == nullptr) return {};
     const std::vector<Rect> rects =
         takeChangedRects(layer, palette, ScreenWidth, ScreenHeight, shownGraphics);
+    if (rects.empty()) return rects;
+    uint32_t colours[256];
+    text::paletteColours(palette, colours);
     for (const Rect& r : rects) {
         for (int y = r.y; y < r.y + r.height; ++y)
-            text::renderIndexedPixels(layer, palette, view.rendered.data(), y * ScreenWidth + r.x,
+            text::renderIndexedPixels(layer, colours, view.rendered.data(), y * ScreenWidth + r.x,
                                       y * ScreenWidth + r.x + r.width);
     }
     return rects;
@@ -219,10 +219,7 @@ void applyIdentity() {
     }
 }
 
-// SDL's software renderer would still hand its frames to OpenGL on X11 (software OpenGL
-// where there is no GPU, the costliest way); software means the window's own pixels.
 SDL_Renderer* softwareRenderer() {
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
 }
 
@@ -238,29 +235,138 @@ bool openGlDrawnByTheCpu(SDL_Renderer* made) {
     return name != nullptr && drawnByTheCpu(reinterpret_cast<const char*>(name));
 }
 
-SDL_Renderer* createRenderer(Renderer choice) {
-    if (choice == Renderer::Software) return softwareRenderer();
-    const bool userChoseDriver = SDL_GetHint(SDL_HINT_RENDER_DRIVER) != nullptr;
-    if (choice == Renderer::Auto && !userChoseDriver && !graphicsDevicePresent()) {
-        SDL_Renderer* software = softwareRenderer();
-        if (software != nullptr) return software;
+bool userChoseDriver() {
+    return SDL_GetHint(SDL_HINT_RENDER_DRIVER) != nullptr;
+}
+
+// Where each component of a window pixel goes, for the 32-bit layouts with 8 bits a component
+// (the X server's usual 24-bit visual among them); false for any other.
+bool layoutOf(const SDL_PixelFormat* format, PixelLayout& layout) {
+    if (format->BytesPerPixel != 4 || format->Rloss != 0 || format->Gloss != 0 ||
+        format->Bloss != 0)
+        return false;
+    layout = {format->Rshift, format->Gshift, format->Bshift, format->Amask};
+    return true;
+}
+
+// The window's own pixels, in a layout we draw, or nullptr.
+SDL_Surface* windowSurface() {
+    SDL_Surface* surface = SDL_GetWindowSurface(window);
+    PixelLayout layout;
+    if (surface == nullptr || !layoutOf(surface->format, layout)) return nullptr;
+    surfaceLayout = layout;
+    return surface;
+}
+
+// Whether the window draws into its own pixels: when asked to, or when left to us on a desktop
+// without a graphics card. Otherwise a renderer draws it; left to us, a desktop whose OpenGL
+// the CPU draws gets the window's pixels too, unless the user named SDL's driver himself
+// (SDL_RENDER_DRIVER). Where the window's pixels cannot be drawn into (a layout of theirs we do
+// not draw, or none at all), SDL's software renderer stands in.
+void chooseDrawing(Renderer choice) {
+    bool software = choice == Renderer::Software ||
+                    (choice == Renderer::Auto && !userChoseDriver() && !graphicsDevicePresent());
+    if (!software) {
+        renderer = SDL_CreateRenderer(
+            window, -1, choice == Renderer::Accelerated ? SDL_RENDERER_ACCELERATED : 0);
+        if (choice == Renderer::Auto && renderer != nullptr && !userChoseDriver() &&
+            openGlDrawnByTheCpu(renderer)) {
+            SDL_DestroyRenderer(renderer);
+            renderer = nullptr;
+            software = true;
+        }
     }
-    SDL_Renderer* made = SDL_CreateRenderer(
-        window, -1, choice == Renderer::Accelerated ? SDL_RENDERER_ACCELERATED : 0);
-    // Left to us, a desktop without a graphics card gets the software renderer, unless the
-    // user named SDL's driver himself (SDL_RENDER_DRIVER).
-    if (choice == Renderer::Auto && made != nullptr && !userChoseDriver &&
-        openGlDrawnByTheCpu(made)) {
-        SDL_DestroyRenderer(made);
-        made = softwareRenderer();
-        if (made == nullptr) made = SDL_CreateRenderer(window, -1, 0);
-    }
-    return made;
+    if (!software) return;
+    // SDL would otherwise hand the window's pixels to OpenGL on X11 (software OpenGL where
+    // there is no GPU, the costliest way).
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    drawIntoSurface = windowSurface() != nullptr;
+    if (drawIntoSurface) return;
+    renderer = softwareRenderer();
+    if (renderer == nullptr && choice == Renderer::Auto)
+        renderer = SDL_CreateRenderer(window, -1, 0);
 }
 
 bool keepsWindowPixels(SDL_Renderer* made) {
     SDL_RendererInfo info;
     return SDL_GetRendererInfo(made, &info) == 0 && std::string(info.name) == "software";
+}
+
+// Where the frame was shown, for the mouse: in drawable pixels, with the window's size in
+// points and in pixels.
+void recordPlacement(Rect placed, Size output) {
+    int windowWidth = 0;
+    int windowHeight = 0;
+    SDL_GetWindowSize(window, &windowWidth, &windowHeight);
+    frameInOutput = placed;
+    windowPoints = {windowWidth, windowHeight};
+    outputPixels = output;
+}
+
+// Draws the whole frame into a window smaller than it, smoothed (as the renderers do) from the
+// frame at its display size.
+void drawLetterboxed(View& view, SDL_Surface* surface, Rect placed) {
+    if (letterboxFrame == nullptr || letterboxFrame->w != view.display.width ||
+        letterboxFrame->h != view.display.height ||
+        letterboxFrame->format->format != surface->format->format) {
+        if (letterboxFrame != nullptr) SDL_FreeSurface(letterboxFrame);
+        letterboxFrame = SDL_CreateRGBSurfaceWithFormat(0, view.display.width, view.display.height,
+                                                        32, surface->format->format);
+        if (letterboxFrame == nullptr) return;
+    }
+    drawFrameRect({view.rendered.data(), view.frame, view.display.height},
+                  {0, 0, view.frame.width, view.frame.height},
+                  {static_cast<uint8_t*>(letterboxFrame->pixels), letterboxFrame->pitch, 0, 0, 1},
+                  surfaceLayout);
+    SDL_Rect target{placed.x, placed.y, placed.width, placed.height};
+    SDL_SoftStretchLinear(letterboxFrame, nullptr, surface, &target);
+}
+
+// Shows the frame in the window's own pixels: the changed rectangles, or the whole window when
+// the desktop lost its picture, it took another size or mode, or a frame was never drawn.
+void presentIntoSurface(View& view, const std::vector<Rect>& rects, VideoMode mode) {
+    SDL_Surface* surface = windowSurface();
+    if (surface == nullptr) return; // stays damaged: drawn whole once SDL gives pixels again
+    const Size output{surface->w, surface->h};
+    const Rect placed = placeFrame(view.display, output);
+    const bool whole = placed.width % view.display.width == 0;
+    const bool all = damaged || mode != presentedMode || !whole || surface != surfaceDrawn ||
+                     output.width != surfaceSizeDrawn.width ||
+                     output.height != surfaceSizeDrawn.height || placed.x != framePresented.x ||
+                     placed.y != framePresented.y || placed.width != framePresented.width;
+    const FramePixels frame{view.rendered.data(), view.frame, view.display.height};
+    const FrameTarget target{static_cast<uint8_t*>(surface->pixels), surface->pitch, placed.x,
+                             placed.y, whole ? placed.width / view.display.width : 1};
+    if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return;
+    std::vector<SDL_Rect> sent;
+    if (all && whole) {
+        drawFrameRect(frame, {0, 0, view.frame.width, view.frame.height}, target, surfaceLayout);
+    } else if (!all) {
+        for (const Rect& r : rects) {
+            const Rect written = drawFrameRect(frame, r, target, surfaceLayout);
+            if (written.width > 0 && written.height > 0)
+                sent.push_back({written.x, written.y, written.width, written.height});
+        }
+    }
+    if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+    if (all) {
+        if (!whole) drawLetterboxed(view, surface, placed);
+        const Bands bands = bandsAround(placed, output);
+        SDL_Rect bars[4];
+        for (int i = 0; i < bands.count; ++i)
+            bars[i] = {bands.rect[i].x, bands.rect[i].y, bands.rect[i].width, bands.rect[i].height};
+        if (bands.count > 0)
+            SDL_FillRects(surface, bars, bands.count, SDL_MapRGB(surface->format, 0, 0, 0));
+        SDL_UpdateWindowSurface(window);
+    } else if (!sent.empty()) {
+        SDL_UpdateWindowSurfaceRects(window, sent.data(), static_cast<int>(sent.size()));
+    }
+    presentedMode = mode;
+    damaged = false;
+    framePresented = placed;
+    surfaceDrawn = surface;
+    surfaceSizeDrawn = output;
+    recordPlacement(placed, output);
 }
 
 } // namespace
@@ -289,20 +395,21 @@ int openWindow(const WindowSettings& wanted) {
     window = SDL_CreateWindow(program_invocation_short_name, SDL_WINDOWPOS_CENTERED,
                               SDL_WINDOWPOS_CENTERED, sizeWeSet.width, sizeWeSet.height, flags);
     if (window == nullptr) return fail("No window");
-    renderer = createRenderer(settings.renderer);
-    if (renderer == nullptr && settings.renderer != Renderer::Auto) {
+    chooseDrawing(settings.renderer);
+    if (!drawIntoSurface && renderer == nullptr && settings.renderer != Renderer::Auto) {
         // A forced renderer this desktop lacks should not keep anyone from working.
         std::fprintf(stderr, "Warning: the chosen renderer is not available (%s); using SDL's.\n",
                      SDL_GetError());
         renderer = SDL_CreateRenderer(window, -1, 0);
     }
-    if (renderer == nullptr) return fail("No renderer");
-    keepsPixels = keepsWindowPixels(renderer);
+    if (!drawIntoSurface && renderer == nullptr) return fail("No renderer");
+    keepsPixels = renderer != nullptr && keepsWindowPixels(renderer);
     if (!createViews()) return fail("No texture");
     // The programs draw their own mouse pointer.
     SDL_ShowCursor(SDL_DISABLE);
     shownCells.valid = false;
     shownGraphics.valid = false;
+    surfaceDrawn = nullptr;
     damaged = true;
     identityApplied = ~uint64_t{0};
     return 0;
@@ -316,6 +423,9 @@ void closeWindow() {
     }
     if (renderer) SDL_DestroyRenderer(renderer);
     renderer = nullptr;
+    if (letterboxFrame) SDL_FreeSurface(letterboxFrame);
+    letterboxFrame = nullptr;
+    drawIntoSurface = false;
     if (window) SDL_DestroyWindow(window);
     window = nullptr;
     if (startedVideo) SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -335,6 +445,10 @@ void presentScreen() {
     const std::vector<Rect> rects =
         mode == VideoMode::Text ? updateText(view) : updateGraphics(view);
     if (rects.empty() && !damaged && mode == presentedMode) return;
+    if (drawIntoSurface) {
+        presentIntoSurface(view, rects, mode);
+        return;
+    }
 
     int outputWidth = 0;
     int outputHeight = 0;
@@ -381,13 +495,7 @@ void presentScreen() {
         SDL_RenderCopy(renderer, view.texture, nullptr, &target);
     }
     SDL_RenderPresent(renderer);
-
-    int windowWidth = 0;
-    int windowHeight = 0;
-    SDL_GetWindowSize(window, &windowWidth, &windowHeight);
-    frameInOutput = placed;
-    windowPoints = {windowWidth, windowHeight};
-    outputPixels = {outputWidth, outputHeight};
+    recordPlacement(placed, {outputWidth, outputHeight});
 }
 
 void windowDamaged() {

@@ -14,15 +14,15 @@ void paletteColours(const uint8_t* palette768, uint32_t* colours256) {
     }
 }
 
-void renderIndexedPixels(const uint8_t* indices, const uint8_t* palette768, uint32_t* rgb,
+void renderIndexedPixels(const uint8_t* indices, const uint32_t* colours256, uint32_t* rgb,
                          int first, int last) {
-    std::array<uint32_t, 256> colours;
-    paletteColours(palette768, colours.data());
-    for (int i = first; i < last; ++i) rgb[i] = colours[indices[i]];
+    for (int i = first; i < last; ++i) rgb[i] = colours256[indices[i]];
 }
 
 void renderIndexedPixels(const uint8_t* indices, const uint8_t* palette768, uint32_t* rgb) {
-    renderIndexedPixels(indices, palette768, rgb, 0, LayerSize);
+    std::array<uint32_t, 256> colours;
+    paletteColours(palette768, colours.data());
+    renderIndexedPixels(indices, colours.data(), rgb, 0, LayerSize);
 }
 
 void renderGraphicsScreen(uint32_t* rgb320x200) {

@@ -21,8 +21,9 @@ void paletteColours(const uint8_t* palette768, uint32_t* colours256);
 // Renders 320x200 palette indices through a 768-byte palette (components 0..63) into
 // 0x00RRGGBB pixels.
 void renderIndexedPixels(const uint8_t* indices, const uint8_t* palette768, uint32_t* rgb);
-// The same for pixels [first, last) only (a window redraws the rows that changed).
-void renderIndexedPixels(const uint8_t* indices, const uint8_t* palette768, uint32_t* rgb,
+// Pixels [first, last) only, through the 256 colours of paletteColours (a window redraws the
+// pieces that changed, many a pass, with one table).
+void renderIndexedPixels(const uint8_t* indices, const uint32_t* colours256, uint32_t* rgb,
                          int first, int last);
 
 // Layer 0 with the current palette.
