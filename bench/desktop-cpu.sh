@@ -67,7 +67,9 @@ stop() {
 measure() {
     local name=$1 keys=$2
     shift 2
-    (cd "$work/data" && exec "$@") >"$work/$name.log" 2>&1 &
+    # A recovery copy of its own: one left by an earlier run (the level editor leaves one after
+    # mode 0) would open the next run on its restore question instead of the mode measured.
+    (cd "$work/data" && XDG_STATE_HOME="$work/state-$name" exec "$@") >"$work/$name.log" 2>&1 &
     local pid=$!
     local window=""
     for _ in $(seq 1 100); do
