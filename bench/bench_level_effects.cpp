@@ -28,7 +28,7 @@ void BM_LevelEffectsEverythingOn(benchmark::State& state) {
     s.tileRotation.first = 128;
     s.tileRotation.last = 191;
     s.tileRotation.left = 1;
-    s.backgroundScroll.mode = 1;
+    s.backgroundScroll.mode = AutoScroll;
     s.backgroundScroll.speed = 16;
     s.secondLayer.mode = FrontSecondLayer;
     s.secondLayer.wrapSectorsX = 2;

@@ -48,7 +48,7 @@ struct BusyPreview {
         data.settings.secondLayer.depth = 40;
         data.settings.secondLayer.driftSpeedX = 10;
         data.settings.secondLayer.driftSpeedY = 3;
-        data.settings.backgroundScroll.mode = 2;
+        data.settings.backgroundScroll.mode = level::DepthScroll;
         data.settings.backgroundScroll.speed = 4;
         data.editorState.previewX = 1000; // off the cell grid: partial cells at the edges
         data.editorState.previewY = 700;

@@ -29,12 +29,12 @@ struct BusyMode3 {
         for (int row = 0; row < 40; ++row)
             for (int column = 0; column < 72; ++column)
                 level::tileCell(data.tileMap, 0, column, row) = 744;
-        data.settings.secondLayer.mode = 3;
+        data.settings.secondLayer.mode = level::FrontSecondLayer;
         data.settings.secondLayer.depth = 40;
         data.settings.secondLayer.driftSpeedX = 10;
         data.settings.secondLayer.driftSpeedY = 3;
         data.settings.secondLayer.driftLeft = 1;
-        data.settings.backgroundScroll.mode = 1;
+        data.settings.backgroundScroll.mode = level::AutoScroll;
         data.settings.backgroundScroll.speed = 16;
         editor->input.pointerX = 150; // over the field: the cursor cell is drawn too
         editor->input.pointerY = 40;

@@ -25,23 +25,23 @@ void holdRotation(Rotation& rotation, int firstColour) {
 
 } // namespace
 
-void holdTranslucentWords(LevelSettings& s, int k) {
+void holdTranslucentColour(LevelSettings& s, int k) {
     TranslucentColour& colour = translucentColour(s, k);
     hold(colour.opacity, 0, 100);
     hold(colour.first, 48, 223);
     hold(colour.last, 48, 223);
 }
 
-void holdFadeAndRotationWords(LevelSettings& s) {
+void holdFadesAndRotations(LevelSettings& s) {
     holdFade(s.backgroundFade);
     holdFade(s.tileFade);
     holdRotation(s.backgroundRotation, BackgroundFirstColour);
     holdRotation(s.tileRotation, TileSetFirstColour);
 }
 
-void holdEffectsWords(LevelSettings& s) {
-    for (int k = 0; k < TranslucentColours; ++k) holdTranslucentWords(s, k);
-    holdFadeAndRotationWords(s);
+void holdEffectRanges(LevelSettings& s) {
+    for (int k = 0; k < TranslucentColours; ++k) holdTranslucentColour(s, k);
+    holdFadesAndRotations(s);
 }
 
 } // namespace level

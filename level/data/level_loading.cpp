@@ -47,7 +47,7 @@ bool findLevelSector(LevelData& data) {
 
 void loadLevel(LevelData& data, int sectorX, int sectorY) {
     readSectorRecord(sectorX, sectorY, data.settings, data.text);
-    holdEffectsWords(data.settings);
+    holdEffectRanges(data.settings);
     readLevelCells(data.settings, data.tileMap, data.objectMap);
     for (int16_t* position : {&data.editorState.scrollX, &data.editorState.scrollY,
                               &data.editorState.previewX, &data.editorState.previewY})

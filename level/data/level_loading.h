@@ -25,7 +25,7 @@ bool loadWorld(LevelData& data, char letter);
 // selected one. False after the fatal error "<world name> holds no level" when none does.
 bool findLevelSector(LevelData& data);
 // Takes the level whose record sector (x, y) holds: settings, text, and the cells it covers.
-// The palette-effect words are held to their ranges (effects_ranges.h), which is no change.
+// The palette-effect settings are held to their ranges (effects_ranges.h), which is no change.
 // Resets ScrollX, ScrollY, PreviewX and PreviewY to 0.
 void loadLevel(LevelData& data, int sectorX, int sectorY);
 // The current level's background into layer 11, colours 64..127, base copied to work.

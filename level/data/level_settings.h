@@ -11,9 +11,16 @@
 
 namespace level {
 
+// How the background scrolls: its `mode`. A file's other values keep it still.
+enum BackgroundScrollMode : int16_t {
+    NoScroll = 0,   // "NO SCROLL"
+    AutoScroll = 1, // "AUTO SCROLL": it drifts by its speed every pass
+    DepthScroll = 2 // "DEPTH SCROLL": it moves with the view, slower by its speed
+};
+
 // Background scrolling.
 struct BackgroundScroll {
-    int16_t mode = 0;     // BgScrollMode: 0 none, 1 auto, 2 depth
+    int16_t mode = 0;     // BgScrollMode
     int16_t speed = 0;    // BgScrollSpeed: 1/16 pixel a pass (auto) or the depth divisor
     int16_t left = 0;     // BgScrollLeft: 0 right, 1 left
     int16_t position = 0; // BgScrollPos: the running position in 1/16 pixel, 0..5119

@@ -5,8 +5,6 @@
 
 namespace level {
 
-enum BgScroll : int { NoScroll = 0, AutoScroll = 1, DepthScroll = 2 };
-
 struct LayerShift {
     int dx = 0;
     int dy = 0;

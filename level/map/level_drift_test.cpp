@@ -77,7 +77,7 @@ TEST(LevelDrift, BackgroundAutoScrollComesBackAfterAScreenWidth) {
     }
     // A speed of 0 resets the position on the next pass, in every scroll mode.
     LevelSettings s{};
-    s.backgroundScroll.mode = 2;
+    s.backgroundScroll.mode = DepthScroll;
     s.backgroundScroll.position = 1234;
     stepBackgroundDrift(s);
     EXPECT_EQ(s.backgroundScroll.position, 0);

@@ -77,8 +77,8 @@ void applyEffectsArrow(LevelSettings& s, int selected, int id) {
 }
 
 void clampEffectsSettings(LevelSettings& s, int selected) {
-    holdTranslucentWords(s, selected);
-    holdFadeAndRotationWords(s);
+    holdTranslucentColour(s, selected);
+    holdFadesAndRotations(s);
 }
 
 } // namespace level

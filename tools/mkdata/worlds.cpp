@@ -48,9 +48,9 @@ constexpr LevelPlan World4[] = {
 
 // Scroll, palette effects, second layer and translucency by style.
 void setEffects(const LevelPlan& plan, LevelSettings& s) {
-    s.backgroundScroll.mode = 2;
+    s.backgroundScroll.mode = DepthScroll;
     s.backgroundScroll.speed = 4;
-    s.secondLayer.mode = 1;
+    s.secondLayer.mode = BackSecondLayer;
     s.secondLayer.depth = 8;
     s.secondLayer.wrapSectorsX = 1;
     s.secondLayer.wrapSectorsY = 1;
@@ -72,19 +72,19 @@ void setEffects(const LevelPlan& plan, LevelSettings& s) {
         s.tileRotation.first = 128 + 41;
         s.tileRotation.last = 128 + 48;
         s.tileRotation.left = 1;
-        s.secondLayer.mode = 3; // drifting mist in front
+        s.secondLayer.mode = FrontSecondLayer; // drifting mist in front
         s.secondLayer.depth = 20;
         s.secondLayer.driftSpeedX = 6;
         s.secondLayer.driftSpeedY = 2;
         break;
     case Style::Harbor:
-        s.backgroundScroll.mode = 1;
+        s.backgroundScroll.mode = AutoScroll;
         s.backgroundScroll.speed = 6;
         s.backgroundScroll.left = 1;
         s.backgroundRotation.on = 1; // the sea glitters
         s.backgroundRotation.first = 64 + 40;
         s.backgroundRotation.last = 64 + 47;
-        s.secondLayer.mode = 2;
+        s.secondLayer.mode = NormalSecondLayer;
         break;
     }
     constexpr int Opacity[TranslucentColours] = {45, 30, 50, 35, 40, 45, 40, 50};
@@ -282,7 +282,7 @@ void layWorld(int world) {
         cutTileImages(*images);
         for (int column = 0; column < NormaliseColumns; ++column)
             normaliseColumn(*tiles, *images, column);
-        holdEffectsWords(settings);
+        holdEffectRanges(settings);
         writeLevelRecords(settings, std::string(plan.text));
         writeLevelCells(settings, *tiles, *objects);
     }
