@@ -29,10 +29,16 @@ for path in "${programs[@]}"; do
     version=$("$path" --version 2>&1)
     [[ $version =~ ^$name\ [0-9]+\.[0-9]+\.[0-9]+$ ]] || fail "$name --version printed: $version"
     if command -v help2man >/dev/null; then
-        page="$prefix/share/man/man1/$name.1"
+        page="$prefix/share/man/man1/$name.1.gz"
         [ -s "$page" ] || { fail "no man page for $name"; continue; }
-        grep -q '^\.SH DESCRIPTION' "$page" && grep -q 'help' "$page" ||
+        text=$(zcat "$page")
+        grep -q '^\.SH DESCRIPTION' <<<"$text" && grep -q 'help' <<<"$text" ||
             fail "the man page of $name lacks its usage"
+        # man reads it without complaint (lines it cannot set, unknown requests).
+        if command -v man >/dev/null; then
+            complaints=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$page" 2>&1 >/dev/null)
+            [ -z "$complaints" ] || fail "man complains about $name.1: $complaints"
+        fi
     fi
 done
 for entry in "$prefix"/share/applications/*.desktop; do

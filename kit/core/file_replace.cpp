@@ -128,10 +128,12 @@ bool sealReplacement(FileReplacement& replacement) {
     bool done = replacement.descriptor >= 0;
     if (done && replacement.existed) {
         // The owner first: a change of owner clears the set-id bits the mode then restores.
-        // Only root may give a file away; others keep what they may (their own group).
+        // Only root may give a file away; others keep what they may (their own group), and
+        // where neither is allowed the file is the writer's own, as a new file would be.
         const struct stat& old = replacement.old;
-        if (::fchown(replacement.descriptor, old.st_uid, old.st_gid) != 0)
-            (void)::fchown(replacement.descriptor, static_cast<uid_t>(-1), old.st_gid);
+        [[maybe_unused]] const bool ownerKept =
+            ::fchown(replacement.descriptor, old.st_uid, old.st_gid) == 0 ||
+            ::fchown(replacement.descriptor, static_cast<uid_t>(-1), old.st_gid) == 0;
         done = ::fchmod(replacement.descriptor, old.st_mode & 07777) == 0;
     }
     if (done) done = ::fsync(replacement.descriptor) == 0;

@@ -271,7 +271,8 @@ TEST_F(FileSetTest, AWriterKilledAtAnyMomentLeavesAWholeSet) {
         ASSERT_GE(child, 0);
         if (child == 0) {
             char go = 0;
-            (void)::read(ready[0], &go, 1); // the parent's clock starts with the set
+            // The parent's clock starts with the set.
+            if (::read(ready[0], &go, 1) != 1) ::_exit(1);
             ::_exit(writeFileSet(files, nullptr) == 0 ? 0 : 1);
         }
         const char go = 1;
