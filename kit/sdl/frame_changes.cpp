@@ -43,10 +43,11 @@ uint64_t nonZeroBytes(uint64_t word) {
 constexpr int MostSoughtColours = 8;
 
 struct Recoloured {
-    bool index[256] = {};
     std::bitset<256> set;
+    uint32_t shownColour[256]; // each entry's colour, as shown and as now
+    uint32_t colour[256];
     uint8_t sought[MostSoughtColours] = {};
-    int soughtCount = 0; // more than MostSoughtColours: use `index`
+    int soughtCount = 0; // more than MostSoughtColours: every pixel is looked at
 };
 
 void addSpanPixel(int x, std::vector<ColumnSpan>& spans) {
@@ -54,6 +55,13 @@ void addSpanPixel(int x, std::vector<ColumnSpan>& spans) {
         spans.back().last = x + 1;
     else
         spans.push_back({x, x + 1});
+}
+
+// Whether pixel x looks different: its colour now against the colour shown. A pixel may take
+// another index of the same colour (the level editor redraws its grid so every pass).
+bool looksDifferent(const uint8_t* row, const uint8_t* shownRow, int x,
+                    const Recoloured& recoloured) {
+    return recoloured.colour[row[x]] != recoloured.shownColour[shownRow[x]];
 }
 
 // The changed pixels of a row as spans, left to right, gaps under RectGap closed. `moved`:
@@ -67,19 +75,28 @@ void changedSpans(const uint8_t* row, const uint8_t* shownRow, bool moved,
             uint64_t now = 0;
             std::memcpy(&now, row + x, 8);
             uint64_t changed = 0;
+            for (int i = 0; i < recoloured.soughtCount; ++i)
+                changed |= ~nonZeroBytes(now ^ (EveryByte * recoloured.sought[i])) & ~Low7;
             if (moved) {
                 uint64_t before = 0;
                 std::memcpy(&before, shownRow + x, 8);
-                changed = nonZeroBytes(now ^ before);
+                // A recoloured entry taken by a pixel that had another may look the same.
+                const uint64_t other = nonZeroBytes(now ^ before);
+                if (other != 0) {
+                    uint64_t differs = 0;
+                    for (int k = 0; k < 8; ++k) {
+                        differs |= uint64_t{looksDifferent(row, shownRow, x + k, recoloured)}
+                                   << (8 * k + 7);
+                    }
+                    changed = (changed & ~other) | (differs & other);
+                }
             }
-            for (int i = 0; i < recoloured.soughtCount; ++i)
-                changed |= ~nonZeroBytes(now ^ (EveryByte * recoloured.sought[i])) & ~Low7;
             for (; changed != 0; changed &= changed - 1)
                 addSpanPixel(x + std::countr_zero(changed) / 8, spans);
         }
     }
     for (; x < width; ++x) {
-        if (row[x] != shownRow[x] || recoloured.index[row[x]]) addSpanPixel(x, spans);
+        if (looksDifferent(row, shownRow, x, recoloured)) addSpanPixel(x, spans);
     }
 }
 
@@ -153,6 +170,7 @@ std::vector<Rect> takeChangedRects(const uint8_t* indices, const uint8_t* palett
         shown.colours.resize(height);
         shown.spans.assign(height, {});
         shown.spansKnown.assign(height, false);
+        shown.coloursKnown.assign(height, true);
         for (int y = 0; y < height; ++y)
             shown.colours[y] = coloursOf(indices + static_cast<long>(y) * width, width);
         std::copy_n(palette, 768, shown.palette);
@@ -162,8 +180,12 @@ std::vector<Rect> takeChangedRects(const uint8_t* indices, const uint8_t* palett
     }
     Recoloured recoloured;
     for (int i = 0; i < 256; ++i) {
+        const uint8_t* now = palette + 3 * i;
+        const uint8_t* before = shown.palette + 3 * i;
+        recoloured.colour[i] = uint32_t{now[0]} << 16 | uint32_t{now[1]} << 8 | now[2];
+        recoloured.shownColour[i] =
+            uint32_t{before[0]} << 16 | uint32_t{before[1]} << 8 | before[2];
         if (std::equal(palette + 3 * i, palette + 3 * i + 3, shown.palette + 3 * i)) continue;
-        recoloured.index[i] = true;
         recoloured.set.set(i);
         if (recoloured.soughtCount < MostSoughtColours)
             recoloured.sought[recoloured.soughtCount] = static_cast<uint8_t>(i);
@@ -180,14 +202,23 @@ std::vector<Rect> takeChangedRects(const uint8_t* indices, const uint8_t* palett
         const uint8_t* row = indices + static_cast<long>(y) * width;
         uint8_t* shownRow = shown.indices.data() + static_cast<long>(y) * width;
         const bool moved = !std::equal(row, row + width, shownRow);
-        if (!moved && (shown.colours[y] & recoloured.set).none()) {
-            closeRects(open, done, true);
-            continue;
+        if (!moved) {
+            // A row's colours are found again only once it holds still: the level editor
+            // redraws some rows every pass.
+            if (recoloured.set.any() && !shown.coloursKnown[y]) {
+                shown.colours[y] = coloursOf(row, width);
+                shown.coloursKnown[y] = true;
+            }
+            if ((shown.colours[y] & recoloured.set).none()) {
+                closeRects(open, done, true);
+                continue;
+            }
         }
         const std::vector<ColumnSpan>* found = &spans;
         if (moved) {
             changedSpans(row, shownRow, true, recoloured, width, spans);
             shown.spansKnown[y] = false;
+            shown.coloursKnown[y] = false;
         } else {
             if (!shown.spansKnown[y]) {
                 changedSpans(row, shownRow, false, recoloured, width, shown.spans[y]);
@@ -197,10 +228,7 @@ std::vector<Rect> takeChangedRects(const uint8_t* indices, const uint8_t* palett
         }
         for (const ColumnSpan span : *found) takeSpan(span, y, open);
         closeRects(open, done, false);
-        if (moved) {
-            std::copy_n(row, width, shownRow);
-            shown.colours[y] = coloursOf(row, width);
-        }
+        if (moved) std::copy_n(row, width, shownRow);
     }
     closeRects(open, done, true);
     std::copy_n(palette, 768, shown.palette);

@@ -24,6 +24,7 @@ struct ColumnSpan {
 struct ShownPicture {
     std::vector<uint8_t> indices;
     std::vector<std::bitset<256>> colours; // per row
+    std::vector<bool> coloursKnown;        // per row: false once its pixels changed
     uint8_t palette[768] = {};
     bool valid = false;
     std::bitset<256> spansFor; // the changed entries `spans` were found for
@@ -39,8 +40,9 @@ constexpr int RectGap = 8;
 constexpr int MostRects = 96;
 
 // Rectangles of a `width` x `height` indexed picture, top to bottom, that together hold every
-// pixel that looks different from `shown`: its index changed, or the colour of its index (a
-// 768-byte palette). The whole picture when nothing was shown yet, none when nothing changed.
+// pixel that looks different from `shown`: its colour (its index through the 768-byte
+// palette) is not the colour shown; a pixel that took another index of the same colour looks
+// the same. The whole picture when nothing was shown yet, none when nothing changed.
 // They may overlap and hold unchanged pixels, never miss a changed one. Records the picture
 // in `shown`.
 std::vector<Rect> takeChangedRects(const uint8_t* indices, const uint8_t* palette, int width,

@@ -24,8 +24,16 @@ struct Picture {
     int height;
     std::vector<uint8_t> indices;
     std::vector<uint8_t> palette = std::vector<uint8_t>(768, 10);
+    // Every entry a colour of its own: (i % 64, i / 64, 10).
     Picture(int w, int h, uint8_t index = 1)
-        : width(w), height(h), indices(static_cast<size_t>(w) * h, index) {}
+        : width(w), height(h), indices(static_cast<size_t>(w) * h, index) {
+        for (int i = 0; i < 256; ++i) {
+            palette[3 * i] = static_cast<uint8_t>(i % 64);
+            palette[3 * i + 1] = static_cast<uint8_t>(i / 64);
+        }
+    }
+    // Gives entry `to` the colour of entry `from`.
+    void sameColour(int to, int from) { std::copy_n(&palette[3 * from], 3, &palette[3 * to]); }
     uint8_t& at(int x, int y) { return indices[static_cast<size_t>(y) * width + x]; }
 };
 
@@ -50,9 +58,8 @@ void expectCovered(const Picture& before, const Picture& now, const Rects& rects
             const size_t i = static_cast<size_t>(y) * now.width + x;
             const uint8_t a = before.indices[i];
             const uint8_t b = now.indices[i];
-            const bool differs = !std::equal(&before.palette[3 * a], &before.palette[3 * a + 3],
-                                             &now.palette[3 * b]);
-            if (a == b && !differs) continue;
+            if (std::equal(&before.palette[3 * a], &before.palette[3 * a + 3], &now.palette[3 * b]))
+                continue;
             const bool covered = std::any_of(rects.begin(), rects.end(), [&](const Rect& r) {
                 return x >= r.x && x < r.x + r.width && y >= r.y && y < r.y + r.height;
             });
@@ -91,11 +98,11 @@ TEST(FrameChanges, RectanglesHoldExactlyThePixelsThatLookDifferent) {
         {"a pixel under another", [](Picture& p) { p.at(4, 1) = p.at(4, 2) = 2; }, {{4, 1, 1, 2}}},
         {"a colour used once", [](Picture& p) { p.palette[3 * 7 + 2] = 11; }, {{3, 2, 1, 1}}},
         {"two colours used once",
-         [](Picture& p) { p.palette[3 * 7] = p.palette[3 * 9 + 1] = 0; },
+         [](Picture& p) { p.palette[3 * 7] = p.palette[3 * 9 + 1] = 63; },
          {{3, 2, 1, 1}, {0, 4, 1, 1}}},
         {"the colour of a row", [](Picture& p) { p.palette[0] = 1; }, {{0, 5, W, 1}}},
         {"a colour nobody uses", [](Picture& p) { p.palette[3 * 200] = 63; }, {}},
-        {"the colour of all else", [](Picture& p) { p.palette[3 * 1 + 1] = 0; }, {{0, 0, W, 5}}},
+        {"the colour of all else", [](Picture& p) { p.palette[3 * 1 + 1] = 63; }, {{0, 0, W, 5}}},
         {"a pixel and a colour",
          [](Picture& p) {
              p.at(0, 1) = 2;
@@ -103,8 +110,18 @@ TEST(FrameChanges, RectanglesHoldExactlyThePixelsThatLookDifferent) {
          },
          {{0, 1, 1, 1}, {0, 4, 1, 1}}},
         {"a pixel given another index of the same colour",
-         [](Picture& p) { p.at(6, 0) = 3; },
-         {{6, 0, 1, 1}}},
+         [](Picture& p) {
+             p.sameColour(3, 1);
+             p.at(6, 0) = 3;
+         },
+         {}},
+        {"pixels given other indices, one of another colour",
+         [](Picture& p) {
+             p.sameColour(3, 1);
+             p.at(1, 3) = p.at(2, 3) = 3;
+             p.at(3, 3) = 4;
+         },
+         {{3, 3, 1, 1}}},
     };
     for (const Case& c : cases) {
         ShownPicture rows;
