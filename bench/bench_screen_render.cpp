@@ -2,6 +2,7 @@
 // take a small part of the 14.3 ms a pass lasts.
 #include "kit/kit.h"
 #include "kit/sdl/frame_changes.h"
+#include "kit/sdl/frame_draw.h"
 #include "kit/text/graphics_screen_render.h"
 #include "kit/text/text_screen_render.h"
 
@@ -39,7 +40,8 @@ BENCHMARK(graphicsScreen);
 // An idle level editor: a still picture whose interface colour pulses every pass, so the
 // window finds the pulsing pixels among the 64000 that stayed the same. Arg 0: a box outline;
 // 1: the outline and a row of labels; 2: every pixel's colour (the worst case); 3: the outline
-// and a 16 x 16 tile drawn anew each pass (its rows' pixels change).
+// and a 16 x 16 tile drawn anew each pass (its rows' pixels change); 4: the outline and a grid
+// drawn each pass in the other of two entries of one colour (as the level editor draws its grid).
 void changedRectsOfAPulsingColour(benchmark::State& state) {
     std::vector<uint8_t> indices(kit::LayerSize);
     for (size_t i = 0; i < indices.size(); ++i) indices[i] = static_cast<uint8_t>(i * 13 % 200);
@@ -59,6 +61,12 @@ void changedRectsOfAPulsingColour(benchmark::State& state) {
     uint8_t pulse = 0;
     for (auto _ : state) {
         palette[3 * 250] = ++pulse & 63;
+        if (state.range(0) == 4) {
+            const uint8_t entry = 251 + (pulse & 1);
+            for (int y = 16; y <= 176; ++y)
+                for (int x = 16; x <= 304; ++x)
+                    if (x % 16 == 0 || y % 16 == 0) indices[y * kit::ScreenWidth + x] = entry;
+        }
         if (state.range(0) == 3) {
             for (int y = 64; y < 80; ++y)
                 for (int x = 48; x < 64; ++x)
@@ -68,6 +76,34 @@ void changedRectsOfAPulsingColour(benchmark::State& state) {
             indices.data(), palette.data(), kit::ScreenWidth, kit::ScreenHeight, shown));
     }
 }
-BENCHMARK(changedRectsOfAPulsingColour)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
+BENCHMARK(changedRectsOfAPulsingColour)->DenseRange(0, 4)->Unit(benchmark::kMicrosecond);
+
+// The level editor's grid pulsing in the window's own pixels at scale 4 (1280 x 960): its
+// lines' rectangles as the window finds them each pass, drawn through the row stretch.
+void pulsingGridIntoTheWindow(benchmark::State& state) {
+    std::vector<uint32_t> frame(kit::LayerSize, 0x404040);
+    std::vector<uint8_t> indices(kit::LayerSize, 1);
+    for (int y = 16; y < 176; ++y)
+        for (int x = 16; x < 304; ++x)
+            if (x % 16 < 2 || y % 16 < 2) indices[y * kit::ScreenWidth + x] = 224;
+    std::vector<uint8_t> palette(768, 20);
+    kit::sdl::ShownPicture shown;
+    kit::sdl::takeChangedRects(indices.data(), palette.data(), kit::ScreenWidth, kit::ScreenHeight,
+                               shown);
+    palette[3 * 224] = 30;
+    const std::vector<kit::sdl::Rect> rects = kit::sdl::takeChangedRects(
+        indices.data(), palette.data(), kit::ScreenWidth, kit::ScreenHeight, shown);
+    const int scale = static_cast<int>(state.range(0));
+    std::vector<uint32_t> window(static_cast<size_t>(320 * scale) * 240 * scale);
+    const kit::sdl::FrameTarget target{reinterpret_cast<uint8_t*>(window.data()), 320 * scale * 4,
+                                       0, 0, scale};
+    for (auto _ : state) {
+        for (const kit::sdl::Rect& r : rects)
+            benchmark::DoNotOptimize(kit::sdl::drawFrameRect({frame.data(), {320, 200}, 240}, r,
+                                                             target, kit::sdl::PixelLayout{}));
+    }
+    state.counters["rects"] = static_cast<double>(rects.size());
+}
+BENCHMARK(pulsingGridIntoTheWindow)->Arg(1)->Arg(4)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -13,6 +13,16 @@ uint32_t windowPixel(uint32_t rgb, const PixelLayout& layout) {
            ((rgb & 0xFF) << layout.blueShift) | layout.opaque;
 }
 
+// Copies a line of window pixels; most changed rectangles are a few pixels wide, where a call
+// of memcpy costs more than the copy.
+void copyLine(uint8_t* to, const uint8_t* from, size_t bytes) {
+    if (bytes > 64) {
+        std::memcpy(to, from, bytes);
+        return;
+    }
+    for (size_t i = 0; i < bytes; i += sizeof(uint32_t)) std::memcpy(to + i, from + i, 4);
+}
+
 } // namespace
 
 Rect drawFrameRect(const FramePixels& from, Rect source, const FrameTarget& to,
@@ -26,25 +36,37 @@ Rect drawFrameRect(const FramePixels& from, Rect source, const FrameTarget& to,
     const size_t lineBytes = static_cast<size_t>(written.width) * sizeof(uint32_t);
     uint8_t* line = to.pixels + static_cast<long>(written.y) * to.pitch +
                     static_cast<long>(written.x) * sizeof(uint32_t);
+    const PixelLayout own = layout; // not reloaded through the pixels written
+    // The usual layout (xRGB or ARGB) takes the rendered pixels as they are.
+    const bool asIs = own.redShift == 16 && own.greenShift == 8 && own.blueShift == 0;
+    const uint32_t opaque = own.opaque;
     int lineRow = -1; // the source row `line` - one output row shows
+    // sourceRow of each output row, stepped: (2 row + 1) * frame height over twice the display
+    // height, kept as quotient and remainder (the frame is never taller than the display).
+    const long step = 2L * from.frame.height;
+    const long divisor = 2L * from.displayHeight;
+    const long first = (2L * rows.first + 1) * from.frame.height;
+    int sourceY = static_cast<int>(first / divisor);
+    long remainder = first % divisor;
     for (int row = rows.first; row < rows.last; ++row) {
-        const int sourceY = sourceRow(row, from.frame.height, from.displayHeight);
         uint8_t* next = lineRow < 0 ? line : line + static_cast<long>(scale) * to.pitch;
         if (sourceY == lineRow) {
-            std::memcpy(next, line, lineBytes); // a row the stretch repeats
+            copyLine(next, line, lineBytes); // a row the stretch repeats
         } else {
             const uint32_t* in =
                 from.pixels + static_cast<long>(sourceY) * from.frame.width + source.x;
             auto* out = reinterpret_cast<uint32_t*>(next);
             for (int x = 0; x < source.width; ++x) {
-                const uint32_t pixel = windowPixel(in[x], layout);
+                const uint32_t pixel = asIs ? in[x] | opaque : windowPixel(in[x], own);
                 for (int copy = 0; copy < scale; ++copy) *out++ = pixel;
             }
         }
         for (int copy = 1; copy < scale; ++copy)
-            std::memcpy(next + static_cast<long>(copy) * to.pitch, next, lineBytes);
+            copyLine(next + static_cast<long>(copy) * to.pitch, next, lineBytes);
         line = next;
         lineRow = sourceY;
+        remainder += step;
+        for (; remainder >= divisor; remainder -= divisor) ++sourceY;
     }
     return written;
 }
