@@ -3,6 +3,7 @@
 # screen while the interface colours pulse, must show exactly the frame the program has at
 # that pass (its own screenshot): at the largest whole scale that fits, centred, with black
 # around it. (The headless frame differs in the mouse pointer, which follows the desktop's.)
+# Made smaller than the frame, the window shows it smoothed into the largest 4:3 box.
 #   window-resize-test.sh PROGRAM MKDATA OUT_DIR [RENDERER]
 set -euo pipefail
 program=$(realpath "$1") mkdata=$2
@@ -34,6 +35,12 @@ screenshot $1/grabbed.png
 hold 210
 pass 70
 screenshot $1/full.png
+hold 105
+pass 1
+screenshot $1/grabbed-full.png
+hold 210
+pass 70
+screenshot $1/small.png
 hold 105
 SCRIPT
 }
@@ -79,8 +86,26 @@ grab resized 1000 800 3
 wait_for "$out/window/grabbed.png" || fail "the run did not go on after the grab"
 wmctrl -i -r "$window" -b add,fullscreen
 grab full 1280 1024 4
+wait_for "$out/window/grabbed-full.png" || fail "the run did not go on after the second grab"
+wmctrl -i -r "$window" -b remove,fullscreen
+xdotool windowsize "$window" 300 200
+# 300 x 200 holds a 266 x 200 box at x 17; smoothed, so near the frame, not equal to it.
+wait_for "$out/window/small.png" || fail "the run did not reach small"
+sleep 0.3
+xwd -silent -id "$window" | convert xwd:- "png24:$out/small-window.png"
+size=$(identify -format '%w %h' "$out/small-window.png")
+[ "$size" = "300 200" ] || fail "small: the window is $size, not 300 200"
+convert "$out/window/small.png" -sample 320x240! -resize 266x200! "png24:$out/small-expected.png"
+convert "$out/small-window.png" -crop 266x200+17+0 +repage "png24:$out/small-frame.png"
+error=$(compare -metric RMSE "$out/small-frame.png" "$out/small-expected.png" null: 2>&1 || true)
+awk -v e="$error" 'BEGIN { split(e, a, "[()]"); exit !(a[2] < 0.08) }' ||
+    fail "small: the window is far from the frame (RMSE $error)"
+for band in 17x200+0+0 17x200+283+0; do
+    brightest=$(convert "$out/small-window.png" -crop "$band" +repage -format '%[fx:maxima]' info:)
+    [ "$brightest" = 0 ] || fail "small: the band $band beside the frame is not black"
+done
 status=0
 wait "$pid" || status=$?
 pid=""
 [ $status = 0 ] || fail "the run ended with exit code $status"
-echo "$0: resized and full screen, the window shows the program's frame ($renderer)"
+echo "$0: resized, full screen and smaller, the window shows the program's frame ($renderer)"
