@@ -171,6 +171,7 @@ std::vector<Rect> takeChangedRects(const uint8_t* indices, const uint8_t* palett
         shown.spans.assign(height, {});
         shown.spansKnown.assign(height, false);
         shown.coloursKnown.assign(height, true);
+        shown.pulseRectsKnown = false;
         for (int y = 0; y < height; ++y)
             shown.colours[y] = coloursOf(indices + static_cast<long>(y) * width, width);
         std::copy_n(palette, 768, shown.palette);
@@ -194,6 +195,13 @@ std::vector<Rect> takeChangedRects(const uint8_t* indices, const uint8_t* palett
     if (recoloured.set.any() && recoloured.set != shown.spansFor) {
         shown.spansFor = recoloured.set;
         shown.spansKnown.assign(height, false);
+        shown.pulseRectsKnown = false;
+    }
+    const bool still = std::equal(indices, indices + size, shown.indices.begin());
+    if (still && (recoloured.set.none() || shown.pulseRectsKnown)) {
+        std::copy_n(palette, 768, shown.palette);
+        if (recoloured.set.none()) return {};
+        return shown.pulseRects;
     }
     std::vector<Rect> done;
     std::vector<OpenRect> open;
@@ -219,6 +227,7 @@ std::vector<Rect> takeChangedRects(const uint8_t* indices, const uint8_t* palett
             changedSpans(row, shownRow, true, recoloured, width, spans);
             shown.spansKnown[y] = false;
             shown.coloursKnown[y] = false;
+            shown.pulseRectsKnown = false;
         } else {
             if (!shown.spansKnown[y]) {
                 changedSpans(row, shownRow, false, recoloured, width, shown.spans[y]);
@@ -234,7 +243,11 @@ std::vector<Rect> takeChangedRects(const uint8_t* indices, const uint8_t* palett
     std::copy_n(palette, 768, shown.palette);
     std::sort(done.begin(), done.end(),
               [](const Rect& a, const Rect& b) { return std::tie(a.y, a.x) < std::tie(b.y, b.x); });
-    if (done.size() > MostRects) return joinIntoBands(done);
+    if (done.size() > MostRects) done = joinIntoBands(done);
+    if (still) {
+        shown.pulseRects = done;
+        shown.pulseRectsKnown = true;
+    }
     return done;
 }
 

@@ -30,6 +30,10 @@ struct ShownPicture {
     std::bitset<256> spansFor; // the changed entries `spans` were found for
     std::vector<std::vector<ColumnSpan>> spans;
     std::vector<bool> spansKnown; // per row
+    // The rectangles of a pass in which only the entries `spansFor` changed, no pixel: the
+    // next such pass has the same.
+    std::vector<Rect> pulseRects;
+    bool pulseRectsKnown = false;
 };
 
 // Changed pixels closer than this on a row share a rectangle: the gap costs less to send
