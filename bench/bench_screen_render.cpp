@@ -106,4 +106,17 @@ void pulsingGridIntoTheWindow(benchmark::State& state) {
 }
 BENCHMARK(pulsingGridIntoTheWindow)->Arg(1)->Arg(4)->Unit(benchmark::kMicrosecond);
 
+// The music editor playing: a band of 10 text rows (720 x 160 pixels) drawn into its window
+// at scale 1 every pass.
+void textBandIntoTheWindow(benchmark::State& state) {
+    std::vector<uint32_t> frame(720 * 400, 0xAAAAAA);
+    std::vector<uint32_t> window(720 * 540);
+    const kit::sdl::FrameTarget target{reinterpret_cast<uint8_t*>(window.data()), 720 * 4, 0, 0, 1};
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(kit::sdl::drawFrameRect(
+            {frame.data(), {720, 400}, 540}, {0, 176, 720, 160}, target, kit::sdl::PixelLayout{}));
+    }
+}
+BENCHMARK(textBandIntoTheWindow)->Unit(benchmark::kMicrosecond);
+
 } // namespace

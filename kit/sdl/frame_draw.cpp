@@ -56,9 +56,13 @@ Rect drawFrameRect(const FramePixels& from, Rect source, const FrameTarget& to,
             const uint32_t* in =
                 from.pixels + static_cast<long>(sourceY) * from.frame.width + source.x;
             auto* out = reinterpret_cast<uint32_t*>(next);
-            for (int x = 0; x < source.width; ++x) {
-                const uint32_t pixel = asIs ? in[x] | opaque : windowPixel(in[x], own);
-                for (int copy = 0; copy < scale; ++copy) *out++ = pixel;
+            if (asIs && scale == 1) { // the text screen's usual case: a plain copy
+                for (int x = 0; x < source.width; ++x) out[x] = in[x] | opaque;
+            } else {
+                for (int x = 0; x < source.width; ++x) {
+                    const uint32_t pixel = asIs ? in[x] | opaque : windowPixel(in[x], own);
+                    for (int copy = 0; copy < scale; ++copy) *out++ = pixel;
+                }
             }
         }
         for (int copy = 1; copy < scale; ++copy)
