@@ -15,7 +15,6 @@
 
 namespace {
 
-constexpr int ExitFailed = 1;
 constexpr int ExitUsage = 2;
 
 constexpr char Usage[] =
@@ -27,8 +26,7 @@ constexpr char Usage[] =
     "or compiled or the output written, 2 wrong arguments.\n";
 
 int fail(const std::string& message) {
-    std::fprintf(stderr, "cas2cxe: %s\n", message.c_str());
-    return ExitFailed;
+    return tools::failTool("cas2cxe", message);
 }
 
 std::string defaultOutput(const std::filesystem::path& input) {

@@ -18,7 +18,6 @@ namespace {
 constexpr int DefaultPasses = 70 * 60 * 10; // ten minutes: music that repeats forever stops here
 constexpr int ProgressEvery = 70 * 10;      // a progress line per ten seconds of music
 constexpr int ProgressFrom = 70 * 60;       // renders of a minute or more show progress
-constexpr int ExitFailed = 1;
 
 constexpr char Usage[] =
     "Usage: cxe2wav IN.CXE OUT.WAV [--passes N]\n"
@@ -65,8 +64,7 @@ std::string timeText(int passes) {
 }
 
 int fail(const std::string& message) {
-    std::fprintf(stderr, "cxe2wav: %s\n", message.c_str());
-    return ExitFailed;
+    return tools::failTool("cxe2wav", message);
 }
 
 } // namespace

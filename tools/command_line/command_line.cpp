@@ -79,4 +79,9 @@ std::optional<int> startTool(int argc, char** argv, const ToolStart& start,
     return answerCommandLine(start.name, start.usage, understood, error, line.help, line.version);
 }
 
+int failTool(const char* name, const std::string& message) {
+    std::fprintf(stderr, "%s: %s\n", name, message.c_str());
+    return ExitFailed;
+}
+
 } // namespace tools

@@ -56,6 +56,11 @@ struct ToolStart {
 std::optional<int> startTool(int argc, char** argv, const ToolStart& start,
                              const ToolOptions& options, CommandLine& line);
 
+constexpr int ExitFailed = 1; // the tool understood its command line, and its work failed
+
+// The end of a tool whose work failed: prints "NAME: message" to stderr and gives ExitFailed.
+int failTool(const char* name, const std::string& message);
+
 // A whole decimal number `text` within first..last.
 bool parseNumber(const std::string& text, long first, long last, long& value);
 

@@ -130,5 +130,16 @@ TEST(CommandLine, StartOfATool) {
     }
 }
 
+// A failed tool ends with 1, apart from a wrong call's 2, and names itself on stderr only.
+TEST(CommandLine, AFailedToolNamesItselfAndEndsWithOne) {
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    const int exit = failTool("demo", "cannot read IN: No such file or directory");
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "demo: cannot read IN: No such file or directory\n");
+    EXPECT_EQ(exit, 1);
+}
+
 } // namespace
 } // namespace tools

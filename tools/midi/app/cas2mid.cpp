@@ -14,8 +14,6 @@
 
 namespace {
 
-constexpr int ExitFailed = 1;
-
 constexpr char Usage[] =
     "Usage: cas2mid IN.CAS OUT.mid\n"
     "       cas2mid --help | --version\n"
@@ -35,8 +33,7 @@ constexpr char Usage[] =
     "Exit codes: 0 done, 1 IN.CAS could not be read or OUT.mid written, 2 wrong arguments.\n";
 
 int fail(const std::string& message) {
-    std::fprintf(stderr, "cas2mid: %s\n", message.c_str());
-    return ExitFailed;
+    return tools::failTool("cas2mid", message);
 }
 
 int noteCount(const midi::MidiSong& song) {

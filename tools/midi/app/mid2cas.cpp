@@ -15,7 +15,6 @@
 
 namespace {
 
-constexpr int ExitFailed = 1;
 constexpr size_t LargestMidiFile = 64 << 20;
 
 constexpr char Usage[] =
@@ -41,8 +40,7 @@ constexpr char Usage[] =
     "Exit codes: 0 done, 1 IN.mid could not be read or OUT.CAS written, 2 wrong arguments.\n";
 
 int fail(const std::string& message) {
-    std::fprintf(stderr, "mid2cas: %s\n", message.c_str());
-    return ExitFailed;
+    return tools::failTool("mid2cas", message);
 }
 
 // The tool's one option.

@@ -14,8 +14,6 @@
 
 namespace {
 
-constexpr int ExitFailed = 1;
-
 constexpr char Usage[] =
     "Usage: pic2png PICTURE OUT.PNG [--kind background|tiles]\n"
     "Writes a 320 x 200 picture of the game as an 8-bit palette PNG: a background (.BIT), a\n"
@@ -52,10 +50,8 @@ int main(int argc, char** argv) {
         return *tools::answerCommandLine("pic2png", Usage, false, error, false, false);
     }
 
-    if (kit::init(pic_png::PictureLayers, 0, 0) != 0) {
-        std::fprintf(stderr, "pic2png: %s\n", kit::errorText());
-        return ExitFailed;
-    }
+    if (kit::init(pic_png::PictureLayers, 0, 0) != 0)
+        return tools::failTool("pic2png", kit::errorText());
     std::vector<uint8_t> pixels;
     error = pic_png::readPicture(line.positional[0], pixels);
     if (error.empty()) {
@@ -67,9 +63,6 @@ int main(int argc, char** argv) {
         error = kit::png::writePngFile(line.positional[1], png);
     }
     kit::close();
-    if (!error.empty()) {
-        std::fprintf(stderr, "pic2png: %s\n", error.c_str());
-        return ExitFailed;
-    }
+    if (!error.empty()) return tools::failTool("pic2png", error);
     return 0;
 }

@@ -16,8 +16,6 @@
 
 namespace {
 
-constexpr int ExitFailed = 1;
-
 constexpr char Usage[] =
     "Usage: png2pic IN.PNG PICTURE [--dither] [--kind background|tiles]\n"
     "Brings a PNG of up to 320 x 200 pixels into a background picture (in a BITS folder) or a\n"
@@ -80,10 +78,7 @@ int main(int argc, char** argv) {
         if (error.empty()) error = pic_png::writePicture(target, picture);
         kit::close();
     }
-    if (!error.empty()) {
-        std::fprintf(stderr, "png2pic: %s\n", error.c_str());
-        return ExitFailed;
-    }
+    if (!error.empty()) return tools::failTool("png2pic", error);
     if (outcome.indicesKept)
         std::printf("%s: %d colours, indices kept\n", target.c_str(), outcome.colours);
     else if (outcome.reduced)

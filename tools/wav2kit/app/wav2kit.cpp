@@ -14,8 +14,6 @@
 
 namespace {
 
-constexpr int ExitFailed = 1;
-
 constexpr char Usage[] =
     "Usage: wav2kit IN OUT.WAV [--rate 22050|11025|5513] [--normalize]\n"
     "       wav2kit --help | --version\n"
@@ -84,11 +82,8 @@ int main(int argc, char** argv) {
     arguments.output = line.positional[1];
 
     wav2kit::Conversion conversion;
-    if (!wav2kit::convertSample(arguments.input, arguments.options, conversion)) {
-        std::fprintf(stderr, "wav2kit: %s: %s\n", arguments.input.c_str(),
-                     conversion.error.c_str());
-        return ExitFailed;
-    }
+    if (!wav2kit::convertSample(arguments.input, arguments.options, conversion))
+        return tools::failTool("wav2kit", arguments.input + ": " + conversion.error);
     const int rate = arguments.options.rate;
     if (conversion.fullLength > kit::sound::MaxSoundBytes)
         std::fprintf(stderr,
@@ -98,10 +93,8 @@ int main(int argc, char** argv) {
                      kit::sound::MaxSoundBytes, seconds(kit::sound::MaxSoundBytes, rate), rate);
     const std::vector<uint8_t> file = kit::sound::playableWavBytes(conversion.samples, rate);
     // A host path: "/" separates in the kit's paths too.
-    if (kit::writeFile(arguments.output, file.data(), file.size()) != 0) {
-        std::fprintf(stderr, "wav2kit: cannot write %s\n", arguments.output.c_str());
-        return ExitFailed;
-    }
+    if (kit::writeFile(arguments.output, file.data(), file.size()) != 0)
+        return tools::failTool("wav2kit", "cannot write " + arguments.output);
     if (const std::string name = std::filesystem::path(arguments.output).filename().string();
         !wav2kit::isDosName(name))
         std::fprintf(stderr,

@@ -13,8 +13,6 @@
 
 namespace {
 
-constexpr int ExitFailed = 1;
-
 constexpr char Usage[] =
     "Usage: zone2png GAMEDIR WORLD LEVEL OUT.PNG [--tick N] [--layers LIST]\n"
     "       zone2png --list GAMEDIR\n"
@@ -62,10 +60,7 @@ int main(int argc, char** argv) {
     if (arguments.list) {
         std::vector<zone2png::LevelEntry> levels;
         error = zone2png::listLevels(arguments.gameDirectory, levels);
-        if (!error.empty()) {
-            std::fprintf(stderr, "zone2png: %s\n", error.c_str());
-            return ExitFailed;
-        }
+        if (!error.empty()) return tools::failTool("zone2png", error);
         std::fputs(zone2png::levelListText(levels).c_str(), stdout);
         return 0;
     }
@@ -74,9 +69,6 @@ int main(int argc, char** argv) {
                                         arguments.sectorY, arguments.tick, arguments.parts},
                                        picture);
     if (error.empty()) error = writePicture(arguments.output, picture);
-    if (!error.empty()) {
-        std::fprintf(stderr, "zone2png: %s\n", error.c_str());
-        return ExitFailed;
-    }
+    if (!error.empty()) return tools::failTool("zone2png", error);
     return 0;
 }

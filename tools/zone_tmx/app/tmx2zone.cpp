@@ -14,7 +14,6 @@
 
 namespace {
 
-constexpr int ExitFailed = 1;
 constexpr size_t LongestMap = 16 * 1024 * 1024; // a 4 x 4 level's map is about 100 kB
 
 constexpr char Usage[] =
@@ -89,9 +88,6 @@ int main(int argc, char** argv) {
                                 error))
         return *tools::answerCommandLine("tmx2zone", Usage, false, error, false, false);
     error = importLevel(arguments);
-    if (!error.empty()) {
-        std::fprintf(stderr, "tmx2zone: %s\n", error.c_str());
-        return ExitFailed;
-    }
+    if (!error.empty()) return tools::failTool("tmx2zone", error);
     return 0;
 }

@@ -21,8 +21,6 @@
 
 namespace {
 
-constexpr int ExitFailed = 1;
-
 constexpr char Usage[] =
     "Usage: zone2tmx GAMEDIR WORLD LEVEL OUT.tmx\n"
     "Writes a level of the game in GAMEDIR as a Tiled map: an orthogonal map of 16 x 16 tiles,\n"
@@ -111,9 +109,6 @@ int main(int argc, char** argv) {
                                 error))
         return *tools::answerCommandLine("zone2tmx", Usage, false, error, false, false);
     error = exportLevel(arguments);
-    if (!error.empty()) {
-        std::fprintf(stderr, "zone2tmx: %s\n", error.c_str());
-        return ExitFailed;
-    }
+    if (!error.empty()) return tools::failTool("zone2tmx", error);
     return 0;
 }
