@@ -77,9 +77,7 @@ grab() {
     done
 }
 
-wait_for "$out/window/start.png" || fail "the editor did not start"
-window=$(xdotool search --onlyvisible --pid "$pid" | head -n 1)
-[ -n "$window" ] || fail "no window"
+find_window "$out/window/start.png"
 # 1000 x 800 takes scale 3 (960 x 720) with bands of 20 and 40 pixels.
 xdotool windowsize "$window" 1000 800
 grab resized 1000 800 3

@@ -35,6 +35,14 @@ wait_for() { # file: waits until the run writes it (or ends)
     return 1
 }
 
+# find_window READY_FILE: waits until the program writes READY_FILE, then sets `window` to the
+# program's visible window.
+find_window() {
+    wait_for "$1" || fail "the editor did not start"
+    window=$(xdotool search --onlyvisible --pid "$pid" | head -n 1)
+    [ -n "$window" ] || fail "no window"
+}
+
 fail() { echo "$0: $*" >&2; cat "$out/run.log" >&2; exit 1; }
 
 # expect_title WINDOW TEXT: the window manager shows TEXT as the window's name.

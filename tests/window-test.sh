@@ -40,9 +40,7 @@ start_desktop 1280x1024
 
 (cd "$work" && exec "$program" --scale 1 --script "$out/window.scn" DEMO1.CAS) >"$out/run.log" 2>&1 &
 pid=$!
-wait_for "$out/ready.png" || fail "the editor did not start"
-window=$(xdotool search --onlyvisible --pid "$pid" | head -n 1)
-[ -n "$window" ] || fail "no window"
+find_window "$out/ready.png"
 expect_title "$window" "Velora Music Editor - DEMO1.CAS"
 # Row 10, column 70 (MTRACK 05) at scale 1: 9x16 cells, rows stretched by 540/400.
 xdotool mousemove --window "$window" 625 205 mousedown 1 mouseup 1

@@ -24,9 +24,7 @@ start_desktop 1280x1024
 
 (cd "$work" && exec "$program" --scale 1 --script "$out/wheel.scn" DEMO1.CAS) >"$out/run.log" 2>&1 &
 pid=$!
-wait_for "$out/ready.png" || fail "the editor did not start"
-window=$(xdotool search --onlyvisible --pid "$pid" | head -n 1)
-[ -n "$window" ] || fail "no window"
+find_window "$out/ready.png"
 # Over row 8 of the event list at scale 1: 9x16 cells, rows stretched by 540/400. X gives a
 # notch down as button 5 and a notch up as button 4.
 xdotool mousemove --window "$window" 100 160

@@ -33,9 +33,7 @@ SCRIPT
 start_desktop 1280x1024
 (cd "$work" && exec "$program" --scale 2 --script "$out/window.scn" /NOSOUND) >"$out/run.log" 2>&1 &
 pid=$!
-wait_for "$out/ready.png" || fail "the editor did not start"
-window=$(xdotool search --onlyvisible --pid "$pid" | head -n 1)
-[ -n "$window" ] || fail "no window"
+find_window "$out/ready.png"
 expect_title "$window" "Velora Level Editor - Mira's first run (Ashgrove City, sector 2,4)"
 xdotool key --window "$window" p
 expect_title "$window" "Velora Level Editor - Mira's first run (Ashgrove City, sector 2,4) *"
